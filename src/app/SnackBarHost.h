@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <deque>
+#include <functional>
+
+namespace kalvento {
+
+// The root window's snack bars: one shown at a time, the rest queued. Usable from C++ and QML.
+class SnackBarHost : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Provided by AppServices")
+    Q_PROPERTY(bool visible READ visible NOTIFY currentChanged)
+    Q_PROPERTY(QString text READ text NOTIFY currentChanged)
+    Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY currentChanged)
+    Q_PROPERTY(bool isError READ isError NOTIFY currentChanged)
+public:
+    enum class Kind { Info, Success, Error };
+    Q_ENUM(Kind)
+
+    struct SnackBar {
+        QString text;
+        Kind kind = Kind::Info;
+        int durationMs = 4000;
+        QString actionLabel;
+        std::function<void()> action;
+    };
+
+    explicit SnackBarHost(QObject* parent = nullptr);
+
+    static SnackBar make(const QString& text, Kind kind)
+    {
+        SnackBar bar;
+        bar.text = text;
+        bar.kind = kind;
+        return bar;
+    }
+
+    void show(SnackBar snackBar);
+    Q_INVOKABLE void showInfo(const QString& text) { show(make(text, Kind::Info)); }
+    Q_INVOKABLE void showSuccess(const QString& text) { show(make(text, Kind::Success)); }
+    Q_INVOKABLE void showError(const QString& text) { show(make(text, Kind::Error)); }
+    // Hides the current snack bar and drops every queued one.
+    Q_INVOKABLE void clearAll();
+    Q_INVOKABLE void dismissCurrent();
+    Q_INVOKABLE void triggerAction();
+
+    bool visible() const { return _current.has_value(); }
+    QString text() const { return _current ? _current->text : QString(); }
+    QString actionLabel() const { return _current ? _current->actionLabel : QString(); }
+    bool isError() const { return _current && _current->kind == Kind::Error; }
+    int queuedCount() const { return int(_queue.size()); }
+
+signals:
+    void currentChanged();
+
+private:
+    void showNext();
+
+    std::optional<SnackBar> _current;
+    std::deque<SnackBar> _queue;
+    QTimer _timer;
+};
+
+} // namespace kalvento
