@@ -2,15 +2,12 @@
 
 #include <QObject>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 namespace kalvento {
 
 // The root window's page stack, driven from C++. The window's StackView follows its signals.
 class Navigator : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Provided by AppServices")
     Q_PROPERTY(QString currentPage READ currentPage NOTIFY currentPageChanged)
 public:
     using QObject::QObject;

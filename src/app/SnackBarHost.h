@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 
 #include <deque>
 #include <functional>
@@ -12,8 +11,6 @@ namespace kalvento {
 // The root window's snack bars: one shown at a time, the rest queued. Usable from C++ and QML.
 class SnackBarHost : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Provided by AppServices")
     Q_PROPERTY(bool visible READ visible NOTIFY currentChanged)
     Q_PROPERTY(QString text READ text NOTIFY currentChanged)
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY currentChanged)
