@@ -21,7 +21,8 @@ private:
     {
         QString text;
         for (int i = 0; i < count; ++i)
-            text += QStringLiteral("+90532%1%2").arg(i, 7, 10, QLatin1Char('0')).arg(i % 3 == 0 ? "\n" : ", ");
+            text +=
+                QStringLiteral("+90532%1%2").arg(i, 7, 10, QLatin1Char('0')).arg(i % 3 == 0 ? "\n" : ", ");
         return text;
     }
 };
@@ -30,7 +31,8 @@ void BenchSms::parseRecipients1000()
 {
     const QString text = recipientsText(1000);
     QStringList result;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         result = parseRecipients(text);
     }
     QCOMPARE(result.size(), 1000);
@@ -40,7 +42,8 @@ void BenchSms::countRecipients1000()
 {
     const QString text = recipientsText(1000);
     qsizetype count = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         count = countRecipients(text);
     }
     QCOMPARE(count, 1000);
@@ -61,7 +64,8 @@ void BenchSms::measureBody()
 {
     QFETCH(QString, body);
     SmsMetrics m;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         m = measureSms(body);
     }
     QVERIFY(m.parts >= 1);
@@ -73,7 +77,8 @@ void BenchSms::keystroke()
     const QString body = QStringLiteral("Kampanya {kod} 10€ ").repeated(60).left(1071);
     const QString recipients = recipientsText(1000);
     qint64 credit = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const SmsMetrics m = measureSms(body);
         credit = neededCredit(m.parts, countRecipients(recipients));
     }

@@ -12,8 +12,9 @@ QString& currentLocale()
 
 void ApiMessages::setLocale(const QString& localeCode)
 {
-    currentLocale() = AppLocalizations::isSupported(localeCode) ? AppLocalizations::canonicalLanguage(localeCode)
-                                                                : QStringLiteral("tr");
+    currentLocale() = AppLocalizations::isSupported(localeCode)
+                          ? AppLocalizations::canonicalLanguage(localeCode)
+                          : QStringLiteral("tr");
 }
 
 QString ApiMessages::locale()

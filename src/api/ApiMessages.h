@@ -13,8 +13,7 @@ public:
     static const AppLocalizations& catalogue();
 
     static QString text(const char* key) { return catalogue().text(key); }
-    template <typename... Args>
-    static QString text(const char* key, const Args&... args)
+    template <typename... Args> static QString text(const char* key, const Args&... args)
     {
         return catalogue().text(key, args...);
     }

@@ -1,6 +1,16 @@
 #include "AppServices.h"
 
-#include <QQmlEngine>
+#include "ApiClient.h"
+#include "AuthApi.h"
+#include "ExternalLink.h"
+#include "KeychainSecureStore.h"
+#include "LocaleState.h"
+#include "PanelApi.h"
+#include "SessionController.h"
+#include "SignInFlow.h"
+#include "TokenStorage.h"
+#include "UpdateChecker.h"
+#include "UpdatePrompt.h"
 
 namespace kalvento {
 
@@ -8,10 +18,18 @@ namespace {
 AppServices* g_instance = nullptr;
 }
 
-AppServices::AppServices(QObject* parent) : QObject(parent) {}
+AppServices::AppServices(AppConfig config, QObject* parent) : QObject(parent), _config(std::move(config))
+{
+    if (!_config.secureStoreFactory)
+        _config.secureStoreFactory = [] { return std::make_shared<KeychainSecureStore>(); };
+}
+
 AppServices::~AppServices() = default;
 
-void AppServices::setInstance(AppServices* services) { g_instance = services; }
+void AppServices::setInstance(AppServices* services)
+{
+    g_instance = services;
+}
 
 AppServices* AppServices::create(QQmlEngine*, QJSEngine*)
 {
@@ -34,6 +52,112 @@ SnackBarHost* AppServices::snackBarHost()
     return _snackBarHost;
 }
 
-void AppServices::start() { navigator()->replaceAll(Navigator::splashPage()); }
+TokenStorage* AppServices::tokenStorage()
+{
+    if (!_tokenStorage)
+        _tokenStorage = std::make_unique<TokenStorage>(_config.secureStoreFactory());
+    return _tokenStorage.get();
+}
+
+ApiClient* AppServices::apiClient()
+{
+    if (!_apiClient) {
+        _apiClient = new ApiClient(
+            tokenStorage(), _config.endpoints.api, [this] { sessionController()->handleUnauthorized(); },
+            [this](QString code) { sessionController()->handleAccountBlocked(code); }, this);
+    }
+    return _apiClient;
+}
+
+AuthApi* AppServices::authApi()
+{
+    if (!_authApi)
+        _authApi = new AuthApi(apiClient(), this);
+    return _authApi;
+}
+
+PanelApi* AppServices::panelApi()
+{
+    if (!_panelApi)
+        _panelApi = new PanelApi(apiClient(), this);
+    return _panelApi;
+}
+
+SessionController* AppServices::sessionController()
+{
+    if (!_sessionController) {
+        _sessionController = new SessionController(
+            navigator(), snackBarHost(), tokenStorage(),
+            [this](QString token) { return authApi()->logout(std::move(token)); }, this);
+    }
+    return _sessionController;
+}
+
+SignInFlow* AppServices::signInFlow()
+{
+    if (!_signInFlow) {
+        _signInFlow = new SignInFlow(
+            navigator(), tokenStorage(), authApi(), [this] { return sessionController(); }, this);
+    }
+    return _signInFlow;
+}
+
+LocaleState* AppServices::localeState()
+{
+    if (!_localeState)
+        _localeState = new LocaleState(tokenStorage(), this);
+    return _localeState;
+}
+
+QObject* AppServices::localeStateObject()
+{
+    return localeState();
+}
+QObject* AppServices::sessionControllerObject()
+{
+    return sessionController();
+}
+QObject* AppServices::externalLinkObject()
+{
+    return externalLink();
+}
+QObject* AppServices::updatePromptObject()
+{
+    return updatePrompt();
+}
+
+ExternalLink* AppServices::externalLink()
+{
+    if (!_externalLink)
+        _externalLink = new ExternalLink(snackBarHost(), this);
+    return _externalLink;
+}
+
+UpdatePrompt* AppServices::updatePrompt()
+{
+    if (!_updatePrompt)
+        _updatePrompt =
+            new UpdatePrompt(new UpdateChecker(_config.endpoints.web, this), snackBarHost(), this);
+    return _updatePrompt;
+}
+
+void AppServices::start()
+{
+    navigator()->replaceAll(Navigator::splashPage());
+}
+
+QString AppServices::webAddress(const QString& path) const
+{
+    QUrl url = _config.endpoints.web;
+    url.setPath(url.path() + path);
+    return url.toString();
+}
+
+void AppServices::openPanelPage(const QString& path)
+{
+    QUrl url = _config.endpoints.panel;
+    url.setPath(url.path() + path);
+    externalLink()->open(url.toString());
+}
 
 } // namespace kalvento

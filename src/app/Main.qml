@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kalvento.App
+import Kalvento.Ui
 
 // The root window: theme, the page stack driven by the Navigator, and the snack-bar host.
 ApplicationWindow {
@@ -41,12 +42,29 @@ ApplicationWindow {
         }
     }
 
+    Connections {
+        target: window
+        enabled: AppServices.navigator.waitingForFrame
+        // afterAnimating comes on this thread once per frame; frameSwapped may come from the render thread.
+        function onAfterAnimating() { Qt.callLater(AppServices.navigator.frameDrawn) }
+    }
+
     SnackBarView {
         host: AppServices.snackBarHost
         z: 100
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
+    }
+
+    UpdateDialog {
+        anchors.fill: parent
+        prompt: AppServices.updatePrompt
+    }
+
+    Connections {
+        target: AppServices.localeState
+        function onChooseFailed(message) { AppServices.snackBarHost.showError(message) }
     }
 
     Component.onCompleted: AppServices.start()

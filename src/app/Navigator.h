@@ -3,12 +3,16 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <functional>
+#include <vector>
+
 namespace kalvento {
 
 // The root window's page stack, driven from C++. The window's StackView follows its signals.
 class Navigator : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString currentPage READ currentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(bool waitingForFrame READ waitingForFrame NOTIFY waitingForFrameChanged)
 public:
     using QObject::QObject;
 
@@ -30,15 +34,23 @@ public:
     Q_INVOKABLE void replaceAll(const QString& page, const QVariantMap& properties = {});
     Q_INVOKABLE void replaceAllNamed(const QString& route);
 
+    // Runs the callback once the window has drawn a frame after the current page change.
+    void afterPageShown(std::function<void()> callback);
+    bool waitingForFrame() const { return !_afterShown.empty(); }
+    // Called by the window after each drawn frame while waitingForFrame is true.
+    Q_INVOKABLE void frameDrawn();
+
 signals:
     void replaceTopRequested(const QString& page, const QVariantMap& properties);
     void replaceAllRequested(const QString& page, const QVariantMap& properties);
     void currentPageChanged();
+    void waitingForFrameChanged();
 
 private:
     void setCurrent(const QString& page);
     QString _currentPage;
     int _replaceAllCount = 0;
+    std::vector<std::function<void()>> _afterShown;
 };
 
 } // namespace kalvento

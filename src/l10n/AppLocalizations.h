@@ -26,8 +26,7 @@ public:
     QString text(const char* key) const;
 
     // Integers are inserted in plain decimal digits, without grouping.
-    template <typename... Args>
-    QString text(const char* key, const Args&... args) const
+    template <typename... Args> QString text(const char* key, const Args&... args) const
     {
         return text(key).arg(toArg(args)...);
     }
@@ -38,11 +37,8 @@ private:
     static QString toArg(const QString& s) { return s; }
     static QString toArg(const char* s) { return QString::fromUtf8(s); }
     template <typename Int>
-        requires std::is_integral_v<Int>
-    static QString toArg(Int n)
-    {
-        return QString::number(n);
-    }
+    requires std::is_integral_v<Int>
+    static QString toArg(Int n) { return QString::number(n); }
 
     QString _language;
     std::unique_ptr<QTranslator> _translator;

@@ -1,10 +1,15 @@
 #include "AppServices.h"
+#include "BuildConfig.h"
+#include "LocaleState.h"
 
+#include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Kalvento_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Kalvento_UiPlugin)
@@ -12,24 +17,68 @@ Q_IMPORT_QML_PLUGIN(Kalvento_SignInPlugin)
 Q_IMPORT_QML_PLUGIN(Kalvento_MessagingPlugin)
 Q_IMPORT_QML_PLUGIN(Kalvento_AccountPlugin)
 
-int main(int argc, char* argv[])
+namespace {
+
+void loadEmbeddedFonts()
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Kalvento"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Kalvento"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     for (const char* font : {":/fonts/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
                              ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Medium.ttf",
                              ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
                              ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Italic.ttf",
                              ":/fonts/material-design-icons-iconfont/MaterialIcons-Regular.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+}
 
-    kalvento::AppServices services;
+// The build's addresses, or all of them at one root given with --service-url or KALVENTO_SERVICE_URL.
+std::optional<kalvento::ServiceEndpoints> endpointsFromArguments(const QGuiApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kalvento SMS gateway client"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption serviceUrl(QStringLiteral("service-url"),
+                                  QStringLiteral("Talk to the service (and its web pages) at this root, "
+                                                 "for example the local demo service."),
+                                  QStringLiteral("url"));
+    parser.addOption(serviceUrl);
+    parser.process(app);
+
+    QString root = parser.value(serviceUrl);
+    if (root.isEmpty())
+        root = qEnvironmentVariable("KALVENTO_SERVICE_URL");
+    if (root.isEmpty())
+        return kalvento::ServiceEndpoints::fromBuild();
+    const auto endpoints = kalvento::ServiceEndpoints::withServiceRoot(QUrl(root));
+    if (!endpoints.isAcceptable()) {
+        std::fprintf(stderr, "Refusing service URL %s: use https, or http only to this computer.\n",
+                     qPrintable(root));
+        return std::nullopt;
+    }
+    return endpoints;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Kalvento"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Kalvento"));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(kalvento::build::version));
+    const auto endpoints = endpointsFromArguments(app);
+    if (!endpoints)
+        return 2;
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    loadEmbeddedFonts();
+
+    kalvento::AppServices services(kalvento::AppConfig{*endpoints, {}});
     kalvento::AppServices::setInstance(&services);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // A language change relabels every visible text at once.
+    QObject::connect(services.localeState(), &kalvento::LocaleState::localeChanged, &engine,
+                     &QQmlEngine::retranslate);
     engine.load(QUrl(QStringLiteral("qrc:/Kalvento/App/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

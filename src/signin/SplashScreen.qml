@@ -1,13 +1,85 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Kalvento.App
+import Kalvento.SignIn
 
+// First page of every run: decides between the login screen and the shell.
 Page {
+    id: page
     objectName: "splashScreen"
-    Label {
+
+    SplashController {
+        id: controller
+        services: AppServices
+    }
+
+    // The decision runs once the first frame is up.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: controller.decide()
+    }
+
+    ColumnLayout {
         anchors.centerIn: parent
-        text: "Kalvento"
-        font.pixelSize: 40
-        color: Theme.primary
+        width: Math.min(420, parent.width - 48)
+        spacing: 16
+
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            width: 88
+            height: 88
+            radius: 20
+            color: Theme.primary
+            Label {
+                anchors.centerIn: parent
+                text: "message"
+                font.family: Theme.iconFontFamily
+                font.pixelSize: 48
+                color: "white"
+            }
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Kalvento"
+            font.pixelSize: 28
+            font.bold: true
+        }
+        BusyIndicator {
+            objectName: "splashSpinner"
+            Layout.alignment: Qt.AlignHCenter
+            visible: controller.error.length === 0
+            running: visible
+        }
+        Label {
+            objectName: "splashError"
+            Layout.fillWidth: true
+            visible: controller.error.length > 0
+            text: controller.error
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Button {
+            objectName: "splashRetry"
+            Layout.alignment: Qt.AlignHCenter
+            visible: controller.error.length > 0
+            highlighted: true
+            font.capitalization: Font.MixedCase
+            icon.source: ""
+            text: "\u21BB  " + qsTrId("commonRetry")
+            onClicked: controller.decide()
+        }
+        Button {
+            objectName: "splashLogout"
+            Layout.alignment: Qt.AlignHCenter
+            visible: controller.error.length > 0
+            flat: true
+            Material.foreground: Theme.primary
+            font.capitalization: Font.MixedCase
+            text: qsTrId("navLogout")
+            onClicked: controller.logOut()
+        }
     }
 }

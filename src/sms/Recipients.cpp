@@ -11,8 +11,7 @@ inline bool isSeparator(QChar c)
     return c == u',' || c == u';' || c.isSpace() || c.unicode() == 0xFEFF;
 }
 
-template <typename OnPiece>
-void forEachRecipient(QStringView text, OnPiece&& onPiece)
+template <typename OnPiece> void forEachRecipient(QStringView text, OnPiece&& onPiece)
 {
     const qsizetype size = text.size();
     qsizetype i = 0;

@@ -144,11 +144,12 @@ void TestSmsRules::recipientParsing_data()
     QTest::newRow("one") << QStringLiteral("  5321234567  ") << QStringList{"5321234567"};
     QTest::newRow("comma blank and semicolon") << QStringLiteral("5321234567, 5321234567;+905551112233")
                                                << QStringList{"5321234567", "5321234567", "+905551112233"};
-    QTest::newRow("new lines and runs") << QStringLiteral("532\r\n\n  533 ,, ;\t534\n")
-                                        << QStringList{"532", "533", "534"};
-    QTest::newRow("groups split by blanks") << QStringLiteral("532 123 45 67")
-                                            << QStringList{"532", "123", "45", "67"};
-    QTest::newRow("unicode blanks") << QStringLiteral("532\u00A0533\u2028534") << QStringList{"532", "533", "534"};
+    QTest::newRow("new lines and runs")
+        << QStringLiteral("532\r\n\n  533 ,, ;\t534\n") << QStringList{"532", "533", "534"};
+    QTest::newRow("groups split by blanks")
+        << QStringLiteral("532 123 45 67") << QStringList{"532", "123", "45", "67"};
+    QTest::newRow("unicode blanks") << QStringLiteral("532\u00A0533\u2028534")
+                                    << QStringList{"532", "533", "534"};
     QTest::newRow("not normalised") << QStringLiteral("05321234567 +905321234567")
                                     << QStringList{"05321234567", "+905321234567"};
 }
@@ -164,14 +165,16 @@ void TestSmsRules::recipientParsing()
 
 void TestSmsRules::recipientInputFilter()
 {
-    QCOMPARE(filterRecipientInput(u"abc0532-123 45;x+90,\n9\u00A0"), QStringLiteral("0532123 45;+90,\n9\u00A0"));
+    QCOMPARE(filterRecipientInput(u"abc0532-123 45;x+90,\n9\u00A0"),
+             QStringLiteral("0532123 45;+90,\n9\u00A0"));
     QCOMPARE(filterRecipientInput(u"٣٤"), QString()); // digits of other scripts are refused
 }
 
 void TestSmsRules::mergeKeepsFirstOccurrence()
 {
     const QStringList current{"111", "222", "111"};
-    QCOMPARE(mergeRecipients(current, {"333", "222", "444", "333"}), (QStringList{"111", "222", "333", "444"}));
+    QCOMPARE(mergeRecipients(current, {"333", "222", "444", "333"}),
+             (QStringList{"111", "222", "333", "444"}));
 }
 
 QTEST_APPLESS_MAIN(TestSmsRules)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "HttpTypes.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+
+namespace kalvento::demo {
+
+// A record answer: {"data": record}.
+HttpReply dataReply(const QJsonObject& data, int status = 200);
+
+// What a list request asks for: the page size and where the previous page ended.
+struct PageRequest {
+    int perPage = 30;
+    std::optional<qint64> beforeId; // rows with a smaller id come next
+};
+
+// Reads `per_page` (1 to 100, default 30) and `cursor`; on bad input fills `fieldErrors`.
+std::optional<PageRequest> readPageRequest(const HttpRequest& request, Lang lang, QJsonObject* fieldErrors);
+
+// One row of a list, newest first by id.
+struct ListRow {
+    qint64 id;
+    QJsonObject record;
+};
+
+// The page of `rows` (sorted by id, newest first) that `page` asks for, as
+// {"data": [...], "meta": {"next_cursor", "prev_cursor", "has_more", "per_page"}} plus `extra` members.
+HttpReply pageReply(const QList<ListRow>& rows, const PageRequest& page, const QJsonObject& extra = {});
+
+// Cursors are opaque to clients; they carry the last id of the page.
+QString encodeCursor(qint64 lastId);
+std::optional<qint64> decodeCursor(const QString& cursor);
+
+} // namespace kalvento::demo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "HttpTypes.h"
+
+#include <QJsonObject>
+#include <QString>
+
+namespace kalvento::demo {
+
+// The service's own texts in Turkish and English, looked up by key; %1... filled by the caller.
+QString demoText(Lang lang, const char* key);
+
+// Kinds of error answer, each with its status, optional machine code and texts.
+enum class Problem {
+    BadRequest,
+    Unauthenticated,
+    InvalidCredentials,
+    InvalidCode,
+    StepExpired,
+    PendingApproval,
+    AccountSuspended,
+    Forbidden,
+    NotFound,
+    MethodNotAllowed,
+    Validation,
+    KvkkRequired,
+    InsufficientBalance,
+    TooManyRequests,
+    TooManyAttempts,
+    ServerError,
+    ServiceUnavailable,
+};
+
+// A problem-details answer: `title`, localized `detail`, `status` (the code text when the kind has
+// one, else the number), a support `ref` on 5xx, and `extra` members merged in.
+HttpReply problemReply(Lang lang, Problem problem, const QJsonObject& extra = {});
+
+// 422 with `errors` keyed by field.
+HttpReply validationReply(Lang lang, const QJsonObject& fieldErrors);
+
+// 429 with the retry-after header and field.
+HttpReply tooManyReply(Lang lang, Problem problem, int retryAfterSeconds);
+
+} // namespace kalvento::demo

@@ -1,0 +1,177 @@
+#include "DemoService.h"
+#include "Envelope.h"
+#include "Problems.h"
+#include "Recipients.h"
+#include "SmsParts.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+namespace kalvento::demo {
+namespace {
+
+constexpr int maxListedRecipientErrors = 5;
+constexpr qint64 maxScheduleDays = 730;
+
+// A number the demo gateway accepts: 10 to 15 digits with an optional leading "+".
+bool isPhoneNumber(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\+?[0-9]{10,15}$"));
+    return pattern.match(text).hasMatch();
+}
+
+struct SendRequest {
+    QStringList recipients;
+    QString body;
+    QString originator;
+    QDateTime scheduledAt;
+    SmsMetrics metrics;
+};
+
+std::optional<SendRequest> readSendRequest(const RouteContext& ctx, const QDateTime& now, QJsonObject* errors)
+{
+    SendRequest r;
+    const Lang lang = ctx.lang;
+    auto fail = [errors](const QString& field, const QString& message) {
+        QJsonArray list = errors->value(field).toArray();
+        list.append(message);
+        errors->insert(field, list);
+    };
+
+    // A list of numbers, or one text split by the composer's own rule.
+    const QJsonValue recipients = ctx.json.value("recipients");
+    if (recipients.isArray()) {
+        int listed = 0;
+        const QJsonArray array = recipients.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QString number = array[i].toString().trimmed();
+            if (!isPhoneNumber(number) && listed++ < maxListedRecipientErrors)
+                fail(QStringLiteral("recipients.%1").arg(i),
+                     demoText(lang, "recipientInvalid").arg(number.left(20)));
+            r.recipients.append(number);
+        }
+    } else if (recipients.isString()) {
+        r.recipients = parseRecipients(recipients.toString());
+        int listed = 0;
+        for (qsizetype i = 0; i < r.recipients.size(); ++i)
+            if (!isPhoneNumber(r.recipients[i]) && listed++ < maxListedRecipientErrors)
+                fail(QStringLiteral("recipients.%1").arg(i),
+                     demoText(lang, "recipientInvalid").arg(r.recipients[i].left(20)));
+    }
+    if (r.recipients.isEmpty())
+        fail("recipients", demoText(lang, "recipientsRequired"));
+    else if (r.recipients.size() > SmsLimits::maxRecipients)
+        fail("recipients", demoText(lang, "recipientsTooMany").arg(SmsLimits::maxRecipients));
+
+    const QJsonValue body = ctx.json.value("body");
+    r.body = body.toString();
+    r.metrics = measureSms(r.body);
+    if (!body.isString() || r.body.trimmed().isEmpty())
+        fail("body", demoText(lang, "bodyRequired"));
+    else if (r.metrics.tooLong)
+        fail("body", demoText(lang, "bodyTooLong").arg(SmsLimits::maxParts).arg(r.metrics.parts));
+
+    const QJsonValue originator = ctx.json.value("originator");
+    if (!originator.isUndefined() && !originator.isNull()) {
+        static const QRegularExpression sender(QStringLiteral("^[A-Za-z0-9 .-]{1,11}$"));
+        r.originator = originator.toString().trimmed();
+        if (!originator.isString() || !sender.match(r.originator).hasMatch())
+            fail("originator", demoText(lang, "originatorInvalid"));
+    }
+
+    const QJsonValue scheduled = ctx.json.value("scheduled_at");
+    if (!scheduled.isUndefined() && !scheduled.isNull()) {
+        r.scheduledAt = QDateTime::fromString(scheduled.toString().trimmed(), Qt::ISODateWithMs);
+        if (!scheduled.isString() || !r.scheduledAt.isValid())
+            fail("scheduled_at", demoText(lang, "scheduledAtInvalid"));
+        else if (r.scheduledAt <= now)
+            fail("scheduled_at", demoText(lang, "scheduledAtPast"));
+        else if (r.scheduledAt > now.addDays(maxScheduleDays))
+            fail("scheduled_at", demoText(lang, "scheduledAtTooFar"));
+    }
+    if (!errors->isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+class SmsRoutes {
+public:
+    explicit SmsRoutes(DemoService& service) : m_service(service) {}
+
+    HttpReply send(RouteContext& ctx)
+    {
+        if (!ctx.user->canSend())
+            return problemReply(ctx.lang, Problem::Forbidden);
+        const QDateTime now = m_service.now();
+        QJsonObject errors;
+        const auto request = readSendRequest(ctx, now, &errors);
+        if (!request)
+            return validationReply(ctx.lang, errors);
+
+        Tenant& tenant = *ctx.tenant;
+        const qint64 needed = neededCredit(request->metrics.parts, request->recipients.size());
+        if (needed > tenant.available()) {
+            const QString detail =
+                demoText(ctx.lang, "insufficientBalance").arg(tenant.available()).arg(needed);
+            return problemReply(ctx.lang, Problem::InsufficientBalance,
+                                {{"detail", detail}, {"available", tenant.available()}, {"needed", needed}});
+        }
+
+        DemoState& state = m_service.state();
+        const qint64 id = state.nextId();
+        const bool scheduled = request->scheduledAt.isValid();
+        const QString note = QStringLiteral("SMS #%1").arg(id);
+        // Credit is held first; an immediate send spends it at once, a scheduled one keeps it held.
+        if (scheduled)
+            state.reserve(tenant, needed, note, now);
+        else
+            state.deduct(tenant, needed, QStringLiteral("send"), note, now);
+
+        QJsonArray recipients;
+        for (const QString& number : request->recipients)
+            recipients.append(QJsonObject{{"msisdn", number}, {"status", "queued"}});
+        const QString encoding = request->metrics.encoding == SmsEncoding::Gsm7 ? "GSM7" : "UCS2";
+        const QString status = scheduled ? "scheduled" : "queued";
+        QJsonObject message{
+            {"id", id},
+            {"tenant_id", tenant.id},
+            {"user_id", ctx.user->id},
+            {"originator", request->originator.isEmpty() ? QStringLiteral("KALVENTO") : request->originator},
+            {"body", request->body},
+            {"status", status},
+            {"encoding", encoding},
+            {"parts", request->metrics.parts},
+            {"parts_count", request->metrics.parts},
+            {"recipients_count", request->recipients.size()},
+            {"cost", double(needed)},
+            {"gateway", "demo"},
+            {"created_at", isoTime(now)},
+            {"scheduled_at", scheduled ? QJsonValue(isoTime(request->scheduledAt)) : QJsonValue()},
+            {"recipients", recipients}};
+        state.tables["messages"].append(message);
+        m_service.markChanged();
+
+        return dataReply({{"id", id},
+                          {"status", status},
+                          {"recipients_count", request->recipients.size()},
+                          {"parts", request->metrics.parts},
+                          {"encoding", encoding},
+                          {"credits", needed},
+                          {"scheduled_at", message.value("scheduled_at")},
+                          {"available", tenant.available()}});
+    }
+
+private:
+    DemoService& m_service;
+};
+
+} // namespace
+
+void addSmsRoutes(Router& router, DemoService& service)
+{
+    auto routes = std::make_shared<SmsRoutes>(service);
+    router.add(
+        "POST", "/v1/sms/send", Access::Panel, [routes](RouteContext& c) { return routes->send(c); }, true);
+}
+
+} // namespace kalvento::demo

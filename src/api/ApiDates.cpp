@@ -1,0 +1,205 @@
+#include "ApiDates.h"
+
+#include <QTimeZone>
+
+namespace kalvento {
+
+namespace {
+
+class IsoScanner {
+public:
+    explicit IsoScanner(QStringView text) : _text(text) {}
+
+    bool atEnd() const { return _pos >= _text.size(); }
+    QChar peek() const { return atEnd() ? QChar() : _text[_pos]; }
+    bool accept(QChar c)
+    {
+        if (peek() != c)
+            return false;
+        ++_pos;
+        return true;
+    }
+    bool acceptAnyOf(QStringView chars)
+    {
+        if (atEnd() || !chars.contains(peek()))
+            return false;
+        ++_pos;
+        return true;
+    }
+    qsizetype digitRun() const
+    {
+        qsizetype end = _pos;
+        while (end < _text.size() && _text[end].isDigit() && _text[end].unicode() < 128)
+            ++end;
+        return end - _pos;
+    }
+    // Reads exactly `count` ASCII digits.
+    std::optional<int> number(qsizetype count)
+    {
+        if (digitRun() < count)
+            return std::nullopt;
+        int value = 0;
+        for (qsizetype i = 0; i < count; ++i)
+            value = value * 10 + (_text[_pos++].unicode() - '0');
+        return value;
+    }
+
+private:
+    QStringView _text;
+    qsizetype _pos = 0;
+};
+
+std::optional<QDate> scanDate(IsoScanner& in)
+{
+    int sign = 1;
+    if (in.accept('-'))
+        sign = -1;
+    else
+        in.accept('+');
+    // Extended form: the year runs up to the hyphen. Basic form: the last four digits are month and day.
+    const qsizetype run = in.digitRun();
+    qsizetype yearDigits = run;
+    if (run >= 8)
+        yearDigits = run - 4;
+    if (yearDigits < 4 || yearDigits > 6)
+        return std::nullopt;
+    const auto year = in.number(yearDigits);
+    in.accept('-');
+    const auto month = in.number(2);
+    if (!month)
+        return std::nullopt;
+    in.accept('-');
+    const auto day = in.number(2);
+    if (!day)
+        return std::nullopt;
+    const QDate date(sign * *year, *month, *day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+std::optional<QTime> scanTime(IsoScanner& in)
+{
+    const auto hour = in.number(2);
+    if (!hour)
+        return std::nullopt;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+    const bool minuteColon = in.accept(':');
+    if (minuteColon || in.digitRun() >= 2) {
+        const auto m = in.number(2);
+        if (!m)
+            return std::nullopt;
+        minute = *m;
+        const bool secondColon = in.accept(':');
+        if (secondColon || in.digitRun() >= 2) {
+            const auto s = in.number(2);
+            if (!s)
+                return std::nullopt;
+            second = *s;
+            if (in.acceptAnyOf(u".,")) {
+                const qsizetype digits = in.digitRun();
+                if (digits == 0)
+                    return std::nullopt;
+                const auto head = in.number(std::min<qsizetype>(digits, 3));
+                millisecond = *head;
+                for (qsizetype i = digits; i < 3; ++i)
+                    millisecond *= 10;
+                if (digits > 3)
+                    in.number(digits - 3);
+            }
+        }
+    }
+    const QTime time(*hour, minute, second, millisecond);
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+// The zone as seconds ahead of UTC; nullopt inside when no zone is written; false when malformed.
+bool scanZone(IsoScanner& in, std::optional<int>& offsetSeconds)
+{
+    in.accept(' ');
+    if (in.atEnd())
+        return true;
+    if (in.acceptAnyOf(u"Zz")) {
+        offsetSeconds = 0;
+        return true;
+    }
+    int sign = 0;
+    if (in.accept('+'))
+        sign = 1;
+    else if (in.accept('-'))
+        sign = -1;
+    else
+        return false;
+    const auto hours = in.number(2);
+    if (!hours || *hours > 23)
+        return false;
+    int minutes = 0;
+    if (in.accept(':') || in.digitRun() > 0) {
+        const auto m = in.number(2);
+        if (!m || *m > 59)
+            return false;
+        minutes = *m;
+    }
+    offsetSeconds = sign * (*hours * 3600 + minutes * 60);
+    return true;
+}
+
+} // namespace
+
+std::optional<QDateTime> parseIso8601(QStringView text)
+{
+    IsoScanner in(text);
+    const auto date = scanDate(in);
+    if (!date)
+        return std::nullopt;
+    QTime time(0, 0);
+    std::optional<int> offsetSeconds;
+    if (in.acceptAnyOf(u"Tt ")) {
+        const auto t = scanTime(in);
+        if (!t || !scanZone(in, offsetSeconds))
+            return std::nullopt;
+        time = *t;
+    }
+    if (!in.atEnd())
+        return std::nullopt;
+    const QDateTime result = offsetSeconds ? QDateTime(*date, time, QTimeZone(*offsetSeconds))
+                                           : QDateTime(*date, time, Qt::LocalTime);
+    if (!result.isValid())
+        return std::nullopt;
+    return result;
+}
+
+std::optional<QDateTime> apiLocalTime(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const auto parsed = parseIso8601(trimmed);
+    if (!parsed)
+        return std::nullopt;
+    return parsed->toLocalTime();
+}
+
+std::optional<QString> formatApiTime(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    const QString trimmed = value.toString().trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const auto local = apiLocalTime(trimmed);
+    if (!local)
+        return trimmed;
+    return local->toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
+QString apiInstant(const QDateTime& instant)
+{
+    return instant.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+}
+
+} // namespace kalvento

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+namespace kalvento {
+
+// Parses an ISO 8601 date-time: a date with or without hyphens; an optional time after "T" or a blank
+// (hours, optional minutes and seconds, optional fraction after "." or ","); an optional zone "Z" or a
+// signed hour offset with optional minutes. Without a zone the time is local. Fractions beyond
+// milliseconds are cut off, since QDateTime keeps no finer resolution.
+std::optional<QDateTime> parseIso8601(QStringView text);
+
+// A service timestamp in the computer's local time; absent when blank or not parseable.
+std::optional<QDateTime> apiLocalTime(const QString& text);
+
+// The text shown for a service timestamp (DD.MM.YYYY HH:mm in local time); absent for a non-text or
+// blank value; a text that does not parse is shown trimmed as it is.
+std::optional<QString> formatApiTime(const QJsonValue& value);
+
+// The text sent for a point in time: UTC, ISO 8601, always three fraction digits, trailing "Z".
+QString apiInstant(const QDateTime& instant);
+
+} // namespace kalvento

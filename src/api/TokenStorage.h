@@ -1,0 +1,51 @@
+#pragma once
+
+#include "AsyncMutex.h"
+#include "SecureStore.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <memory>
+
+namespace kalvento {
+
+// The session token and its expiry, the interface language and the queue of tokens still to be
+// revoked, kept in the secure store. Store failures reach the caller.
+class TokenStorage {
+public:
+    static constexpr const char* tokenKey = "kalvento_token";
+    static constexpr const char* tokenExpiresAtKey = "kalvento_token_expires_at";
+    static constexpr const char* localeKey = "kalvento_locale";
+    static constexpr const char* pendingRevokesKey = "kalvento_pending_revokes";
+    static constexpr const char* actingAsTenantIdKey = "kalvento_acting_as_tenant_id";
+    static constexpr qsizetype maxPendingRevokes = 5;
+
+    explicit TokenStorage(std::shared_ptr<SecureStore> store);
+
+    QCoro::Task<std::optional<QString>> getToken();
+    QCoro::Task<void> setToken(QString token);
+    QCoro::Task<void> setSession(QString token, std::optional<QDateTime> expiry);
+    QCoro::Task<std::optional<QDateTime>> getTokenExpiresAt();
+    QCoro::Task<void> clearToken();
+    QCoro::Task<void> clearAll();
+
+    // "tr" when no language is stored.
+    QCoro::Task<QString> getLocale();
+    QCoro::Task<void> setLocale(QString code);
+
+    QCoro::Task<QStringList> getPendingRevokes();
+    QCoro::Task<void> addPendingRevoke(QString token);
+    QCoro::Task<void> removePendingRevoke(QString token);
+
+private:
+    QCoro::Task<void> _delete(QString key);
+    QCoro::Task<QStringList> _readQueue();
+    QCoro::Task<void> _writeQueue(QStringList queue);
+
+    std::shared_ptr<SecureStore> _store;
+    // Queue updates read, change and write back the whole queue; without this two of them lose one.
+    AsyncMutex _queueMutex;
+};
+
+} // namespace kalvento

@@ -1,0 +1,55 @@
+#include "AppSection.h"
+
+#include <QVariantMap>
+
+namespace kalvento {
+
+const std::array<AppSectionInfo, 20>& appSections()
+{
+    using S = AppSection;
+    static const std::array<AppSectionInfo, 20> sections{{
+        {S::dashboard, "dashboard", "navDashboard", "dashboard", "", false},
+        {S::sendSms, "sendSms", "navSendSms", "send", "qrc:/Kalvento/Messaging/SendSmsScreen.qml", false},
+        {S::bulkSms, "bulkSms", "navBulkSms", "groups", "", false},
+        {S::channelsSend, "channelsSend", "navChannelsSend", "chat", "", false},
+        {S::channelsSettings, "channelsSettings", "navChannelsSettings", "settings_input_component", "",
+         false},
+        {S::whatsAppQr, "whatsAppQr", "navWhatsAppQr", "qr_code", "", false},
+        {S::messages, "messages", "navMessages", "inbox", "", false},
+        {S::scheduledMessages, "scheduledMessages", "navScheduledMessages", "schedule", "", false},
+        {S::contacts, "contacts", "navContacts", "contacts", "", false},
+        {S::templates, "templates", "navTemplates", "description", "", false},
+        {S::smsRules, "smsRules", "navSmsRules", "rule_folder", "", true},
+        {S::doctors, "doctors", "navDoctors", "medical_services", "", false},
+        {S::doctorCampaigns, "doctorCampaigns", "navDoctorCampaigns", "campaign", "", false},
+        {S::birthdays, "birthdays", "navBirthdays", "cake", "", false},
+        {S::reports, "reports", "navReports", "bar_chart", "", true},
+        {S::balance, "balance", "navBalance", "account_balance_wallet",
+         "qrc:/Kalvento/Account/BalanceScreen.qml", false},
+        {S::payments, "payments", "navPayments", "credit_card", "", false},
+        {S::resellers, "resellers", "navResellers", "store", "", false},
+        {S::auditLog, "auditLog", "navAuditLog", "history", "", false},
+        {S::settings, "settings", "navSettings", "settings", "", true},
+    }};
+    return sections;
+}
+
+const AppSectionInfo& appSectionInfo(AppSection section)
+{
+    return appSections()[std::size_t(section)];
+}
+
+QVariantList appSectionsForQml()
+{
+    QVariantList list;
+    for (const AppSectionInfo& info : appSections()) {
+        list.append(QVariantMap{{"name", info.name},
+                                {"labelKey", info.labelKey},
+                                {"icon", info.icon},
+                                {"screen", info.screen},
+                                {"dividerBefore", info.dividerBefore}});
+    }
+    return list;
+}
+
+} // namespace kalvento

@@ -1,0 +1,67 @@
+#include "LocaleState.h"
+
+#include "ApiException.h"
+#include "ApiMessages.h"
+#include "TokenStorage.h"
+
+#include <QCoreApplication>
+
+namespace kalvento {
+
+LocaleState::LocaleState(TokenStorage* storage, QObject* parent) : QObject(parent), _storage(storage)
+{
+    _apply(_locale);
+    _load();
+}
+
+QCoro::Task<void> LocaleState::_load()
+{
+    QString stored;
+    try {
+        stored = co_await _storage->getLocale();
+    } catch (...) {
+        co_return;
+    }
+    _apply(stored);
+}
+
+QCoro::Task<void> LocaleState::setLocale(QString code)
+{
+    co_await _storage->setLocale(code);
+    _apply(code);
+}
+
+void LocaleState::choose(const QString& code)
+{
+    [](QPointer<LocaleState> self, QString code) -> QCoro::Task<void> {
+        std::exception_ptr failure;
+        try {
+            co_await self->setLocale(code);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure && self)
+            emit self->chooseFailed(ApiException::describe(failure));
+    }(this, code);
+}
+
+void LocaleState::_apply(const QString& code)
+{
+    ApiMessages::setLocale(code);
+    // The window shows the language the error texts use; an unsupported code means Turkish.
+    const QString language = ApiMessages::locale();
+    static QTranslator* installed = nullptr;
+    QTranslator* translator = AppLocalizations::lookup(language).translator();
+    if (installed != translator) {
+        if (installed)
+            QCoreApplication::removeTranslator(installed);
+        QCoreApplication::installTranslator(translator);
+        installed = translator;
+    }
+    if (_locale != language) {
+        _locale = language;
+        emit localeChanged();
+    }
+}
+
+} // namespace kalvento

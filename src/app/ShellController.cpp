@@ -1,0 +1,96 @@
+#include "ShellController.h"
+
+#include "AppSection.h"
+#include "SessionController.h"
+#include "TokenStorage.h"
+
+namespace kalvento {
+
+void ShellController::setServices(AppServices* services)
+{
+    if (_services == services)
+        return;
+    _services = services;
+    emit servicesChanged();
+}
+
+void ShellController::setUser(const QVariantMap& user)
+{
+    _user = user;
+    emit userChanged();
+    emit setupNoticeChanged();
+}
+
+QVariantList ShellController::sections() const
+{
+    return appSectionsForQml();
+}
+
+QVariantMap ShellController::currentSection() const
+{
+    return sections().at(_currentIndex).toMap();
+}
+
+bool ShellController::setupNoticeWanted() const
+{
+    return _user.value("twoFactorSetupRequired").toBool() && !_noticeDismissed;
+}
+
+bool ShellController::open(const QString& sectionName)
+{
+    const auto& all = appSections();
+    for (int i = 0; i < int(all.size()); ++i) {
+        if (sectionName != QLatin1String(all[i].name))
+            continue;
+        if (i == _currentIndex)
+            return false;
+        _currentIndex = i;
+        emit currentIndexChanged();
+        return true;
+    }
+    return false;
+}
+
+void ShellController::dismissSetupNotice()
+{
+    _noticeDismissed = true;
+    emit setupNoticeChanged();
+}
+
+bool ShellController::expiresSoon(const QDateTime& expiry, const QDateTime& now)
+{
+    const qint64 remaining = now.msecsTo(expiry);
+    return remaining >= 0 && remaining <= expiryWarningWindowMs;
+}
+
+void ShellController::warnIfSessionExpiresSoon()
+{
+    _warnIfSessionExpiresSoon();
+}
+
+QCoro::Task<void> ShellController::_warnIfSessionExpiresSoon()
+{
+    QPointer<ShellController> self(this);
+    QPointer<AppServices> services = _services;
+    if (!services)
+        co_return;
+    std::optional<QDateTime> expiry;
+    try {
+        expiry = co_await services->tokenStorage()->getTokenExpiresAt();
+    } catch (...) {
+        co_return;
+    }
+    if (!self || !services || !expiry || !expiresSoon(*expiry, QDateTime::currentDateTimeUtc()))
+        co_return;
+    SnackBarHost::SnackBar bar = SnackBarHost::make(qtTrId("sessionExpiresSoon"), SnackBarHost::Kind::Info);
+    bar.durationMs = 6000;
+    services->snackBarHost()->show(bar);
+}
+
+void ShellController::logOut()
+{
+    if (_services)
+        _services->sessionController()->signOut(std::nullopt, true);
+}
+
+} // namespace kalvento

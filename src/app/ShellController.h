@@ -1,0 +1,63 @@
+#pragma once
+
+#include "AppServices.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace kalvento {
+
+// The signed-in shell's state: the current section, the user, the two-factor set-up notice and the
+// session-expiry warning.
+class ShellController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(kalvento::AppServices* services READ services WRITE setServices NOTIFY servicesChanged)
+    Q_PROPERTY(QVariantMap user READ user WRITE setUser NOTIFY userChanged)
+    Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(QVariantMap currentSection READ currentSection NOTIFY currentIndexChanged)
+    Q_PROPERTY(bool setupNoticeWanted READ setupNoticeWanted NOTIFY setupNoticeChanged)
+public:
+    static constexpr qint64 expiryWarningWindowMs = 72LL * 3600 * 1000;
+
+    using QObject::QObject;
+
+    AppServices* services() const { return _services; }
+    void setServices(AppServices* services);
+    QVariantMap user() const { return _user; }
+    void setUser(const QVariantMap& user);
+    QVariantList sections() const;
+    int currentIndex() const { return _currentIndex; }
+    QVariantMap currentSection() const;
+    // The user must still set up two-factor and has not closed the notice.
+    bool setupNoticeWanted() const;
+
+    // Returns false when the section is already shown, so the view keeps its screen.
+    Q_INVOKABLE bool open(const QString& sectionName);
+    Q_INVOKABLE void dismissSetupNotice();
+    Q_INVOKABLE void warnIfSessionExpiresSoon();
+    Q_INVOKABLE void logOut();
+
+    // Whether an expiry this far ahead gets the warning (0 to 72 hours, both included).
+    static bool expiresSoon(const QDateTime& expiry, const QDateTime& now);
+
+signals:
+    void servicesChanged();
+    void userChanged();
+    void currentIndexChanged();
+    void setupNoticeChanged();
+
+private:
+    QCoro::Task<void> _warnIfSessionExpiresSoon();
+
+    QPointer<AppServices> _services;
+    QVariantMap _user;
+    int _currentIndex = 0;
+    bool _noticeDismissed = false;
+};
+
+} // namespace kalvento

@@ -1,0 +1,81 @@
+#include "KvkkConsentController.h"
+
+#include "ApiException.h"
+#include "SignInFlow.h"
+
+#include <QDesktopServices>
+
+namespace kalvento {
+
+KvkkConsentController::KvkkConsentController(QObject* parent) : SignInScreenController(parent)
+{
+    for (auto signal : {&KvkkConsentController::acceptedChanged, &KvkkConsentController::expiredChanged})
+        connect(this, signal, this, &KvkkConsentController::canSubmitChanged);
+    connect(this, &SignInScreenController::busyChanged, this, &KvkkConsentController::canSubmitChanged);
+    connect(this, &SignInScreenController::secondsLeftChanged, this,
+            &KvkkConsentController::canSubmitChanged);
+}
+
+void KvkkConsentController::setConsentToken(const QString& token)
+{
+    if (_consentToken == token)
+        return;
+    _consentToken = token;
+    emit consentTokenChanged();
+}
+
+void KvkkConsentController::setAccepted(bool accepted)
+{
+    if (_accepted == accepted || _expired)
+        return;
+    _accepted = accepted;
+    emit acceptedChanged();
+}
+
+void KvkkConsentController::submit()
+{
+    if (!canSubmit())
+        return;
+    runStep([api = QPointer(services()->authApi()), token = _consentToken]() -> QCoro::Task<LoginResult> {
+        co_return co_await api->acceptKvkk(token);
+    });
+}
+
+void KvkkConsentController::back()
+{
+    if (!busy() && services())
+        services()->signInFlow()->backToLogin();
+}
+
+void KvkkConsentController::openPrivacyNotice()
+{
+    // A failure to open the page is of no consequence here.
+    if (services())
+        QDesktopServices::openUrl(QUrl(services()->webAddress(QStringLiteral("/kvkk"))));
+}
+
+void KvkkConsentController::showFailure(const ApiException& error)
+{
+    if (error.isAccountBlocked()) {
+        services()->signInFlow()->backToLogin(
+            SignInFlow::noticeForBlockedCode(error.code.value_or(QString())));
+        return;
+    }
+    if (const auto* interrupted = dynamic_cast<const SignInInterruptedException*>(&error)) {
+        services()->signInFlow()->backToLogin(interrupted->storageFailure ? SessionNotice::storageFailed
+                                                                          : SessionNotice::interrupted);
+        return;
+    }
+    if (error.status == 429) {
+        setError(qtTrId("apiErrorTooManyRequests"));
+        startCountdown(error.retryAfterSeconds);
+    } else if (error.status == 401) {
+        setError(qtTrId("kvkkConsentExpired"));
+        _expired = true;
+        emit expiredChanged();
+    } else {
+        setError(error.message());
+    }
+}
+
+} // namespace kalvento

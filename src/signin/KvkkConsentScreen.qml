@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvento.App
+import Kalvento.Ui
+import Kalvento.SignIn
+
+// The one-time personal-data consent step.
+Page {
+    id: page
+    objectName: "kvkkConsentScreen"
+    property string consentToken: ""
+
+    KvkkConsentController {
+        id: controller
+        services: AppServices
+        consentToken: page.consentToken
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Back, "Esc"]
+        onActivated: controller.back()
+    }
+
+    header: ToolBar {
+        Material.background: Theme.surface
+        Material.elevation: 0
+        Label {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            verticalAlignment: Text.AlignVCenter
+            text: qsTrId("kvkkConsentTitle")
+            font.pixelSize: 20
+            elide: Text.ElideRight
+        }
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: Math.min(480, parent.width - 48)
+            x: (parent.width - width) / 2
+            spacing: 12
+
+            Item { Layout.preferredHeight: 24 }
+
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: "privacy_tip"
+                font.family: Theme.iconFontFamily
+                font.pixelSize: 48
+                color: Theme.primary
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTrId("kvkkConsentIntro")
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Button {
+                objectName: "kvkkOpenText"
+                Layout.alignment: Qt.AlignHCenter
+                font.capitalization: Font.MixedCase
+                text: qsTrId("kvkkConsentOpenText") + "  \u2197"
+                onClicked: controller.openPrivacyNotice()
+            }
+            CheckBox {
+                objectName: "kvkkAccept"
+                Layout.fillWidth: true
+                text: qsTrId("kvkkConsentCheckbox")
+                enabled: !controller.busy && !controller.expired
+                checked: controller.accepted
+                onToggled: controller.accepted = checked
+                contentItem: Label {
+                    leftPadding: parent.indicator.width + parent.spacing
+                    text: parent.text
+                    wrapMode: Text.Wrap
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+            Label {
+                objectName: "kvkkError"
+                Layout.fillWidth: true
+                visible: controller.error.length > 0
+                text: controller.error
+                color: Theme.error
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            SubmitButton {
+                objectName: "kvkkSubmit"
+                Layout.fillWidth: true
+                busy: controller.busy
+                secondsLeft: controller.secondsLeft
+                enabled: controller.canSubmit
+                label: qsTrId("kvkkConsentSubmit")
+                onClicked: controller.submit()
+            }
+            Button {
+                objectName: "kvkkBack"
+                Layout.alignment: Qt.AlignHCenter
+                flat: true
+                Material.foreground: Theme.primary
+                enabled: !controller.busy
+                font.capitalization: Font.MixedCase
+                text: qsTrId("authBackToLogin")
+                onClicked: controller.back()
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SessionNotice.h"
+#include "SignInScreenController.h"
+
+namespace kalvento {
+
+// The password step: validates the fields, signs in, and shows why a previous session ended.
+class LoginController : public SignInScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    // The notice's name as the page was opened with ("expired", "suspended", ...; empty for none).
+    Q_PROPERTY(QString notice READ notice WRITE setNotice NOTIFY noticeChanged)
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
+public:
+    using SignInScreenController::SignInScreenController;
+
+    QString notice() const { return sessionNoticeName(_notice); }
+    void setNotice(const QString& name);
+    QString noticeText() const;
+
+    Q_INVOKABLE void submit(const QString& email, const QString& password);
+
+signals:
+    void noticeChanged();
+
+protected:
+    void showFailure(const ApiException& error) override;
+
+private:
+    std::optional<SessionNotice> _notice;
+};
+
+} // namespace kalvento

@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvento.App
+import Kalvento.Ui
+import Kalvento.SignIn
+
+// The password step of a sign-in.
+Page {
+    id: page
+    objectName: "loginScreen"
+    property string notice: ""
+
+    LoginController {
+        id: controller
+        services: AppServices
+        notice: page.notice
+    }
+
+    function submit() { controller.submit(emailField.text, passwordField.text) }
+
+    header: ToolBar {
+        Material.background: Theme.surface
+        Material.elevation: 0
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            Label {
+                Layout.fillWidth: true
+                text: qsTrId("loginTitle")
+                font.pixelSize: 20
+                elide: Text.ElideRight
+            }
+            LanguageButton { objectName: "loginLanguageButton" }
+        }
+    }
+
+    // The update offer waits two seconds and is dropped with the page.
+    Timer {
+        interval: 2000
+        running: true
+        onTriggered: if (AppServices.updatePrompt) AppServices.updatePrompt.showIfAvailable(page)
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: Math.min(420, parent.width - 48)
+            x: (parent.width - width) / 2
+            spacing: 12
+
+            Item { Layout.preferredHeight: 24 }
+
+            SessionNoticeBanner {
+                objectName: "loginNoticeBanner"
+                Layout.fillWidth: true
+                visible: controller.noticeText.length > 0
+                message: controller.noticeText
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTrId("appTagline")
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textOnSurfaceVariant
+                wrapMode: Text.Wrap
+            }
+            OutlinedTextField {
+                id: emailField
+                objectName: "loginEmail"
+                Layout.fillWidth: true
+                label: qsTrId("loginEmail")
+                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                focus: true
+                onAccepted: passwordField.forceActiveFocus()
+            }
+            OutlinedTextField {
+                id: passwordField
+                objectName: "loginPassword"
+                Layout.fillWidth: true
+                label: qsTrId("loginPassword")
+                echoMode: TextInput.Password
+                onAccepted: page.submit()
+            }
+            Button {
+                objectName: "loginForgotPassword"
+                Layout.alignment: Qt.AlignRight
+                flat: true
+                Material.foreground: Theme.primary
+                font.capitalization: Font.MixedCase
+                text: qsTrId("loginForgotPassword")
+                onClicked: AppServices.openPanelPage("/sifremi-unuttum")
+            }
+            Label {
+                objectName: "loginError"
+                Layout.fillWidth: true
+                visible: controller.error.length > 0
+                text: controller.error
+                color: Theme.error
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            SubmitButton {
+                objectName: "loginSubmit"
+                Layout.fillWidth: true
+                busy: controller.busy
+                secondsLeft: controller.secondsLeft
+                label: qsTrId("loginSubmit")
+                onClicked: page.submit()
+            }
+            Button {
+                objectName: "loginRegister"
+                Layout.fillWidth: true
+                flat: true
+                Material.foreground: Theme.primary
+                font.capitalization: Font.MixedCase
+                text: qsTrId("loginRegisterOnWeb")
+                onClicked: AppServices.openPanelPage("/register")
+            }
+        }
+    }
+}

@@ -1,0 +1,94 @@
+#include "TwoFactorController.h"
+
+#include "ApiException.h"
+#include "SignInFlow.h"
+
+namespace kalvento {
+
+void TwoFactorController::setChallengeToken(const QString& token)
+{
+    if (_challengeToken == token)
+        return;
+    _challengeToken = token;
+    emit challengeTokenChanged();
+}
+
+void TwoFactorController::toggleMode()
+{
+    if (busy())
+        return;
+    _recoveryMode = !_recoveryMode;
+    emit recoveryModeChanged();
+    if (secondsLeft() == 0)
+        setError(QString());
+}
+
+std::optional<QString> TwoFactorController::normalizedCode(const QString& value)
+{
+    QString digits;
+    for (const QChar c : value) {
+        if (c.isSpace())
+            continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        digits.append(c);
+    }
+    if (digits.size() != 6)
+        return std::nullopt;
+    return digits;
+}
+
+void TwoFactorController::submit(const QString& value)
+{
+    if (locked())
+        return;
+    const QString trimmed = value.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    QString code;
+    QString recoveryCode;
+    if (_recoveryMode) {
+        recoveryCode = trimmed;
+    } else {
+        const auto digits = normalizedCode(trimmed);
+        if (!digits) {
+            setError(qtTrId("twoFactorInvalidCode"));
+            return;
+        }
+        code = *digits;
+    }
+    runStep([api = QPointer(services()->authApi()), token = _challengeToken, code,
+             recoveryCode]() -> QCoro::Task<LoginResult> {
+        co_return co_await api->twoFactorChallenge(token, code, recoveryCode);
+    });
+}
+
+void TwoFactorController::back()
+{
+    if (!busy() && services())
+        services()->signInFlow()->backToLogin();
+}
+
+void TwoFactorController::showFailure(const ApiException& error)
+{
+    if (error.isAccountBlocked()) {
+        services()->signInFlow()->backToLogin(
+            SignInFlow::noticeForBlockedCode(error.code.value_or(QString())));
+        return;
+    }
+    if (const auto* interrupted = dynamic_cast<const SignInInterruptedException*>(&error)) {
+        services()->signInFlow()->backToLogin(interrupted->storageFailure ? SessionNotice::storageFailed
+                                                                          : SessionNotice::interrupted);
+        return;
+    }
+    if (error.status == 429)
+        setError(qtTrId("apiErrorTooManyRequests"));
+    else if (error.status == 401)
+        setError(qtTrId("twoFactorInvalidCode"));
+    else
+        setError(error.message());
+    if (error.status == 429)
+        startCountdown(error.retryAfterSeconds);
+}
+
+} // namespace kalvento

@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvento.App
+import Kalvento.Ui
+import Kalvento.SignIn
+
+// The two-factor step: the authenticator's code, or a recovery code.
+Page {
+    id: page
+    objectName: "twoFactorScreen"
+    property string challengeToken: ""
+
+    TwoFactorController {
+        id: controller
+        services: AppServices
+        challengeToken: page.challengeToken
+    }
+
+    // Going back always starts over at a fresh login screen.
+    Shortcut {
+        sequences: [StandardKey.Back, "Esc"]
+        onActivated: controller.back()
+    }
+
+    header: ToolBar {
+        Material.background: Theme.surface
+        Material.elevation: 0
+        Label {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            verticalAlignment: Text.AlignVCenter
+            text: qsTrId("twoFactorTitle")
+            font.pixelSize: 20
+            elide: Text.ElideRight
+        }
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: Math.min(420, parent.width - 48)
+            x: (parent.width - width) / 2
+            spacing: 12
+
+            Item { Layout.preferredHeight: 24 }
+
+            Label {
+                objectName: "twoFactorPrompt"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: controller.recoveryMode ? qsTrId("twoFactorRecoveryPrompt") : qsTrId("twoFactorPrompt")
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            // A fresh field for each mode.
+            Loader {
+                id: fieldLoader
+                Layout.fillWidth: true
+                sourceComponent: controller.recoveryMode ? recoveryField : codeField
+                onLoaded: item.forceActiveFocus()
+            }
+            Component {
+                id: codeField
+                OutlinedTextField {
+                    objectName: "twoFactorCode"
+                    label: qsTrId("twoFactorCodeLabel")
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    onAccepted: controller.submit(text)
+                }
+            }
+            Component {
+                id: recoveryField
+                OutlinedTextField {
+                    objectName: "twoFactorRecovery"
+                    label: qsTrId("twoFactorRecoveryLabel")
+                    onAccepted: controller.submit(text)
+                }
+            }
+            Button {
+                objectName: "twoFactorToggleMode"
+                Layout.alignment: Qt.AlignHCenter
+                flat: true
+                Material.foreground: Theme.primary
+                enabled: !controller.busy
+                font.capitalization: Font.MixedCase
+                text: controller.recoveryMode ? qsTrId("twoFactorUseTotp") : qsTrId("twoFactorUseRecovery")
+                onClicked: controller.toggleMode()
+            }
+            Label {
+                objectName: "twoFactorError"
+                Layout.fillWidth: true
+                visible: controller.error.length > 0
+                text: controller.error
+                color: Theme.error
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            SubmitButton {
+                objectName: "twoFactorSubmit"
+                Layout.fillWidth: true
+                busy: controller.busy
+                secondsLeft: controller.secondsLeft
+                label: qsTrId("twoFactorSubmit")
+                onClicked: controller.submit(fieldLoader.item.text)
+            }
+            Button {
+                objectName: "twoFactorBack"
+                Layout.alignment: Qt.AlignHCenter
+                flat: true
+                Material.foreground: Theme.primary
+                enabled: !controller.busy
+                font.capitalization: Font.MixedCase
+                text: qsTrId("authBackToLogin")
+                onClicked: controller.back()
+            }
+        }
+    }
+}

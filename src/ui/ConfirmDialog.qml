@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Kalvento.App
+
+// Asks before a destructive action: "Cancel" and a red confirm button. accepted() means confirmed.
+AppDialog {
+    id: control
+
+    property string body
+    property string confirmText: qsTrId("commonDelete")
+
+    implicitWidth: 400
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    contentItem: Label {
+        objectName: "confirmBody"
+        text: control.body
+        wrapMode: Text.Wrap
+        color: Theme.textOnSurfaceVariant
+        font.pixelSize: 14
+        lineHeight: 1.3
+    }
+
+    footer: DialogButtonBox {
+        background: null
+        padding: 16
+        Button {
+            objectName: "confirmCancel"
+            text: qsTrId("commonCancel")
+            flat: true
+            highlighted: true
+            font.capitalization: Font.MixedCase
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "confirmAccept"
+            text: control.confirmText
+            font.capitalization: Font.MixedCase
+            Material.background: Theme.error
+            Material.foreground: Theme.textOnError
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
+}

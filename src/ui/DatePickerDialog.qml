@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvento.App
+import Kalvento.Ui
+
+// Picks a day within [minimumDate, maximumDate] from a month grid whose weeks start on Monday.
+// Open it with openAt(); datePicked() reports the choice, Cancel or Escape report nothing.
+AppDialog {
+    id: root
+
+    property date minimumDate
+    property date maximumDate
+    // A caption above the chosen date; none when empty.
+    property string helpText
+    readonly property date selectedDate: calendar.selectedDate
+
+    signal datePicked(date date)
+
+    function openAt(initialDate) {
+        calendar.selectedDate = calendar.clamp(initialDate)
+        calendar.showMonthOf(calendar.selectedDate)
+        open()
+    }
+
+    implicitWidth: 360
+    padding: 12
+    topPadding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    CalendarMonth {
+        id: calendar
+        minimumDate: root.minimumDate
+        maximumDate: root.maximumDate
+    }
+
+    header: ColumnLayout {
+        spacing: 4
+        Label {
+            objectName: "datePickerHelp"
+            Layout.topMargin: 20
+            Layout.leftMargin: 24
+            visible: root.helpText.length > 0
+            text: root.helpText
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            color: Theme.textOnSurfaceVariant
+        }
+        Label {
+            objectName: "datePickerSelected"
+            Layout.topMargin: root.helpText.length > 0 ? 8 : 20
+            Layout.leftMargin: 24
+            Layout.bottomMargin: 12
+            text: isNaN(calendar.selectedDate) ? "" : calendar.selectedDate.toLocaleDateString(Qt.locale(), "ddd, d MMM yyyy")
+            font.pixelSize: 28
+            color: Theme.textOnSurface
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.outlineVariant
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 4
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Label {
+                objectName: "datePickerMonth"
+                Layout.fillWidth: true
+                text: Qt.locale().standaloneMonthName(calendar.month - 1, Locale.LongFormat) + " " + calendar.year
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                color: Theme.textOnSurfaceVariant
+            }
+            ToolButton {
+                objectName: "datePickerPrevious"
+                text: "chevron_left"
+                font.family: Theme.iconFontFamily
+                font.pixelSize: 24
+                font.capitalization: Font.MixedCase
+                enabled: calendar.canShowPrevious
+                onClicked: calendar.showPrevious()
+            }
+            ToolButton {
+                objectName: "datePickerNext"
+                text: "chevron_right"
+                font.family: Theme.iconFontFamily
+                font.pixelSize: 24
+                font.capitalization: Font.MixedCase
+                enabled: calendar.canShowNext
+                onClicked: calendar.showNext()
+            }
+        }
+
+        Grid {
+            columns: 7
+            Layout.alignment: Qt.AlignHCenter
+            Repeater {
+                model: ["weekdayMon", "weekdayTue", "weekdayWed", "weekdayThu", "weekdayFri", "weekdaySat",
+                        "weekdaySun"]
+                delegate: Label {
+                    required property string modelData
+                    width: 40
+                    height: 32
+                    text: qsTrId(modelData)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 12
+                    color: Theme.textOnSurface
+                }
+            }
+            Repeater {
+                objectName: "datePickerDays"
+                model: calendar.cells
+                delegate: AbstractButton {
+                    id: cell
+                    required property var modelData
+                    required property int index
+                    objectName: modelData.day > 0 ? "day" + modelData.day : "blank" + index
+                    width: 40
+                    height: 40
+                    enabled: modelData.selectable
+                    visible: modelData.day > 0
+                    focusPolicy: Qt.StrongFocus
+                    onClicked: calendar.selectDay(modelData.day)
+                    Accessible.name: modelData.day > 0 ? new Date(calendar.year, calendar.month - 1, modelData.day)
+                                                         .toLocaleDateString(Qt.locale(), Locale.LongFormat) : ""
+                    background: Rectangle {
+                        anchors.centerIn: parent
+                        width: 36
+                        height: 36
+                        radius: 18
+                        color: cell.modelData.selected ? Theme.primary
+                             : cell.enabled && (cell.hovered || cell.visualFocus) ? Qt.rgba(0, 0, 0, 0.06) : "transparent"
+                        border.width: cell.modelData.today && !cell.modelData.selected ? 1 : 0
+                        border.color: Theme.primary
+                    }
+                    contentItem: Label {
+                        text: cell.modelData.day
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: 14
+                        color: cell.modelData.selected ? Theme.textOnPrimary
+                             : !cell.enabled ? Qt.rgba(0.13, 0.1, 0.08, 0.38)
+                             : cell.modelData.today ? Theme.primary : Theme.textOnSurface
+                    }
+                }
+            }
+        }
+    }
+
+    footer: DialogButtonBox {
+        background: null
+        padding: 12
+        Button {
+            objectName: "pickerCancel"
+            text: qsTrId("commonCancel")
+            flat: true
+            highlighted: true
+            font.capitalization: Font.MixedCase
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "pickerOk"
+            text: qsTrId("commonOk")
+            flat: true
+            highlighted: true
+            enabled: calendar.isSelectable(calendar.selectedDate)
+            font.capitalization: Font.MixedCase
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
+
+    onAccepted: datePicked(calendar.selectedDate)
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls
+import Kalvento.App
+
+// A title-bar action drawn with a Material icon and a tooltip.
+ToolButton {
+    id: button
+    property string iconName
+    property string toolTip
+
+    text: iconName
+    font.family: Theme.iconFontFamily
+    font.pixelSize: 24
+    // Upper-casing would break the icon font's ligatures.
+    font.capitalization: Font.MixedCase
+    ToolTip.visible: hovered && toolTip.length > 0
+    ToolTip.text: toolTip
+    Accessible.name: toolTip
+}

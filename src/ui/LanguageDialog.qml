@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Kalvento.App
+
+// Picks the interface language; closing it otherwise changes nothing.
+Dialog {
+    id: dialog
+    objectName: "languageDialog"
+    title: qsTrId("localePickerTitle")
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(360, parent ? parent.width - 32 : 360)
+    standardButtons: Dialog.NoButton
+
+    readonly property var languages: [
+        { code: "tr", key: "localeTurkish" },
+        { code: "en", key: "localeEnglish" },
+        { code: "de", key: "localeGerman" },
+        { code: "fr", key: "localeFrench" },
+        { code: "ru", key: "localeRussian" }
+    ]
+
+    contentItem: Column {
+        Repeater {
+            model: dialog.languages
+            RadioDelegate {
+                required property var modelData
+                objectName: "language_" + modelData.code
+                width: dialog.availableWidth
+                text: qsTrId(modelData.key)
+                checked: AppServices.localeState.locale === modelData.code
+                onClicked: {
+                    dialog.close()
+                    AppServices.localeState.choose(modelData.code)
+                }
+            }
+        }
+    }
+}

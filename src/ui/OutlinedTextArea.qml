@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import QtQuick.Templates as T
+import Kalvento.App
+
+// A multi-line text input with the outlined look of OutlinedTextField. It grows from minimumLines
+// to maximumLines and scrolls beyond that. maximumLength, when set, cuts longer input.
+Item {
+    id: root
+
+    property alias text: area.text
+    property alias placeholderText: area.placeholderText
+    property alias readOnly: area.readOnly
+    property alias wrapMode: area.wrapMode
+    property alias length: area.length
+    property alias font: area.font
+    // The text area itself, for anything not forwarded here.
+    property alias textArea: area
+
+    property string label
+    property string helperText
+    property string errorText
+    property bool showCounter: false
+    // -1 for no limit.
+    property int maximumLength: -1
+    property int minimumLines: 3
+    property int maximumLines: 6
+
+    readonly property bool hasError: errorText.length > 0
+    // The height of a laid-out line, which can exceed the font's line spacing.
+    readonly property real lineHeight: area.lineCount > 0 ? Math.max(metrics.height, area.contentHeight / area.lineCount)
+                                                          : metrics.height
+    readonly property real boxHeight: Math.max(minimumLines * lineHeight,
+                                               Math.min(area.contentHeight, maximumLines * lineHeight)) + 32
+
+    implicitWidth: 280
+    implicitHeight: boxHeight + decoration.helperLineHeight
+    activeFocusOnTab: false
+
+    FontMetrics {
+        id: metrics
+        font: area.font
+    }
+
+    OutlineDecoration {
+        id: decoration
+        anchors.fill: parent
+        label: root.label
+        floating: root.label.length > 0 && (area.activeFocus || area.length > 0 || area.preeditText.length > 0)
+        focused: area.activeFocus
+        hovered: hover.hovered
+        hasError: root.hasError
+        enabled: root.enabled
+        boxHeight: root.boxHeight
+        restingLabelY: 16
+        helperText: root.helperText
+        errorText: root.errorText
+        counterText: root.showCounter && root.maximumLength >= 0 ? area.length + " / " + root.maximumLength : ""
+        font: area.font
+    }
+
+    HoverHandler { id: hover }
+
+    Flickable {
+        id: flickable
+        x: 16
+        y: 16
+        width: root.width - 32
+        height: root.boxHeight - 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        T.TextArea.flickable: T.TextArea {
+            id: area
+            objectName: "textAreaInput"
+            padding: 0
+            wrapMode: TextEdit.Wrap
+            font.pixelSize: 16
+            color: root.enabled ? Theme.textOnSurface : Material.hintTextColor
+            selectionColor: Theme.primary
+            selectedTextColor: Theme.textOnPrimary
+            placeholderTextColor: Theme.textOnSurfaceVariant
+            cursorDelegate: CursorDelegate {}
+            activeFocusOnTab: true
+
+            Label {
+                objectName: "fieldPlaceholder"
+                width: area.width
+                text: area.placeholderText
+                font: area.font
+                color: area.placeholderTextColor
+                wrapMode: Text.Wrap
+                visible: area.length === 0 && area.preeditText.length === 0
+                         && (root.label.length === 0 || area.activeFocus)
+            }
+
+            onTextChanged: {
+                if (root.maximumLength >= 0 && length > root.maximumLength)
+                    remove(root.maximumLength, length)
+            }
+        }
+
+        ScrollBar.vertical: ScrollBar {}
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvento.App
+
+// A full-width filled submit button that shows a spinner while busy and the wait after a 429.
+Button {
+    id: button
+    property bool busy: false
+    property int secondsLeft: 0
+    property string label: ""
+
+    enabled: !busy && secondsLeft <= 0
+    highlighted: true
+    font.capitalization: Font.MixedCase
+    implicitHeight: 48
+    text: busy ? qsTrId("commonLoading")
+               : secondsLeft > 0 ? qsTrId("authWaitSeconds").arg(secondsLeft) : label
+
+    contentItem: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        BusyIndicator {
+            visible: button.busy
+            running: visible
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
+            Material.accent: Theme.textOnPrimary
+        }
+        Label {
+            text: button.text
+            font: button.font
+            color: button.enabled ? Theme.textOnPrimary : Theme.textOnSurfaceVariant
+            elide: Text.ElideRight
+        }
+        Item { Layout.fillWidth: true }
+    }
+}

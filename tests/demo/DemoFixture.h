@@ -1,0 +1,108 @@
+#pragma once
+
+#include "DemoSeed.h"
+#include "DemoService.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+
+#include <memory>
+
+// One answer of the demo service as a client sees it.
+struct Answer {
+    int status = 0;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QByteArray body;
+    QJsonObject json;
+    QHash<QByteArray, QByteArray> headers; // names in lower case
+    qint64 elapsedMs = 0;
+
+    QJsonObject data() const { return json.value("data").toObject(); }
+    QByteArray header(const QByteArray& name) const { return headers.value(name); }
+};
+
+// The service started in-process on a free port, and a client that talks to it over HTTP.
+class DemoFixture {
+public:
+    static kalvento::demo::DemoOptions testOptions()
+    {
+        kalvento::demo::DemoOptions o;
+        o.port = 0;
+        o.verbose = false;
+        return o;
+    }
+
+    explicit DemoFixture(const kalvento::demo::DemoOptions& options = testOptions())
+        : m_options(options), m_service(std::make_unique<kalvento::demo::DemoService>(options))
+    {
+        // Seeding is the slow part of a start; every fixture begins from one copy of it.
+        static const kalvento::demo::DemoState seeded =
+            kalvento::demo::seedState({options.demoPassword, options.totpSecret, options.recoveryCodes},
+                                      QDateTime::currentDateTimeUtc());
+        m_service->setInitialState(seeded);
+        QString error;
+        m_started = m_service->start(&error);
+        if (!m_started)
+            qWarning("demo service did not start: %s", qPrintable(error));
+    }
+
+    bool started() const { return m_started; }
+    kalvento::demo::DemoService& service() { return *m_service; }
+    const kalvento::demo::DemoOptions& options() const { return m_options; }
+
+    Answer call(const QByteArray& method, const QString& path, const QJsonObject& body = {},
+                const QString& token = {}, const QByteArray& language = "tr")
+    {
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_service->port()).arg(path)));
+        request.setRawHeader("Accept", "application/json");
+        request.setRawHeader("Accept-Language", language);
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QByteArray payload;
+        if (method != "GET") {
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+            payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QNetworkReply* reply = m_nam.sendCustomRequest(request, method, payload);
+        Answer answer;
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 15000)) {
+            reply->abort();
+            answer.error = QNetworkReply::TimeoutError;
+        } else {
+            answer.error = reply->error();
+        }
+        answer.elapsedMs = timer.elapsed();
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.body = reply->readAll();
+        answer.json = QJsonDocument::fromJson(answer.body).object();
+        for (const auto& pair : reply->rawHeaderPairs())
+            answer.headers.insert(pair.first.toLower(), pair.second);
+        reply->deleteLater();
+        return answer;
+    }
+
+    Answer login(const QString& email, const QString& password = {})
+    {
+        return call("POST", "/v1/auth/login",
+                    {{"email", email},
+                     {"password", password.isEmpty() ? m_options.demoPassword : password},
+                     {"device_name", "Kalvento Linux"}});
+    }
+
+    // The bearer token of a user who needs no further sign-in step.
+    QString signIn(const QString& email) { return login(email).json.value("access_token").toString(); }
+
+private:
+    kalvento::demo::DemoOptions m_options;
+    std::unique_ptr<kalvento::demo::DemoService> m_service;
+    QNetworkAccessManager m_nam;
+    bool m_started = false;
+};

@@ -1,0 +1,231 @@
+#include "../services/UpdateFixture.h"
+#include "AppLocalizations.h"
+#include "ExternalLink.h"
+#include "TestSupport.h"
+#include "UpdatePrompt.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Kalvento_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Kalvento_UiPlugin)
+
+using namespace kalvento;
+using namespace kalvento::test;
+
+// What a person sees of the shared components, found by objectName in a small scene.
+class UiViewsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::installTranslator(AppLocalizations::lookup("en").translator());
+        QFontDatabase::addApplicationFont(":/fonts/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+        _engine.addImportPath("qrc:/");
+        _engine.load(QUrl("qrc:/ViewScene.qml"));
+        QVERIFY(!_engine.rootObjects().isEmpty());
+        _window = qobject_cast<QQuickWindow*>(_engine.rootObjects().first());
+        QVERIFY(_window);
+        QVERIFY(QTest::qWaitForWindowExposed(_window));
+    }
+
+    void bannerShowsTheNotice()
+    {
+        auto* text = item("sessionNoticeText", item("banner"));
+        QCOMPARE(text->property("text").toString(),
+                 QString("Your session has expired. For your security, please sign in again."));
+        QVERIFY(text->isVisible());
+    }
+
+    void statCardsUseTheirAccent_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QColor>("accent");
+        QTest::addColumn<bool>("hintShown");
+        QTest::newRow("no colour: primary") << "plainCard" << QColor("#FF8800") << true;
+        QTest::newRow("own colour") << "tealCard" << QColor("#00BFB3") << false;
+    }
+
+    void statCardsUseTheirAccent()
+    {
+        QFETCH(QString, card);
+        QFETCH(QColor, accent);
+        QFETCH(bool, hintShown);
+        QQuickItem* root = item(card);
+        QCOMPARE(item("statCardValue", root)->property("color").value<QColor>(), accent);
+        QCOMPARE(item("statCardIcon", root)->property("color").value<QColor>(), accent);
+        QCOMPARE(item("statCardHint", root)->isVisible(), hintShown);
+        QVERIFY(!item("statCardValue", root)->property("text").toString().isEmpty());
+    }
+
+    void chartDrawsBarsOrTheEmptyText()
+    {
+        QQuickItem* chart = item("chart");
+        QCOMPARE(chart->height(), 180.0);
+        QVERIFY(!item("chartEmptyText", chart)->isVisible());
+        QCOMPARE(item("chartBar", item("chartColumn0", chart))->height(), 130.0);
+        QCOMPARE(item("chartBar", item("chartColumn1", chart))->height(), 2.0);
+        QVERIFY(item("chartCount", item("chartColumn0", chart))->isVisible());
+        QVERIFY(!item("chartCount", item("chartColumn1", chart))->isVisible());
+        QCOMPARE(item("chartLabel", item("chartColumn2", chart))->property("text").toString(), QString());
+        QCOMPARE(item("chartColumn0", chart)->width(), chart->width() / 3);
+
+        QQuickItem* empty = item("emptyChart");
+        QVERIFY(item("chartEmptyText", empty)->isVisible());
+        QCOMPARE(item("chartEmptyText", empty)->property("text").toString(), QString("No data"));
+    }
+
+    void outlinedFieldShowsHelperErrorAndCounter()
+    {
+        QQuickItem* field = item("senderField");
+        QQuickItem* supporting = item("fieldSupportingText", field);
+        QCOMPARE(supporting->property("text").toString(), QString("Up to 11 characters"));
+        QCOMPARE(item("fieldCounter", field)->property("text").toString(), QString("0 / 11"));
+
+        field->forceActiveFocus();
+        type("KALVENTO-SMS-X");
+        QCOMPARE(field->property("text").toString(), QString("KALVENTO-SM"));
+        QCOMPARE(item("fieldCounter", field)->property("text").toString(), QString("11 / 11"));
+
+        field->setProperty("errorText", "Please check the form fields.");
+        QCOMPARE(supporting->property("text").toString(), QString("Please check the form fields."));
+        QCOMPARE(supporting->property("color").value<QColor>(), QColor("#BA1A1A"));
+        field->setProperty("errorText", QString());
+    }
+
+    void confirmDialogConfirmsOnlyWithItsButton()
+    {
+        QObject* dialog = _window->findChild<QObject*>("confirmDialog");
+        QMetaObject::invokeMethod(_window, "openConfirm");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(item("confirmCancel")->property("text").toString(), qtTrId("commonCancel"));
+        click(item("confirmCancel"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(_window->property("confirmations").toInt(), 0);
+
+        QMetaObject::invokeMethod(_window, "openConfirm");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        click(item("confirmAccept"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(_window->property("confirmations").toInt(), 1);
+    }
+
+    void timePickerTakesTypedAndDialedValues()
+    {
+        QObject* picker = _window->findChild<QObject*>("timePicker");
+        QMetaObject::invokeMethod(_window, "openTimePicker");
+        QTRY_VERIFY(picker->property("opened").toBool());
+
+        // Typing into the hour box, then choosing the minute on the dial: three o'clock is 15.
+        click(item("timePickerHour"));
+        type("17");
+        QTRY_COMPARE(picker->property("hour").toInt(), 17);
+        picker->setProperty("choosingMinute", true);
+        QQuickItem* dial = item("timePickerDial");
+        const QPointF east = dial->mapToScene(QPointF(dial->width() - 20, dial->height() / 2));
+        QTest::mouseClick(_window, Qt::LeftButton, {}, east.toPoint());
+        QCOMPARE(picker->property("minute").toInt(), 15);
+
+        click(item("pickerOk", qobject_cast<QQuickItem*>(picker->property("footer").value<QObject*>())));
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QCOMPARE(_window->property("pickedTime").toList(), (QVariantList{17, 15}));
+    }
+
+    void datePickerPicksWithinItsRange()
+    {
+        QMetaObject::invokeMethod(_window, "openDatePicker");
+        QObject* picker = _window->findChild<QObject*>("datePicker");
+        QTRY_VERIFY(picker->property("opened").toBool());
+
+        QCOMPARE(item("datePickerHelp")->property("text").toString(), QString("Delivery Date"));
+        const QString monday = qtTrId("weekdayMon");
+        QVERIFY(!monday.isEmpty());
+        QVERIFY(!item("day4")->isEnabled());
+        QVERIFY(item("day5")->isEnabled());
+
+        click(item("day12"));
+        QTRY_VERIFY(item("datePickerSelected")->property("text").toString().contains("12"));
+        QVERIFY(!item("datePickerPrevious")->isEnabled());
+        click(item("datePickerNext"));
+        QTRY_VERIFY(!item("datePickerNext")->isEnabled());
+        QVERIFY(!item("day21")->isEnabled());
+        QVERIFY(item("day20")->isEnabled());
+        click(item("datePickerPrevious"));
+        QTRY_VERIFY(item("datePickerPrevious")->isEnabled() == false);
+
+        click(item("pickerOk", qobject_cast<QQuickItem*>(picker->property("footer").value<QObject*>())));
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QCOMPARE(_window->property("pickedDate").toDateTime().date(), QDate(2024, 2, 12));
+    }
+
+    void updateDialogOffersAndRemindsLater()
+    {
+        UpdateFixture fixture;
+        QVERIFY(fixture.web.listen());
+        fixture.offer(readyManifest("99", "2.0.1"));
+        const auto checker = fixture.checker();
+        UpdatePrompt prompt(checker.get(), nullptr);
+        _window->setProperty("prompt", QVariant::fromValue<QObject*>(&prompt));
+
+        QVERIFY(waitForTask(prompt.offerIfAvailable(_window)));
+        QObject* dialog = _window->findChild<QObject*>("updateDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(item("updateBody")->property("text").toString().contains("2.0.1"));
+        QCOMPARE(item("updateNotes")->property("text").toString(), QString("Faster sending."));
+        QVERIFY(item("updateNotesHeading")->isVisible());
+
+        click(item("updateLater"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(!prompt.offerVisible());
+        QVERIFY(QSettings(fixture.settingsPath(), QSettings::IniFormat)
+                    .value("update_snoozed_until")
+                    .toLongLong() > fixture.now);
+        _window->setProperty("prompt", QVariant::fromValue<QObject*>(nullptr));
+    }
+
+private:
+    // Walks the item tree, which also holds the open dialogs (under the window's overlay).
+    static QQuickItem* findItem(QQuickItem* root, const QString& name)
+    {
+        for (QQuickItem* child : root->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem* item(const QString& name, QQuickItem* within = nullptr)
+    {
+        QQuickItem* found = findItem(within ? within : _window->contentItem(), name);
+        if (!found)
+            QTest::qFail(qPrintable("no item " + name), __FILE__, __LINE__);
+        return found;
+    }
+
+    void type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(_window, *c);
+    }
+
+    void click(QQuickItem* target)
+    {
+        QVERIFY(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(_window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    QQmlApplicationEngine _engine;
+    QQuickWindow* _window = nullptr;
+};
+
+QTEST_MAIN(UiViewsTest)
+#include "tst_ui_views.moc"
