@@ -64,7 +64,6 @@ Page {
         id: drawer
         objectName: "drawer"
         width: Math.min(320, shell.width * 0.8)
-        height: shell.height + (shell.header ? shell.header.height : 0)
         edge: Qt.LeftEdge
 
         ColumnLayout {
@@ -264,6 +263,7 @@ Page {
         title: qsTrId("logoutConfirmTitle")
         body: qsTrId("logoutConfirmBody")
         confirmText: qsTrId("navLogout")
+        destructive: false
         onAccepted: controller.logOut()
     }
 }

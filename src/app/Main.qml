@@ -19,7 +19,6 @@ ApplicationWindow {
     Material.primary: Theme.primary
     Material.accent: Theme.primary
     Material.background: Theme.surface
-    Material.foreground: Theme.textOnSurface
     font.family: Theme.fontFamily
 
     StackView {

@@ -3,7 +3,7 @@
 #include "ApiException.h"
 #include "SignInFlow.h"
 
-#include <QDesktopServices>
+#include "ExternalLink.h"
 
 namespace kalvento {
 
@@ -51,21 +51,13 @@ void KvkkConsentController::openPrivacyNotice()
 {
     // A failure to open the page is of no consequence here.
     if (services())
-        QDesktopServices::openUrl(QUrl(services()->webAddress(QStringLiteral("/kvkk"))));
+        ExternalLink::launch(QUrl(services()->webAddress(QStringLiteral("/kvkk"))));
 }
 
 void KvkkConsentController::showFailure(const ApiException& error)
 {
-    if (error.isAccountBlocked()) {
-        services()->signInFlow()->backToLogin(
-            SignInFlow::noticeForBlockedCode(error.code.value_or(QString())));
+    if (leaveForLoginIfFinal(error))
         return;
-    }
-    if (const auto* interrupted = dynamic_cast<const SignInInterruptedException*>(&error)) {
-        services()->signInFlow()->backToLogin(interrupted->storageFailure ? SessionNotice::storageFailed
-                                                                          : SessionNotice::interrupted);
-        return;
-    }
     if (error.status == 429) {
         setError(qtTrId("apiErrorTooManyRequests"));
         startCountdown(error.retryAfterSeconds);

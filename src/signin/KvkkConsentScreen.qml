@@ -63,7 +63,15 @@ Page {
             Button {
                 objectName: "kvkkOpenText"
                 Layout.alignment: Qt.AlignHCenter
+                flat: true
+                Material.foreground: Theme.primary
                 font.capitalization: Font.MixedCase
+                background: Rectangle {
+                    implicitHeight: 40
+                    radius: 20
+                    color: "transparent"
+                    border.color: Theme.outline
+                }
                 text: qsTrId("kvkkConsentOpenText") + "  \u2197"
                 onClicked: controller.openPrivacyNotice()
             }

@@ -37,6 +37,23 @@ void SignInScreenController::setError(const QString& error)
     emit errorChanged();
 }
 
+bool SignInScreenController::leaveForLoginIfFinal(const ApiException& error)
+{
+    if (!_services)
+        return false;
+    if (error.isAccountBlocked()) {
+        _services->signInFlow()->backToLogin(
+            SignInFlow::noticeForBlockedCode(error.code.value_or(QString())));
+        return true;
+    }
+    if (const auto* interrupted = dynamic_cast<const SignInInterruptedException*>(&error)) {
+        _services->signInFlow()->backToLogin(interrupted->storageFailure ? SessionNotice::storageFailed
+                                                                         : SessionNotice::interrupted);
+        return true;
+    }
+    return false;
+}
+
 void SignInScreenController::startCountdown(std::optional<qint64> seconds)
 {
     // The error line belongs to the 429; it goes when the wait is over.

@@ -44,6 +44,10 @@ protected:
     QCoro::Task<void> runStep(std::function<QCoro::Task<LoginResult>()> step);
     virtual void showFailure(const ApiException& error) = 0;
 
+    // After the password step, a blocked account or an interrupted sign-in ends the attempt: back to
+    // the login screen with the matching notice. Returns whether it did.
+    bool leaveForLoginIfFinal(const ApiException& error);
+
     void setBusy(bool busy);
     void setError(const QString& error);
     void startCountdown(std::optional<qint64> seconds);

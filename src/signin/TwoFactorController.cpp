@@ -71,16 +71,8 @@ void TwoFactorController::back()
 
 void TwoFactorController::showFailure(const ApiException& error)
 {
-    if (error.isAccountBlocked()) {
-        services()->signInFlow()->backToLogin(
-            SignInFlow::noticeForBlockedCode(error.code.value_or(QString())));
+    if (leaveForLoginIfFinal(error))
         return;
-    }
-    if (const auto* interrupted = dynamic_cast<const SignInInterruptedException*>(&error)) {
-        services()->signInFlow()->backToLogin(interrupted->storageFailure ? SessionNotice::storageFailed
-                                                                          : SessionNotice::interrupted);
-        return;
-    }
     if (error.status == 429)
         setError(qtTrId("apiErrorTooManyRequests"));
     else if (error.status == 401)

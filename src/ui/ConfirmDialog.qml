@@ -9,6 +9,8 @@ AppDialog {
 
     property string body
     property string confirmText: qsTrId("commonDelete")
+    // A confirmation that destroys something is red; others use the primary colour.
+    property bool destructive: true
 
     implicitWidth: 400
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -37,7 +39,7 @@ AppDialog {
             objectName: "confirmAccept"
             text: control.confirmText
             font.capitalization: Font.MixedCase
-            Material.background: Theme.error
+            Material.background: control.destructive ? Theme.error : Theme.primary
             Material.foreground: Theme.textOnError
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }

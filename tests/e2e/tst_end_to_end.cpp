@@ -1,0 +1,190 @@
+#include "AppServices.h"
+#include "DemoFixture.h"
+#include "LocaleState.h"
+#include "MemorySecureStore.h"
+#include "TestSupport.h"
+#include "Totp.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Kalvento_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Kalvento_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Kalvento_SignInPlugin)
+Q_IMPORT_QML_PLUGIN(Kalvento_MessagingPlugin)
+Q_IMPORT_QML_PLUGIN(Kalvento_AccountPlugin)
+
+using namespace kalvento;
+using namespace kalvento::test;
+
+namespace {
+const QString demoPassword = QStringLiteral("Demo1234!secure");
+}
+
+// The real client against the demo service, driven through its window.
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DemoFixture> demo;
+    std::shared_ptr<MemorySecureStore> store;
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+
+    // Starts the client as the program does, on the given store.
+    void startClient()
+    {
+        engine.reset();
+        services = std::make_unique<AppServices>(
+            AppConfig{ServiceEndpoints::withServiceRoot(
+                          QUrl(QStringLiteral("http://127.0.0.1:%1").arg(demo->service().port()))),
+                      [s = store] { return s; }});
+        AppServices::setInstance(services.get());
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath("qrc:/");
+        connect(services->localeState(), &LocaleState::localeChanged, engine.get(), &QQmlEngine::retranslate);
+        engine->load(QUrl("qrc:/Kalvento/App/Main.qml"));
+        QVERIFY(!engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
+    {
+        if (item->objectName() == name)
+            found.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child, name, found);
+    }
+
+    // The visible item of that name in the window's visual tree (repeated items have no object
+    // parent, so a search by object parent misses them); closed pages and dialogs may linger a moment.
+    QQuickItem* find(const QString& name)
+    {
+        QList<QQuickItem*> found;
+        QQuickItem* root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        collect(root, name, found);
+        for (QQuickItem* item : found)
+            if (item->isVisible())
+                return item;
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    bool waitForPage(const QString& page)
+    {
+        return waitUntil([&] { return services->navigator()->currentPage() == page; },
+                         std::chrono::seconds(20));
+    }
+
+    void type(const QString& field, const QString& text)
+    {
+        QTRY_VERIFY(find(field));
+        QTest::qWait(100);
+        find(field)->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+
+    void click(const QString& name)
+    {
+        QTRY_VERIFY2(find(name) && find(name)->isVisible() && find(name)->isEnabled(), qPrintable(name));
+        QTest::qWait(200); // let layouts settle before reading the position
+        QQuickItem* item = find(name);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(item->boundingRect().center()).toPoint());
+    }
+
+    void signIn(const QString& email)
+    {
+        QVERIFY(waitForPage(Navigator::loginPage()));
+        type("loginEmail", email);
+        type("loginPassword", demoPassword);
+        QTest::keyClick(window, Qt::Key_Return);
+    }
+
+    QString currentTotp()
+    {
+        return demo::totpCode(demo::base32Decode(demo->options().totpSecret).value_or(QByteArray()),
+                              demo::totpStep(QDateTime::currentSecsSinceEpoch()));
+    }
+
+private slots:
+    void init()
+    {
+        demo = std::make_unique<DemoFixture>();
+        QVERIFY(demo->started());
+        store = std::make_shared<MemorySecureStore>();
+    }
+
+    void cleanup()
+    {
+        engine.reset();
+        services.reset();
+        demo.reset();
+    }
+
+    void twoFactorUserSignsInSwitchesLanguageAndLogsOut()
+    {
+        startClient();
+        signIn("twofactor@kalvento.test");
+        QVERIFY(waitForPage(Navigator::twoFactorPage()));
+        type("twoFactorCode", currentTotp());
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(waitForPage(Navigator::shellPage()));
+        QTRY_COMPARE(find("shellTitle")->property("text").toString(), QString("Gösterge Paneli"));
+
+        click("shellLanguageButton");
+        click("language_en");
+        QTRY_COMPARE(find("shellTitle")->property("text").toString(), QString("Dashboard"));
+        QCOMPARE(store->values.value("kalvento_locale"), QString("en"));
+
+        const QString token = store->values.value("kalvento_token");
+        QCOMPARE(demo->call("GET", "/v1/auth/me", {}, token).status, 200);
+        click("shellLogoutButton");
+        click("confirmAccept");
+        QVERIFY(waitForPage(Navigator::loginPage()));
+        QVERIFY(!store->values.contains("kalvento_token"));
+        QTRY_COMPARE(demo->call("GET", "/v1/auth/me", {}, token).status, 401);
+    }
+
+    void consentUserSignsInAndARestartSkipsTheLogin()
+    {
+        startClient();
+        signIn("consent@kalvento.test");
+        QVERIFY(waitForPage(Navigator::kvkkConsentPage()));
+        QTRY_VERIFY(find("kvkkAccept"));
+        find("kvkkAccept")->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Space);
+        click("kvkkSubmit");
+        QVERIFY(waitForPage(Navigator::shellPage()));
+
+        startClient();
+        QVERIFY(waitForPage(Navigator::shellPage()));
+        QCOMPARE(services->navigator()->replaceAllCount(), 1); // only the splash page
+    }
+
+    void blockedTenantSeesItsNotice()
+    {
+        startClient();
+        signIn("suspended@kalvento.test");
+        QTRY_VERIFY_WITH_TIMEOUT(find("loginNoticeBanner") && find("loginNoticeBanner")->isVisible(), 20000);
+        QVERIFY(!store->values.contains("kalvento_token"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle("Material");
+    EndToEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_end_to_end.moc"
