@@ -29,6 +29,10 @@ private slots:
         QVERIFY(!f.store->values.contains("kalvento_token"));
         QCOMPARE(f.services->navigator()->currentPage(), Navigator::loginPage());
         QVERIFY(!f.services->snackBarHost()->visible());
+        // A screen that was closing during the switch still raises its error; the next frame clears it.
+        f.services->snackBarHost()->showError("late failure");
+        f.services->navigator()->frameDrawn();
+        QVERIFY(!f.services->snackBarHost()->visible());
         QVERIFY(waitUntil([&] { return f.logoutAuthorizations().size() == 1; }));
         QCOMPARE(f.logoutAuthorizations().first(), QByteArray("Bearer old-token"));
         QVERIFY(!f.store->values.contains("kalvento_pending_revokes"));
