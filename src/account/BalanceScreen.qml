@@ -10,7 +10,6 @@ import Kalvento.Account
 Page {
     id: page
     objectName: "balanceScreen"
-    property var shell
 
     background: Rectangle { color: Theme.surface }
 
@@ -139,7 +138,7 @@ Page {
                 Layout.fillWidth: true
                 readonly property int columnCount: list.width > 900 ? 4 : list.width > 500 ? 2 : 1
                 readonly property real ratio: columnCount === 1 ? 3.2 : 1.7
-                readonly property real cardWidth: (width - (columnCount - 1) * columnSpacing) / columnCount
+                readonly property real cardWidth: (list.rowWidth - (columnCount - 1) * columnSpacing) / columnCount
                 columns: columnCount
                 columnSpacing: 12
                 rowSpacing: 12
@@ -266,21 +265,30 @@ Page {
                 anchors.rightMargin: 16
                 spacing: 16
 
-                Rectangle {
-                    objectName: "balanceReasonBadge"
-                    readonly property color tone: row.view.reasonColor
-                    implicitWidth: badgeLabel.implicitWidth + 16
-                    implicitHeight: badgeLabel.implicitHeight + 6
-                    radius: 6
-                    color: Qt.rgba(tone.r, tone.g, tone.b, 0.12)
-                    Label {
-                        id: badgeLabel
-                        objectName: "balanceReasonLabel"
-                        anchors.centerIn: parent
-                        text: row.view.reasonKey.length > 0 ? qsTrId(row.view.reasonKey) : row.view.reasonText
-                        font.pixelSize: 12
-                        font.weight: Font.DemiBold
-                        color: parent.tone
+                // A column of its own, so that the changes line up under each other.
+                Item {
+                    Layout.preferredWidth: 120
+                    implicitHeight: badge.implicitHeight
+                    Rectangle {
+                        id: badge
+                        objectName: "balanceReasonBadge"
+                        readonly property color tone: row.view.reasonColor
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(parent.width, badgeLabel.implicitWidth + 16)
+                        implicitHeight: badgeLabel.implicitHeight + 6
+                        radius: 6
+                        color: Qt.rgba(tone.r, tone.g, tone.b, 0.12)
+                        Label {
+                            id: badgeLabel
+                            objectName: "balanceReasonLabel"
+                            anchors.centerIn: parent
+                            width: Math.min(implicitWidth, badge.parent.width - 16)
+                            text: row.view.reasonKey.length > 0 ? qsTrId(row.view.reasonKey) : row.view.reasonText
+                            font.pixelSize: 12
+                            font.weight: Font.DemiBold
+                            color: badge.tone
+                            elide: Text.ElideRight
+                        }
                     }
                 }
 

@@ -10,6 +10,9 @@
 
 namespace kalvento {
 
+// GCC 12 destroys some temporaries of a co_await expression twice; everything here that owns
+// something is a named local instead.
+
 namespace detail {
 
 template <typename A, typename B> struct BothState {
@@ -30,17 +33,21 @@ template <typename A, typename B> struct BothState {
 };
 
 template <typename A, typename B> struct BothAwaiter {
-    std::shared_ptr<BothState<A, B>> state;
+    BothState<A, B>* state;
     bool await_ready() const noexcept { return state->settled; }
-    void await_suspend(std::coroutine_handle<> handle) noexcept { state->waiter = handle; }
+    void await_suspend(std::coroutine_handle<> handle) const noexcept { state->waiter = handle; }
     void await_resume() const noexcept {}
 };
 
+// Runs on its own; the shared state keeps what it needs alive after the waiting side has gone.
 template <typename T, typename State, typename Store>
-QCoro::Task<void> collectInto(QCoro::Task<T> task, std::shared_ptr<State> state, Store store)
+QCoro::Task<void> collectInto(QCoro::Task<T>&& task, const std::shared_ptr<State>& sharedState, Store store)
 {
+    QCoro::Task<T> running = std::move(task);
+    const std::shared_ptr<State> state = sharedState;
     try {
-        store(*state, co_await std::move(task));
+        T value = co_await running;
+        store(*state, std::move(value));
     } catch (...) {
         if (!state->failure)
             state->failure = std::current_exception();
@@ -56,15 +63,17 @@ template <typename A, typename B>
 QCoro::Task<std::pair<A, B>> whenBoth(QCoro::Task<A> first, QCoro::Task<B> second)
 {
     using State = detail::BothState<A, B>;
-    auto state = std::make_shared<State>();
+    const auto state = std::make_shared<State>();
     const auto storeFirst = [](State& s, A value) { s.first = std::move(value); };
     const auto storeSecond = [](State& s, B value) { s.second = std::move(value); };
     detail::collectInto(std::move(first), state, storeFirst);
     detail::collectInto(std::move(second), state, storeSecond);
-    co_await detail::BothAwaiter<A, B>{state};
+    detail::BothAwaiter<A, B> settled{state.get()};
+    co_await settled;
     if (state->failure)
         std::rethrow_exception(state->failure);
-    co_return std::pair<A, B>(std::move(*state->first), std::move(*state->second));
+    std::pair<A, B> both(std::move(*state->first), std::move(*state->second));
+    co_return both;
 }
 
 } // namespace kalvento

@@ -11,13 +11,6 @@
 
 namespace kalvento {
 
-namespace {
-QString number(qint64 value)
-{
-    return QString::number(value);
-}
-} // namespace
-
 SendSmsController::SendSmsController(QObject* parent) : SendSmsController(nullptr, parent) {}
 
 SendSmsController::SendSmsController(AppServices* services, QObject* parent) : QObject(parent)
@@ -161,16 +154,17 @@ void SendSmsController::_rebuildTexts()
     Texts t;
     t.subtitle = _balanceLoading ? qtTrId("commonLoading") : qtTrId("sendSmsSubtitle").arg(available);
     t.counter = QStringLiteral("%1 %2 · %3 %4 · %5")
-                    .arg(number(characters()), qtTrId("sendSmsCharUnit"), number(parts()),
+                    .arg(QString::number(characters()), qtTrId("sendSmsCharUnit"), QString::number(parts()),
                          qtTrId("sendSmsPartsUnit"), encoding());
     t.charLimit = qtTrId("sendSmsCharLimit").arg(charLimit());
     t.recipientCount =
         _recipientCount > 0 ? qtTrId("sendSmsRecipientsCount").arg(_recipientCount) : QString();
     t.summaryNeeded = qtTrId("sendSmsSummaryParts").arg(needed);
     t.summaryBalance = qtTrId("sendSmsSummaryParts").arg(available);
-    t.balanceWarning = insufficientBalance()
-                           ? qtTrId("sendSmsBalanceWarning").arg(number(available), number(needed))
-                           : QString();
+    t.balanceWarning =
+        insufficientBalance()
+            ? qtTrId("sendSmsBalanceWarning").arg(QString::number(available), QString::number(needed))
+            : QString();
     if (secondsLeft() > 0)
         t.submitLabel = qtTrId("authWaitSeconds").arg(secondsLeft());
     else if (_sendLater)

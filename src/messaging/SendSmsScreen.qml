@@ -13,7 +13,6 @@ Page {
 
     // A text to start with, for example a template's.
     property string body: ""
-    property var shell
 
     readonly property color darkGreen: "#1B5E20"
     readonly property color warningOrange: "#E65100"

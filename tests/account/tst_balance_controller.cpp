@@ -276,6 +276,7 @@ private slots:
         f->server.enqueue(history({entry("topup", 9)}));
 
         controller->loadAll();
+        QVERIFY(waitUntil([&] { return historyRequests().size() == 2; }));
         controller->selectReason("topup");
         QVERIFY(waitUntil([&] { return historyRequests().size() == 3 && !controller->loading(); }));
         QTest::qWait(500); // the "all" page arrives meanwhile

@@ -38,20 +38,39 @@ class BalanceViewTest : public QObject {
     std::unique_ptr<PanelFixture> f;
     std::unique_ptr<QQuickView> view;
 
+    // Repeater and list delegates have no QObject parent; they are found through the visual tree.
+    static QQuickItem* findVisual(QQuickItem* from, const QString& name)
+    {
+        for (QQuickItem* child : from->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = findVisual(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
     QQuickItem* find(const QString& name, QObject* within = nullptr)
     {
         auto* item = (within ? within : view->rootObject())->findChild<QQuickItem*>(name);
+        if (!item && !within)
+            item = findVisual(view->rootObject(), name);
         if (!item)
             qWarning("no item %s", qPrintable(name));
         return item;
     }
 
-    QList<QQuickItem*> findAll(const QString& name)
+    // Visible items of that name in the visual tree, where list delegates live.
+    QList<QQuickItem*> findAll(const QString& name, QQuickItem* from = nullptr)
     {
         QList<QQuickItem*> shown;
-        for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>(name))
-            if (item->isVisible())
-                shown.append(item);
+        for (QQuickItem* child : (from ? from : view->rootObject())->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                shown.append(child);
+            shown.append(findAll(name, child));
+        }
         return shown;
     }
 
