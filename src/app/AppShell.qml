@@ -64,6 +64,8 @@ Page {
         id: drawer
         objectName: "drawer"
         width: Math.min(320, shell.width * 0.8)
+        // The whole window height, from the very top (the drawer sits over the title bar).
+        height: shell.Window.height
         edge: Qt.LeftEdge
 
         ColumnLayout {
@@ -240,20 +242,9 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             // A new source builds the section fresh; the same section keeps its screen.
-            source: controller.currentSection.screen
-            sourceComponent: controller.currentSection.screen.length > 0 ? undefined : sectionTitleOnly
-            onLoaded: if (item && item.hasOwnProperty("shell")) item.shell = controller
-        }
-        Component {
-            id: sectionTitleOnly
-            Item {
-                Label {
-                    anchors.centerIn: parent
-                    text: qsTrId(controller.currentSection.labelKey)
-                    font.pixelSize: 24
-                    color: Theme.textOnSurfaceVariant
-                }
-            }
+            source: controller.currentSection.screen.length > 0 ? controller.currentSection.screen
+                                                                : "qrc:/Kalvento/App/SectionTitle.qml"
+            onLoaded: if (item.hasOwnProperty("shell")) item.shell = controller
         }
     }
 

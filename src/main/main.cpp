@@ -77,8 +77,13 @@ int main(int argc, char* argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     // A language change relabels every visible text at once.
-    QObject::connect(services.localeState(), &kalvento::LocaleState::localeChanged, &engine,
-                     &QQmlEngine::retranslate);
+    const auto applyLocale = [&engine, &services] {
+        // Qt.uiLanguage tells components such as the date picker which language to format in.
+        engine.setUiLanguage(services.localeState()->locale());
+        engine.retranslate();
+    };
+    applyLocale();
+    QObject::connect(services.localeState(), &kalvento::LocaleState::localeChanged, &engine, applyLocale);
     engine.load(QUrl(QStringLiteral("qrc:/Kalvento/App/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

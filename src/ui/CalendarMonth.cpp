@@ -1,5 +1,7 @@
 #include "CalendarMonth.h"
 
+#include <QLocale>
+
 namespace kalvento {
 
 CalendarMonth::CalendarMonth(QObject* parent) : QObject(parent), _today(QDate::currentDate())
@@ -124,6 +126,20 @@ bool CalendarMonth::selectDay(int day)
         return false;
     setSelectedDate(date);
     return true;
+}
+
+QString CalendarMonth::selectedDateText(const QString& localeName) const
+{
+    return selectedDate().isValid()
+               ? QLocale(localeName).toString(selectedDate(), QStringLiteral("ddd, d MMM yyyy"))
+               : QString();
+}
+
+QString CalendarMonth::monthTitle(const QString& localeName) const
+{
+    const QLocale locale(localeName);
+    return locale.standaloneMonthName(month(), QLocale::LongFormat) + QLatin1Char(' ') +
+           QString::number(year());
 }
 
 } // namespace kalvento

@@ -53,6 +53,10 @@ public:
     Q_INVOKABLE void showNext();
     // Selects a day of the shown month when it is allowed.
     Q_INVOKABLE bool selectDay(int day);
+    // Texts made here from the calendar date itself: a JavaScript Date of it is midnight UTC, which
+    // shows the day before in zones behind UTC.
+    Q_INVOKABLE QString selectedDateText(const QString& localeName) const;
+    Q_INVOKABLE QString monthTitle(const QString& localeName) const;
 
 signals:
     void monthChanged();

@@ -52,7 +52,7 @@ AppDialog {
             Layout.topMargin: root.helpText.length > 0 ? 8 : 20
             Layout.leftMargin: 24
             Layout.bottomMargin: 12
-            text: isNaN(calendar.selectedDate) ? "" : calendar.selectedDate.toLocaleDateString(Qt.locale(), "ddd, d MMM yyyy")
+            text: { calendar.selectedDate; return calendar.selectedDateText(Qt.uiLanguage) }
             font.pixelSize: 28
             color: Theme.textOnSurface
         }
@@ -72,7 +72,7 @@ AppDialog {
             Label {
                 objectName: "datePickerMonth"
                 Layout.fillWidth: true
-                text: Qt.locale().standaloneMonthName(calendar.month - 1, Locale.LongFormat) + " " + calendar.year
+                text: { calendar.month; calendar.year; return calendar.monthTitle(Qt.uiLanguage) }
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 color: Theme.textOnSurfaceVariant
@@ -124,8 +124,9 @@ AppDialog {
                     objectName: modelData.day > 0 ? "day" + modelData.day : "blank" + index
                     width: 40
                     height: 40
-                    enabled: modelData.selectable
-                    visible: modelData.day > 0
+                    enabled: modelData.day > 0 && modelData.selectable
+                    // Blank cells keep their place in the grid (a Grid skips invisible items).
+                    opacity: modelData.day > 0 ? 1 : 0
                     focusPolicy: Qt.StrongFocus
                     onClicked: calendar.selectDay(modelData.day)
                     Accessible.name: modelData.day > 0 ? new Date(calendar.year, calendar.month - 1, modelData.day)

@@ -110,5 +110,8 @@ Pane {
             maximumLineCount: 1
             elide: Text.ElideRight
         }
+
+        // Extra height goes below the content, so cards with and without a hint line up.
+        Item { Layout.fillHeight: true }
     }
 }

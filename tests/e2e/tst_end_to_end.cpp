@@ -87,7 +87,10 @@ class EndToEndTest : public QObject {
     {
         QTRY_VERIFY(find(field));
         QTest::qWait(100);
-        find(field)->forceActiveFocus();
+        // A text area takes its keys in its inner editor.
+        QList<QQuickItem*> editors;
+        collect(find(field), "textAreaInput", editors);
+        (editors.isEmpty() ? find(field) : editors.first())->forceActiveFocus();
         for (const QChar c : text)
             QTest::keyClick(window, c.toLatin1());
     }
@@ -101,12 +104,47 @@ class EndToEndTest : public QObject {
                           item->mapToScene(item->boundingRect().center()).toPoint());
     }
 
+    // Presses a button from the keyboard, as a person does when it is scrolled out of sight.
+    void press(const QString& name)
+    {
+        QTRY_VERIFY2(find(name) && find(name)->isEnabled(), qPrintable(name));
+        find(name)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Space);
+    }
+
     void signIn(const QString& email)
     {
         QVERIFY(waitForPage(Navigator::loginPage()));
         type("loginEmail", email);
         type("loginPassword", demoPassword);
         QTest::keyClick(window, Qt::Key_Return);
+    }
+
+    void openSection(const QString& name)
+    {
+        click("drawerButton");
+        click("section_" + name);
+        QTRY_VERIFY(!find("drawer") || !find("drawer")->isVisible());
+    }
+
+    // The visible item of that name nearest the top of the window, such as a list's first row.
+    QQuickItem* topmost(const QString& name)
+    {
+        QList<QQuickItem*> found;
+        collect(window->contentItem(), name, found);
+        QQuickItem* best = nullptr;
+        for (QQuickItem* item : found)
+            if (item->isVisible() && (!best || item->mapToScene({0, 0}).y() < best->mapToScene({0, 0}).y()))
+                best = item;
+        return best;
+    }
+
+    int availableCredit()
+    {
+        QQuickItem* card = find("balanceCardAvailable");
+        QList<QQuickItem*> values;
+        collect(card, "statCardValue", values);
+        return values.isEmpty() ? -1 : values.first()->property("text").toString().toInt();
     }
 
     QString currentTotp()
@@ -168,6 +206,31 @@ private slots:
         startClient();
         QVERIFY(waitForPage(Navigator::shellPage()));
         QCOMPARE(services->navigator()->replaceAllCount(), 1); // only the splash page
+    }
+
+    void sendingMovesTheBalanceAndTheLedger()
+    {
+        startClient();
+        signIn("admin@kalvento.test");
+        QVERIFY(waitForPage(Navigator::shellPage()));
+        openSection("balance");
+        QTRY_VERIFY_WITH_TIMEOUT(availableCredit() > 0, 10000);
+        const int before = availableCredit();
+
+        openSection("sendSms");
+        type("sendSmsBody", "Merhaba");
+        type("sendSmsRecipients", "905321112233 905321112244");
+        QTRY_COMPARE(find("sendSmsRecipientCount")->property("text").toString(),
+                     qtTrId("sendSmsRecipientsCount").arg(2));
+        press("sendSmsSubmit");
+        QTRY_COMPARE_WITH_TIMEOUT(services->snackBarHost()->text(), qtTrId("sendSmsSuccessSnack").arg(2),
+                                  10000);
+        QTRY_COMPARE(find("sendSmsBody")->property("text").toString(), QString());
+
+        openSection("balance");
+        QTRY_COMPARE_WITH_TIMEOUT(availableCredit(), before - 2, 10000);
+        QTRY_VERIFY(topmost("balanceRowDelta"));
+        QVERIFY(topmost("balanceRowDelta")->property("text").toString().startsWith("-2"));
     }
 
     void blockedTenantSeesItsNotice()

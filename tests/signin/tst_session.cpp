@@ -121,6 +121,28 @@ private slots:
         QCOMPARE(f.store->values.value("kalvento_pending_revokes"), QString(R"(["first"])"));
     }
 
+    void servicesGoneWhileACallWaits()
+    {
+        SignInFixture f;
+        f.store->values.insert("kalvento_token", "live");
+        ScriptedAnswer never;
+        never.neverAnswer = true;
+        f.server.on("GET", "/v1/balance", never);
+        auto outcome = std::make_shared<int>(0);
+        [](ApiClient* client, std::shared_ptr<int> outcome) -> QCoro::Task<void> {
+            try {
+                co_await client->send(ApiRequest::get("/v1/balance"));
+                *outcome = 1;
+            } catch (...) {
+                *outcome = 2;
+            }
+        }(f.services->apiClient(), outcome);
+        QVERIFY(waitUntil([&] { return f.server.requests().size() == 1; }));
+        f.services.reset();
+        QTest::qWait(100);
+        QVERIFY(*outcome != 1);
+    }
+
     void inactiveSessionIgnoresReports()
     {
         SignInFixture f;

@@ -147,6 +147,10 @@ private slots:
         QVERIFY(!monday.isEmpty());
         QVERIFY(!item("day4")->isEnabled());
         QVERIFY(item("day5")->isEnabled());
+        // 1 February 2024 is a Thursday: three cells after Monday the 5th's column.
+        const qreal cellWidth = item("day2")->x() - item("day1")->x();
+        QVERIFY(cellWidth > 0);
+        QCOMPARE(item("day1")->x() - item("day5")->x(), 3 * cellWidth);
 
         click(item("day12"));
         QTRY_VERIFY(item("datePickerSelected")->property("text").toString().contains("12"));
