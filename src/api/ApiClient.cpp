@@ -238,8 +238,7 @@ QNetworkReply* ApiClient::_start(const ApiRequest& request)
         return reply;
     }
     if (request.json)
-        return _network->sendCustomRequest(networkRequest, request.method,
-                                           QJsonDocument(*request.json).toJson(QJsonDocument::Compact));
+        return _network->sendCustomRequest(networkRequest, request.method, request.jsonBytes());
     // No body device at all: an empty one would hide the sent request from the connect timer.
     return _network->sendCustomRequest(networkRequest, request.method);
 }

@@ -154,4 +154,35 @@ QCoro::Task<void> Interceptor::onError(const ApiRequest&, const TransportError&)
     co_return;
 }
 
+namespace {
+// One JSON value in its compact text form (QJsonDocument only writes arrays and objects whole).
+QByteArray compactJson(const QJsonValue& value)
+{
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+} // namespace
+
+QByteArray ApiRequest::jsonBytes() const
+{
+    if (!json)
+        return {};
+    if (jsonKeyOrder.isEmpty())
+        return QJsonDocument(*json).toJson(QJsonDocument::Compact);
+    QStringList keys;
+    for (const QString& key : jsonKeyOrder)
+        if (json->contains(key) && !keys.contains(key))
+            keys.append(key);
+    for (const QString& key : json->keys())
+        if (!keys.contains(key))
+            keys.append(key);
+    QByteArray bytes = "{";
+    for (const QString& key : keys) {
+        if (bytes.size() > 1)
+            bytes += ',';
+        bytes += compactJson(key) + ':' + compactJson(json->value(key));
+    }
+    return bytes + '}';
+}
+
 } // namespace kalvento

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <exception>
@@ -42,6 +43,12 @@ struct ApiRequest {
     std::optional<MultipartUpload> upload;
     HeaderMap headers;
     QVariantMap extras;
+    // Members of the JSON body that go out first, in this order (QJsonObject keeps its keys sorted);
+    // any others follow sorted.
+    QStringList jsonKeyOrder;
+
+    // The JSON body as sent.
+    QByteArray jsonBytes() const;
 
     static ApiRequest get(QString path, QueryItems query = {});
     static ApiRequest post(QString path, std::optional<QJsonObject> body = std::nullopt);

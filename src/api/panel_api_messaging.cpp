@@ -14,6 +14,7 @@ QCoro::Task<QJsonObject> PanelApi::sendSms(QString body, std::optional<QString> 
     if (scheduledAt)
         json.insert("scheduled_at", apiInstant(*scheduledAt));
     ApiRequest request = ApiRequest::post(QStringLiteral("/v1/sms/send"), json);
+    request.jsonKeyOrder = {"recipients", "body", "originator", "scheduled_at"};
     const ApiResponse response = co_await _client->send(std::move(request));
     co_return tolerantRecord(response);
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "AppServices.h"
-#include "LocaleState.h"
-#include "MemorySecureStore.h"
-#include "ScriptedServer.h"
-#include "TestSupport.h"
+#include "ClientFixture.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -15,34 +11,12 @@
 namespace kalvento::test {
 
 // A signed-in client wired like the program, talking to a scripted server, in one language.
-struct PanelFixture {
-    ScriptedServer server;
-    std::shared_ptr<MemorySecureStore> store = std::make_shared<MemorySecureStore>();
-    std::unique_ptr<AppServices> services;
-
-    explicit PanelFixture(const QString& language = QStringLiteral("en"))
-    {
-        if (!server.listen())
-            qFatal("scripted server did not start");
-        store->values.insert("kalvento_locale", language);
-        services = std::make_unique<AppServices>(
-            AppConfig{ServiceEndpoints::withServiceRoot(server.url()), [s = store] { return s; }});
-        if (!waitUntil([&] { return services->localeState()->locale() == language; }))
-            qFatal("the language was not applied");
-    }
+struct PanelFixture : ClientFixture {
+    explicit PanelFixture(const QString& language = QStringLiteral("en")) : ClientFixture(language) {}
 
     static ScriptedAnswer balance(const QJsonValue& available)
     {
         return ScriptedAnswer::json(200, QJsonObject{{"balance", available}, {"available", available}});
-    }
-
-    QList<ReceivedRequest> requestsTo(const QString& path) const
-    {
-        QList<ReceivedRequest> found;
-        for (const ReceivedRequest& request : server.requests())
-            if (request.path == path)
-                found.append(request);
-        return found;
     }
 
     SnackBarHost* snackBars() { return services->snackBarHost(); }

@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().method, QByteArray("POST"));
         QCOMPARE(sent.first().header("content-type"), QByteArray("application/json"));
-        QCOMPARE(sent.first().json().toObject(), QJsonDocument::fromJson(expected).object());
+        // Byte for byte: the members go out in the documented order.
+        QCOMPARE(sent.first().body, expected);
     }
 
     void successReportsTheQueuedCountAndClears_data()

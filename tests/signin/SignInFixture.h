@@ -1,9 +1,6 @@
 #pragma once
 
-#include "AppServices.h"
-#include "MemorySecureStore.h"
-#include "ScriptedServer.h"
-#include "TestSupport.h"
+#include "ClientFixture.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -12,20 +9,8 @@
 
 namespace kalvento::test {
 
-// A client wired like the program, talking to a scripted server and keeping secrets in memory.
-struct SignInFixture {
-    ScriptedServer server;
-    std::shared_ptr<MemorySecureStore> store = std::make_shared<MemorySecureStore>();
-    std::unique_ptr<AppServices> services;
-
-    SignInFixture()
-    {
-        if (!server.listen())
-            qFatal("scripted server did not start");
-        services = std::make_unique<AppServices>(
-            AppConfig{ServiceEndpoints::withServiceRoot(server.url()), [s = store] { return s; }});
-    }
-
+// A client without a stored session, and the service answers that signing in needs.
+struct SignInFixture : ClientFixture {
     static QJsonObject user(const QString& tenantStatus = "active", bool superAdmin = false)
     {
         return QJsonObject{
@@ -39,17 +24,16 @@ struct SignInFixture {
     int countRequests(const QByteArray& method, const QString& path) const
     {
         int n = 0;
-        for (const auto& request : server.requests())
-            n += request.method == method && request.path == path;
+        for (const auto& request : requestsTo(path))
+            n += request.method == method;
         return n;
     }
 
     QList<QByteArray> logoutAuthorizations() const
     {
         QList<QByteArray> result;
-        for (const auto& request : server.requests())
-            if (request.path == QLatin1String("/v1/auth/logout"))
-                result.append(request.header("authorization"));
+        for (const auto& request : requestsTo("/v1/auth/logout"))
+            result.append(request.header("authorization"));
         return result;
     }
 };
