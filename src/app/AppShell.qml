@@ -216,12 +216,12 @@ Page {
                             wrapMode: Text.Wrap
                             color: Theme.textOnSecondaryContainer
                         }
-                        Button {
+                        IconTextButton {
                             objectName: "twoFactorSetupOpenWeb"
                             flat: true
-                            Material.foreground: Theme.primary
-                            font.capitalization: Font.MixedCase
-                            text: qsTrId("twoFactorSetupOpenWeb") + "  \u2197"
+                            highlighted: true
+                            iconName: "open_in_new"
+                            text: qsTrId("twoFactorSetupOpenWeb")
                             onClicked: AppServices.openPanelPage("/ayarlar/iki-adimli-dogrulama")
                         }
                     }

@@ -60,19 +60,19 @@ Page {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
-            Button {
+            IconTextButton {
                 objectName: "kvkkOpenText"
                 Layout.alignment: Qt.AlignHCenter
                 flat: true
-                Material.foreground: Theme.primary
-                font.capitalization: Font.MixedCase
+                highlighted: true
+                iconName: "open_in_new"
+                text: qsTrId("kvkkConsentOpenText")
                 background: Rectangle {
                     implicitHeight: 40
                     radius: 20
                     color: "transparent"
                     border.color: Theme.outline
                 }
-                text: qsTrId("kvkkConsentOpenText") + "  \u2197"
                 onClicked: controller.openPrivacyNotice()
             }
             CheckBox {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kalvento.App
+import Kalvento.Ui
 import Kalvento.SignIn
 
 // First page of every run: decides between the login screen and the shell.
@@ -61,14 +62,13 @@ Page {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
-        Button {
+        IconTextButton {
             objectName: "splashRetry"
             Layout.alignment: Qt.AlignHCenter
             visible: controller.error.length > 0
             highlighted: true
-            font.capitalization: Font.MixedCase
-            icon.source: ""
-            text: "\u21BB  " + qsTrId("commonRetry")
+            iconName: "refresh"
+            text: qsTrId("commonRetry")
             onClicked: controller.decide()
         }
         Button {

@@ -122,9 +122,14 @@ class EndToEndTest : public QObject {
 
     void openSection(const QString& name)
     {
+        // The drawer is a popup, not an item: wait on its own state, so a click never meets it half-way.
+        QObject* drawer = window->findChild<QObject*>("drawer");
+        QVERIFY(drawer);
+        QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
         click("drawerButton");
+        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
         click("section_" + name);
-        QTRY_VERIFY(!find("drawer") || !find("drawer")->isVisible());
+        QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
     }
 
     // The visible item of that name nearest the top of the window, such as a list's first row.
