@@ -58,15 +58,11 @@ void KvkkConsentController::showFailure(const ApiException& error)
 {
     if (leaveForLoginIfFinal(error))
         return;
-    if (error.status == 429) {
-        setError(qtTrId("apiErrorTooManyRequests"));
-        startCountdown(error.retryAfterSeconds);
-    } else if (error.status == 401) {
-        setError(qtTrId("kvkkConsentExpired"));
+    showErrorLine(error, qtTrId("kvkkConsentExpired"));
+    // A refused consent token is final for this page.
+    if (error.status == 401) {
         _expired = true;
         emit expiredChanged();
-    } else {
-        setError(error.message());
     }
 }
 

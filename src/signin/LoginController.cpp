@@ -47,14 +47,7 @@ void LoginController::showFailure(const ApiException& error)
         setError(QString());
         return;
     }
-    if (error.status == 429)
-        setError(qtTrId("apiErrorTooManyRequests"));
-    else if (error.status == 401)
-        setError(qtTrId("loginGenericError"));
-    else
-        setError(error.message());
-    if (error.status == 429)
-        startCountdown(error.retryAfterSeconds);
+    showErrorLine(error, qtTrId("loginGenericError"));
 }
 
 } // namespace kalvento

@@ -54,6 +54,18 @@ bool SignInScreenController::leaveForLoginIfFinal(const ApiException& error)
     return false;
 }
 
+void SignInScreenController::showErrorLine(const ApiException& error, const QString& unauthorizedText)
+{
+    if (error.status == 429) {
+        setError(qtTrId("apiErrorTooManyRequests"));
+        startCountdown(error.retryAfterSeconds);
+    } else if (error.status == 401) {
+        setError(unauthorizedText);
+    } else {
+        setError(error.message());
+    }
+}
+
 void SignInScreenController::startCountdown(std::optional<qint64> seconds)
 {
     // The error line belongs to the 429; it goes when the wait is over.

@@ -48,6 +48,10 @@ protected:
     // the login screen with the matching notice. Returns whether it did.
     bool leaveForLoginIfFinal(const ApiException& error);
 
+    // The error line for a step's failure: the wait after a 429 (with its countdown), the screen's own
+    // text for a 401, otherwise the error's message.
+    void showErrorLine(const ApiException& error, const QString& unauthorizedText);
+
     void setBusy(bool busy);
     void setError(const QString& error);
     void startCountdown(std::optional<qint64> seconds);

@@ -73,14 +73,7 @@ void TwoFactorController::showFailure(const ApiException& error)
 {
     if (leaveForLoginIfFinal(error))
         return;
-    if (error.status == 429)
-        setError(qtTrId("apiErrorTooManyRequests"));
-    else if (error.status == 401)
-        setError(qtTrId("twoFactorInvalidCode"));
-    else
-        setError(error.message());
-    if (error.status == 429)
-        startCountdown(error.retryAfterSeconds);
+    showErrorLine(error, qtTrId("twoFactorInvalidCode"));
 }
 
 } // namespace kalvento
