@@ -2,16 +2,18 @@
 
 #include "AuthInterceptor.h"
 #include "JsonContentTypeInterceptor.h"
+#include "OneShotBody.h"
 #include "RateLimitInterceptor.h"
+#include "ServiceEndpoints.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <stdexcept>
@@ -28,32 +30,37 @@ QByteArray dispositionValue(const QString& text)
     return value;
 }
 
-QHttpMultiPart* buildMultipart(const MultipartUpload& upload, QObject* owner)
+QByteArray partHead(const QByteArray& boundary, const QByteArray& disposition,
+                    const QByteArray& contentType = {})
 {
-    auto file = std::make_unique<QFile>(upload.filePath);
-    if (!file->open(QIODevice::ReadOnly))
-        throw std::runtime_error("the file to upload cannot be read");
+    QByteArray head = "--" + boundary + "\r\nContent-Disposition: " + disposition + "\r\n";
+    if (!contentType.isEmpty())
+        head += "Content-Type: " + contentType + "\r\n";
+    return head + "\r\n";
+}
 
-    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType, owner);
-    for (const auto& [name, value] : upload.fields) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       "form-data; name=\"" + dispositionValue(name) + "\"");
-        part.setBody(value.toUtf8());
-        multipart->append(part);
-    }
+// The text parts in order, then the file streamed from disk; returns the Content-Type with its boundary.
+QByteArray appendMultipart(OneShotBody& body, const MultipartUpload& upload)
+{
+    const QByteArray boundary = "kalvento-" +
+                                QByteArray::number(QRandomGenerator::global()->generate64(), 16) +
+                                QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    QByteArray texts;
+    for (const auto& [name, value] : upload.fields)
+        texts += partHead(boundary, "form-data; name=\"" + dispositionValue(name) + "\"") + value.toUtf8() +
+                 "\r\n";
     const QString fileName =
         upload.fileName.isEmpty() ? QFileInfo(upload.filePath).fileName() : upload.fileName;
-    QHttpPart filePart;
-    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       "form-data; name=\"" + dispositionValue(upload.fileField) + "\"; filename=\"" +
-                           dispositionValue(fileName) + "\"");
-    filePart.setHeader(QNetworkRequest::ContentTypeHeader,
-                       QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name());
-    filePart.setBodyDevice(file.get());
-    file.release()->setParent(multipart);
-    multipart->append(filePart);
-    return multipart;
+    const QByteArray mime =
+        QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name().toUtf8();
+    texts += partHead(boundary,
+                      "form-data; name=\"" + dispositionValue(upload.fileField) + "\"; filename=\"" +
+                          dispositionValue(fileName) + "\"",
+                      mime);
+    body.appendBytes(texts);
+    body.appendFile(upload.filePath);
+    body.appendBytes("\r\n--" + boundary + "--\r\n");
+    return "multipart/form-data; boundary=" + boundary;
 }
 
 QHash<QByteArray, QByteArray> lowerCaseHeaders(const QNetworkReply& reply)
@@ -90,6 +97,7 @@ TransportError::Kind failureKind(QNetworkReply::NetworkError error)
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ContentReSendError:
         return Kind::connectionError;
     default:
         break;
@@ -97,10 +105,12 @@ TransportError::Kind failureKind(QNetworkReply::NetworkError error)
     return Kind::unknown;
 }
 
-// Errors below 200 are failures of the connection itself; from 200 on, Qt derives them from a status.
+// Errors below 200 are failures of the connection itself; from 200 on, Qt derives them from a status,
+// except the refused re-send, which means the connection broke after the request went out.
 bool isConnectionLevel(QNetworkReply::NetworkError error)
 {
-    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+    return (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+           error == QNetworkReply::ContentReSendError;
 }
 
 struct ReplyDeleter {
@@ -140,40 +150,15 @@ QCoro::Task<ApiResponse> ApiClient::sendRaw(ApiRequest request)
         co_await interceptor->onRequest(request);
 
     const std::unique_ptr<QNetworkReply, ReplyDeleter> reply(_start(request));
-    auto connectTimedOut = std::make_shared<bool>(false);
-    QTimer* connectTimer = nullptr;
-    // Qt 6.4 reports a sent request only over TLS or with a body; a bodiless plain request (loopback
-    // only) gets no timer rather than one that would cut a slow answer short.
-    if (reply->url().scheme() == u"https" || request.json || request.upload) {
-        connectTimer = new QTimer(reply.get());
-        connectTimer->setSingleShot(true);
-        connectTimer->setInterval(_connectTimeout);
-        // Aborting from inside the timer's own signal would let the awaiting coroutine finish under it.
-        QObject::connect(connectTimer, &QTimer::timeout, reply.get(),
-                         [replyPtr = reply.get(), connectTimedOut] {
-                             *connectTimedOut = true;
-                             QMetaObject::invokeMethod(replyPtr, &QNetworkReply::abort, Qt::QueuedConnection);
-                         });
-        // Any sign of a live connection ends the connect phase; the answer may then take as long as it takes.
-        QObject::connect(reply.get(), &QNetworkReply::encrypted, connectTimer, &QTimer::stop);
-        QObject::connect(reply.get(), &QNetworkReply::requestSent, connectTimer, &QTimer::stop);
-        QObject::connect(reply.get(), &QNetworkReply::uploadProgress, connectTimer,
-                         [connectTimer](qint64 sent, qint64) {
-                             if (sent > 0)
-                                 connectTimer->stop();
-                         });
-        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, connectTimer, &QTimer::stop);
-        connectTimer->start();
-    }
+    auto exchange = std::make_shared<ExchangeProgress>();
+    _watchExchange(reply.get(), exchange, request);
 
     co_await reply.get();
-    if (connectTimer)
-        connectTimer->stop();
 
     std::optional<TransportError> failure;
     ApiResponse response;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (*connectTimedOut) {
+    if (exchange->connectTimedOut) {
         failure.emplace(TransportError::Kind::connectTimeout, std::nullopt,
                         QStringLiteral("connection timed out"));
     } else if (status.isValid() && !isConnectionLevel(reply->error())) {
@@ -182,7 +167,11 @@ QCoro::Task<ApiResponse> ApiClient::sendRaw(ApiRequest request)
             failure.emplace(TransportError::Kind::badResponse, response,
                             QStringLiteral("the service answered with status %1").arg(response.status));
     } else {
-        failure.emplace(failureKind(reply->error()), std::nullopt, reply->errorString());
+        // Qt asks to send the body again only after the connection broke under a request it had written.
+        const bool wentOut = exchange->requestWentOut || reply->error() == QNetworkReply::ContentReSendError;
+        const auto kind =
+            request.sendLike && wentOut ? TransportError::Kind::interruptedSend : failureKind(reply->error());
+        failure.emplace(kind, std::nullopt, reply->errorString());
     }
 
     if (failure) {
@@ -197,11 +186,7 @@ QCoro::Task<ApiResponse> ApiClient::sendRaw(ApiRequest request)
 
 QUrl ApiClient::_url(const ApiRequest& request) const
 {
-    QString path = _baseUrl.path(QUrl::FullyEncoded);
-    while (path.endsWith('/'))
-        path.chop(1);
-    QUrl url = _baseUrl;
-    url.setPath(path + request.path, QUrl::StrictMode);
+    QUrl url = ServiceEndpoints::join(_baseUrl, request.path);
     if (!request.query.isEmpty()) {
         QStringList pairs;
         // Every reserved character is escaped, so "+" in a phone number is not read as a blank.
@@ -231,16 +216,53 @@ QNetworkReply* ApiClient::_start(const ApiRequest& request)
         networkRequest.setRawHeader(it.key(), it.value());
     }
 
-    if (request.upload) {
-        QHttpMultiPart* multipart = buildMultipart(*request.upload, nullptr);
-        QNetworkReply* reply = _network->sendCustomRequest(networkRequest, request.method, multipart);
-        multipart->setParent(reply);
-        return reply;
-    }
-    if (request.json)
-        return _network->sendCustomRequest(networkRequest, request.method, request.jsonBytes());
-    // No body device at all: an empty one would hide the sent request from the connect timer.
-    return _network->sendCustomRequest(networkRequest, request.method);
+    // Every request carries a body that can be read only once, an empty one included, so that Qt can
+    // never send it a second time over a new connection.
+    auto body = std::make_unique<OneShotBody>();
+    if (request.upload)
+        networkRequest.setRawHeader("Content-Type", appendMultipart(*body, *request.upload));
+    else if (request.json)
+        body->appendBytes(request.jsonBytes());
+    body->start();
+    networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, body->totalSize());
+    networkRequest.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    QNetworkReply* reply = _network->sendCustomRequest(networkRequest, request.method, body.get());
+    body.release()->setParent(reply);
+    return reply;
+}
+
+void ApiClient::_watchExchange(QNetworkReply* reply, const std::shared_ptr<ExchangeProgress>& exchange,
+                               const ApiRequest& request) const
+{
+    auto* connectTimer = new QTimer(reply);
+    connectTimer->setSingleShot(true);
+    connectTimer->setInterval(_connectTimeout);
+    // Aborting from inside the timer's own signal would let the awaiting coroutine finish under it.
+    QObject::connect(connectTimer, &QTimer::timeout, reply, [reply, exchange] {
+        exchange->connectTimedOut = true;
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    });
+    // The connect phase starts when a connection is opened for this request, not while the request
+    // waits in Qt's queue behind other requests to the same host; a reused connection has none.
+    // Qt 6.4 gives no sign of a live connection for an empty body over plain HTTP (loopback only), so
+    // such a request gets no timer rather than one that would cut a slow answer short.
+    const bool connectPhaseVisible = reply->url().scheme() == u"https" || request.json || request.upload;
+    if (connectPhaseVisible)
+        QObject::connect(reply, &QNetworkReply::socketStartedConnecting, connectTimer,
+                         qOverload<>(&QTimer::start));
+    // Any sign of a live connection ends the connect phase; the answer may then take as long as it takes.
+    QObject::connect(reply, &QNetworkReply::encrypted, connectTimer, &QTimer::stop);
+    const auto wentOut = [connectTimer, exchange] {
+        exchange->requestWentOut = true;
+        connectTimer->stop();
+    };
+    QObject::connect(reply, &QNetworkReply::requestSent, connectTimer, wentOut);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, connectTimer, wentOut);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, connectTimer, [wentOut](qint64 sent, qint64) {
+        if (sent > 0)
+            wentOut();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, connectTimer, &QTimer::stop);
 }
 
 } // namespace kalvento

@@ -43,8 +43,18 @@ public:
     void setConnectTimeout(std::chrono::milliseconds timeout) { _connectTimeout = timeout; }
 
 private:
+    // What became of one exchange while it ran.
+    struct ExchangeProgress {
+        bool connectTimedOut = false;
+        // Some or all of the request reached the connection.
+        bool requestWentOut = false;
+    };
+
     QUrl _url(const ApiRequest& request) const;
     QNetworkReply* _start(const ApiRequest& request);
+    // Bounds the connect phase and notes when the request went out.
+    void _watchExchange(QNetworkReply* reply, const std::shared_ptr<ExchangeProgress>& exchange,
+                        const ApiRequest& request) const;
 
     TokenStorage* _storage;
     QUrl _baseUrl;

@@ -143,6 +143,8 @@ QString detailWithoutAnswer(TransportError::Kind kind)
     case Kind::badResponse:
     case Kind::cancelled:
         return ApiMessages::text("apiErrorUnexpected");
+    case Kind::interruptedSend:
+        return ApiMessages::text("apiErrorSendInterrupted");
     case Kind::badCertificate:
     case Kind::connectionError:
     case Kind::unknown:

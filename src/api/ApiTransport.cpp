@@ -133,6 +133,8 @@ QString TransportError::kindName(Kind kind)
         return QStringLiteral("cancelled");
     case Kind::badResponse:
         return QStringLiteral("badResponse");
+    case Kind::interruptedSend:
+        return QStringLiteral("interruptedSend");
     case Kind::unknown:
         break;
     }

@@ -46,6 +46,9 @@ struct ApiRequest {
     // Members of the JSON body that go out first, in this order (QJsonObject keeps its keys sorted);
     // any others follow sorted.
     QStringList jsonKeyOrder;
+    // Sends a message or moves money or credit. When its connection breaks after it went out, the
+    // user is told that it may have been carried out, not that the service was out of reach.
+    bool sendLike = false;
 
     // The JSON body as sent.
     QByteArray jsonBytes() const;
@@ -86,6 +89,8 @@ struct TransportError : std::exception {
         connectionError,
         cancelled,
         badResponse,
+        // The connection broke after a send-like request went out; it may have been carried out.
+        interruptedSend,
         unknown,
     };
 

@@ -33,4 +33,39 @@ bool ServiceEndpoints::isAcceptable(const QUrl& url)
     return !address.isNull() && address.isLoopback();
 }
 
+std::optional<ServiceEndpoints> ServiceEndpoints::choose(const ServiceEndpoints& build,
+                                                         const QString& overrideRoot, QString* refusal)
+{
+    if (!overrideRoot.isEmpty()) {
+        const ServiceEndpoints endpoints = withServiceRoot(QUrl(overrideRoot));
+        if (endpoints.isAcceptable())
+            return endpoints;
+        *refusal = QStringLiteral("Refusing service URL %1: use https, or http only to this computer.")
+                       .arg(overrideRoot);
+        return std::nullopt;
+    }
+    for (const QUrl& address : {build.api, build.web, build.panel}) {
+        if (!isAcceptable(address)) {
+            *refusal = QStringLiteral("This build's address %1 is not usable: it must be https, or http only "
+                                      "to this computer. Rebuild with https addresses.")
+                           .arg(address.toString());
+            return std::nullopt;
+        }
+    }
+    return build;
+}
+
+QUrl ServiceEndpoints::join(const QUrl& base, const QString& path)
+{
+    QString basePath = base.path(QUrl::FullyEncoded);
+    while (basePath.endsWith(u'/'))
+        basePath.chop(1);
+    QString tail = path;
+    while (tail.startsWith(u'/'))
+        tail.remove(0, 1);
+    QUrl url = base;
+    url.setPath(basePath + u'/' + tail, QUrl::StrictMode);
+    return url;
+}
+
 } // namespace kalvento

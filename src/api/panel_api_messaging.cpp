@@ -15,6 +15,7 @@ QCoro::Task<QJsonObject> PanelApi::sendSms(QString body, std::optional<QString> 
         json.insert("scheduled_at", apiInstant(*scheduledAt));
     ApiRequest request = ApiRequest::post(QStringLiteral("/v1/sms/send"), json);
     request.jsonKeyOrder = {"recipients", "body", "originator", "scheduled_at"};
+    request.sendLike = true;
     const ApiResponse response = co_await _client->send(std::move(request));
     co_return tolerantRecord(response);
 }

@@ -148,16 +148,12 @@ void AppServices::start()
 
 QString AppServices::webAddress(const QString& path) const
 {
-    QUrl url = _config.endpoints.web;
-    url.setPath(url.path() + path);
-    return url.toString();
+    return ServiceEndpoints::join(_config.endpoints.web, path).toString();
 }
 
 void AppServices::openPanelPage(const QString& path)
 {
-    QUrl url = _config.endpoints.panel;
-    url.setPath(url.path() + path);
-    externalLink()->open(url.toString());
+    externalLink()->open(ServiceEndpoints::join(_config.endpoints.panel, path).toString());
 }
 
 } // namespace kalvento

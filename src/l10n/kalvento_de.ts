@@ -39,6 +39,10 @@
         <source>apiErrorNotFound</source>
         <translation>Der gesuchte Datensatz wurde nicht gefunden. Möglicherweise wurde er gelöscht oder verschoben.</translation>
     </message>
+    <message id="apiErrorSendInterrupted">
+        <source>apiErrorSendInterrupted</source>
+        <translation>Die Verbindung brach ab, nachdem Ihre Anfrage gesendet wurde. Sie wurde möglicherweise bereits ausgeführt: Prüfen Sie den Verlauf, bevor Sie es erneut versuchen.</translation>
+    </message>
     <message id="apiErrorServer">
         <source>apiErrorServer</source>
         <translation>Etwas Unerwartetes ist passiert. Bitte versuchen Sie es gleich noch einmal; besteht das Problem weiterhin, wenden Sie sich an unser Support-Team.</translation>

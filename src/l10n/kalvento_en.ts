@@ -39,6 +39,10 @@
         <source>apiErrorNotFound</source>
         <translation>The record you're looking for couldn't be found. It may have been deleted or moved.</translation>
     </message>
+    <message id="apiErrorSendInterrupted">
+        <source>apiErrorSendInterrupted</source>
+        <translation>The connection was lost after your request was sent. It may already have gone through: check the history before you try again.</translation>
+    </message>
     <message id="apiErrorServer">
         <source>apiErrorServer</source>
         <translation>Something unexpected happened. Please try again shortly; if the problem persists, contact our support team.</translation>

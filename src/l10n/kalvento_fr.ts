@@ -39,6 +39,10 @@
         <source>apiErrorNotFound</source>
         <translation>L'élément recherché est introuvable. Il a peut-être été supprimé ou déplacé.</translation>
     </message>
+    <message id="apiErrorSendInterrupted">
+        <source>apiErrorSendInterrupted</source>
+        <translation>La connexion a été perdue après l'envoi de votre demande. Elle a peut-être déjà été traitée : vérifiez l'historique avant de réessayer.</translation>
+    </message>
     <message id="apiErrorServer">
         <source>apiErrorServer</source>
         <translation>Un problème inattendu est survenu. Veuillez réessayer dans un instant ; si le problème persiste, contactez notre équipe d'assistance.</translation>

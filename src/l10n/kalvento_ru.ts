@@ -39,6 +39,10 @@
         <source>apiErrorNotFound</source>
         <translation>Запись не найдена. Возможно, она была удалена или перемещена.</translation>
     </message>
+    <message id="apiErrorSendInterrupted">
+        <source>apiErrorSendInterrupted</source>
+        <translation>Соединение прервалось после отправки запроса. Возможно, он уже выполнен: проверьте историю, прежде чем повторить попытку.</translation>
+    </message>
     <message id="apiErrorServer">
         <source>apiErrorServer</source>
         <translation>Произошла непредвиденная ошибка. Повторите попытку чуть позже; если проблема сохранится, обратитесь в нашу службу поддержки.</translation>

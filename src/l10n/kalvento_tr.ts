@@ -39,6 +39,10 @@
         <source>apiErrorNotFound</source>
         <translation>Aradığınız kayıt bulunamadı. Silinmiş veya taşınmış olabilir.</translation>
     </message>
+    <message id="apiErrorSendInterrupted">
+        <source>apiErrorSendInterrupted</source>
+        <translation>İsteğiniz gönderildikten sonra bağlantı koptu. İşlem gerçekleşmiş olabilir: tekrar denemeden önce geçmişi kontrol edin.</translation>
+    </message>
     <message id="apiErrorServer">
         <source>apiErrorServer</source>
         <translation>Beklenmeyen bir sorun oluştu. Lütfen kısa süre sonra tekrar deneyin; sorun devam ederse destek ekibimizle iletişime geçin.</translation>

@@ -46,14 +46,11 @@ std::optional<kalvento::ServiceEndpoints> endpointsFromArguments(const QGuiAppli
     QString root = parser.value(serviceUrl);
     if (root.isEmpty())
         root = qEnvironmentVariable("KALVENTO_SERVICE_URL");
-    if (root.isEmpty())
-        return kalvento::ServiceEndpoints::fromBuild();
-    const auto endpoints = kalvento::ServiceEndpoints::withServiceRoot(QUrl(root));
-    if (!endpoints.isAcceptable()) {
-        std::fprintf(stderr, "Refusing service URL %s: use https, or http only to this computer.\n",
-                     qPrintable(root));
-        return std::nullopt;
-    }
+    QString refusal;
+    const auto endpoints =
+        kalvento::ServiceEndpoints::choose(kalvento::ServiceEndpoints::fromBuild(), root, &refusal);
+    if (!endpoints)
+        std::fprintf(stderr, "%s\n", qPrintable(refusal));
     return endpoints;
 }
 

@@ -1,6 +1,7 @@
 #include "UpdateChecker.h"
 
 #include "BuildConfig.h"
+#include "ServiceEndpoints.h"
 
 #include <QCoroNetworkReply>
 #include <QDateTime>
@@ -89,10 +90,7 @@ QUrl UpdateChecker::downloadUrl() const
 
 QUrl UpdateChecker::_webAddress(const QString& path) const
 {
-    QString base = _webBaseUrl.toString();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return QUrl(base + path);
+    return ServiceEndpoints::join(_webBaseUrl, path);
 }
 
 qint64 UpdateChecker::_now() const

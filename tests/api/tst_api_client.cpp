@@ -29,6 +29,10 @@ private slots:
     void slowAnswerOutlivesConnectTimeout();
     void endpointsAcceptOnlySafeRoots_data();
     void endpointsAcceptOnlySafeRoots();
+    void addressesJoinWithOneSlash_data();
+    void addressesJoinWithOneSlash();
+    void buildAddressesFollowTheSameRule_data();
+    void buildAddressesFollowTheSameRule();
 
 private:
     std::optional<LocalCertificate> _certificate;
@@ -37,12 +41,7 @@ private:
 void ApiClientTest::initTestCase()
 {
     ApiMessages::setLocale("en");
-    _certificate = LocalCertificate::generate();
-    if (_certificate) {
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.addCaCertificate(_certificate->certificate);
-        QSslConfiguration::setDefaultConfiguration(configuration);
-    }
+    _certificate = LocalCertificate::generateTrusted();
 }
 
 void ApiClientTest::pathsAndQueryTravelIntact_data()
@@ -286,6 +285,90 @@ void ApiClientTest::endpointsAcceptOnlySafeRoots()
     QFETCH(bool, acceptable);
     QCOMPARE(ServiceEndpoints::isAcceptable(QUrl(url)), acceptable);
     QCOMPARE(ServiceEndpoints::withServiceRoot(QUrl(url)).isAcceptable(), acceptable);
+}
+
+void ApiClientTest::addressesJoinWithOneSlash_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("joined");
+
+    QTest::newRow("bare host") << "https://kalvento.com"
+                               << "/kvkk"
+                               << "https://kalvento.com/kvkk";
+    QTest::newRow("host with slash") << "http://127.0.0.1:8787/"
+                                     << "/register"
+                                     << "http://127.0.0.1:8787/register";
+    QTest::newRow("prefix") << "https://example.com/api"
+                            << "/v1/balance"
+                            << "https://example.com/api/v1/balance";
+    QTest::newRow("prefix with slashes") << "https://example.com/api//"
+                                         << "/v1/balance"
+                                         << "https://example.com/api/v1/balance";
+    QTest::newRow("path without slash") << "https://kalvento.com/"
+                                        << "indir"
+                                        << "https://kalvento.com/indir";
+    QTest::newRow("encoded segment kept") << "https://example.com"
+                                          << "/v1/panel/channels/a%2Fb"
+                                          << "https://example.com/v1/panel/channels/a%2Fb";
+}
+
+void ApiClientTest::addressesJoinWithOneSlash()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, path);
+    QFETCH(QString, joined);
+    QCOMPARE(ServiceEndpoints::join(QUrl(base), path).toString(QUrl::FullyEncoded), joined);
+}
+
+void ApiClientTest::buildAddressesFollowTheSameRule_data()
+{
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<QString>("web");
+    QTest::addColumn<QString>("overrideRoot");
+    QTest::addColumn<QString>("chosenApi");
+
+    QTest::newRow("https build") << "https://api.kalvento.com"
+                                 << "https://kalvento.com"
+                                 << ""
+                                 << "https://api.kalvento.com";
+    QTest::newRow("loopback build") << "http://127.0.0.1:8787"
+                                    << "http://localhost:8787"
+                                    << ""
+                                    << "http://127.0.0.1:8787";
+    QTest::newRow("plain api to another host") << "http://api.kalvento.com"
+                                               << "https://kalvento.com"
+                                               << ""
+                                               << "";
+    QTest::newRow("plain web to another host") << "https://api.kalvento.com"
+                                               << "http://kalvento.com"
+                                               << ""
+                                               << "";
+    QTest::newRow("override wins") << "http://api.kalvento.com"
+                                   << "http://kalvento.com"
+                                   << "http://127.0.0.1:9000"
+                                   << "http://127.0.0.1:9000";
+    QTest::newRow("unsafe override") << "https://api.kalvento.com"
+                                     << "https://kalvento.com"
+                                     << "http://192.168.1.20"
+                                     << "";
+}
+
+void ApiClientTest::buildAddressesFollowTheSameRule()
+{
+    QFETCH(QString, api);
+    QFETCH(QString, web);
+    QFETCH(QString, overrideRoot);
+    QFETCH(QString, chosenApi);
+
+    const ServiceEndpoints build{QUrl(api), QUrl(web), QUrl("https://panel.kalvento.com")};
+    QString refusal;
+    const auto chosen = ServiceEndpoints::choose(build, overrideRoot, &refusal);
+    QCOMPARE(chosen.has_value(), !chosenApi.isEmpty());
+    if (chosen)
+        QCOMPARE(chosen->api, QUrl(chosenApi));
+    else
+        QVERIFY(refusal.contains(overrideRoot.isEmpty() ? QStringLiteral("build") : overrideRoot));
 }
 
 QTEST_GUILESS_MAIN(ApiClientTest)

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "Totp.h"
 
+#include <QJsonArray>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -236,6 +237,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(availableCredit(), before - 2, 10000);
         QTRY_VERIFY(topmost("balanceRowDelta"));
         QVERIFY(topmost("balanceRowDelta")->property("text").toString().startsWith("-2"));
+    }
+
+    // The service carries out the send and the connection breaks half-way through its answer.
+    void oneClickUnderABrokenConnectionSendsOnce()
+    {
+        startClient();
+        signIn("admin@kalvento.test");
+        QVERIFY(waitForPage(Navigator::shellPage()));
+        const QString token = store->values.value("kalvento_token");
+        const auto sendsSince = [&](qint64 lastId) {
+            const Answer ledger =
+                demo->call("GET", "/v1/panel/balance/history?reason=send&per_page=100", {}, token);
+            QJsonArray newer;
+            for (const QJsonValue& row : ledger.json.value("data").toArray())
+                if (row.toObject().value("id").toInteger() > lastId)
+                    newer.append(row);
+            return newer;
+        };
+        const qint64 lastBefore = sendsSince(-1).first().toObject().value("id").toInteger();
+
+        openSection("sendSms");
+        type("sendSmsBody", "Merhaba");
+        type("sendSmsRecipients", "905321112233");
+        QTRY_COMPARE(find("sendSmsRecipientCount")->property("text").toString(),
+                     qtTrId("sendSmsRecipientsCount").arg(1));
+        QCOMPARE(demo->call("POST", "/__demo/faults", {{"drop_connection", true}}).status, 200);
+        press("sendSmsSubmit");
+        QTRY_COMPARE_WITH_TIMEOUT(services->snackBarHost()->text(), qtTrId("apiErrorSendInterrupted"), 10000);
+        QCOMPARE(demo->call("POST", "/__demo/faults", {{"drop_connection", false}}).status, 200);
+
+        const QJsonArray newSends = sendsSince(lastBefore);
+        QCOMPARE(newSends.size(), 1);
+        QCOMPARE(newSends.first().toObject().value("delta").toInt(), -1);
+        // What was typed stays, so the user can check the history and decide.
+        QCOMPARE(find("sendSmsBody")->property("text").toString(), QString("Merhaba"));
     }
 
     void blockedTenantSeesItsNotice()

@@ -182,9 +182,11 @@ private slots:
                                                         "support team.";
         ScriptedAnswer dropped;
         dropped.closeWithoutAnswer = true;
-        QTest::newRow("no answer") << dropped
-                                   << "We couldn't reach the server. Please check your internet connection "
-                                      "and try again.";
+        // The request reached the service: the user must not be told it never left.
+        QTest::newRow("connection broken after sending")
+            << dropped
+            << "The connection was lost after your request was sent. It may already have gone through: "
+               "check the history before you try again.";
     }
 
     void failureKeepsTheFields()

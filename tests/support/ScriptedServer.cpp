@@ -243,6 +243,17 @@ std::optional<LocalCertificate> LocalCertificate::generate()
     return result;
 }
 
+std::optional<LocalCertificate> LocalCertificate::generateTrusted()
+{
+    auto certificate = generate();
+    if (certificate) {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.addCaCertificate(certificate->certificate);
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+    return certificate;
+}
+
 ScriptedServer::ScriptedServer(QObject* parent) : QObject(parent) {}
 
 ScriptedServer::~ScriptedServer() = default;
@@ -359,6 +370,11 @@ void ScriptedServer::_answer(QTcpSocket* socket, const ReceivedRequest& request,
             head += name + ": " + value + "\r\n";
         head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+        if (answer.closeAfterBytes) {
+            target->write((head + answer.body).left(*answer.closeAfterBytes));
+            target->disconnectFromHost();
+            return;
+        }
         target->write(head + answer.body);
         if (close)
             target->disconnectFromHost();

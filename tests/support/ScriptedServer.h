@@ -32,6 +32,8 @@ struct ScriptedAnswer {
     bool closeWithoutAnswer = false;
     // Keep the connection open and never answer.
     bool neverAnswer = false;
+    // Write only this many bytes of the answer, then close the connection in order (0: close at once).
+    std::optional<qsizetype> closeAfterBytes;
 
     // A JSON body with the JSON content type.
     static ScriptedAnswer json(int status, const QJsonValue& body,
@@ -72,6 +74,8 @@ struct LocalCertificate {
     QSslCertificate certificate;
     QSslKey key;
     static std::optional<LocalCertificate> generate();
+    // The same, and trusted by every TLS connection of this process from now on.
+    static std::optional<LocalCertificate> generateTrusted();
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 with canned answers per method and path, or from a queue, and a
