@@ -20,6 +20,11 @@ bool UpdatePrompt::shownThisRun()
     return g_shownThisRun;
 }
 
+void UpdatePrompt::forgetShownThisRunForTests()
+{
+    g_shownThisRun = false;
+}
+
 QString UpdatePrompt::downloadUrl() const
 {
     return _checker->downloadUrl().toString();
@@ -44,7 +49,7 @@ QCoro::Task<bool> UpdatePrompt::offerIfAvailable(QPointer<QObject> page)
     if (!self || !update || g_shownThisRun || !page)
         co_return false;
     g_shownThisRun = true;
-    _page = page;
+    _followPage(page);
     _version = update->version;
     _releaseNotes = update->releaseNotes;
     emit offerChanged();
@@ -57,8 +62,10 @@ QCoro::Task<bool> UpdatePrompt::openDownload(QPointer<QObject> page)
     QPointer<UpdatePrompt> self(this);
     if (co_await ExternalLink::launch(_checker->downloadUrl()))
         co_return true;
-    if (self && page)
+    if (self && page) {
+        self->_followPage(page);
         self->_setOpenFailedVisible(true);
+    }
     co_return false;
 }
 
@@ -95,6 +102,18 @@ void UpdatePrompt::copyDownloadAddress()
 void UpdatePrompt::closeOpenFailed()
 {
     _setOpenFailedVisible(false);
+}
+
+void UpdatePrompt::_followPage(QObject* page)
+{
+    if (_page == page)
+        return;
+    disconnect(_pageGone);
+    _page = page;
+    _pageGone = connect(page, &QObject::destroyed, this, [this] {
+        _setOfferVisible(false);
+        _setOpenFailedVisible(false);
+    });
 }
 
 void UpdatePrompt::_setOfferVisible(bool visible)

@@ -12,6 +12,7 @@ class UpdateChecker;
 
 // Offers a newer release once per run, and the download page with a copy-address fallback.
 // The update dialog in QML follows offerVisible and openFailedVisible and calls the actions below.
+// Both dialogs close with the page that asked, so nothing is offered for a session that has ended.
 class UpdatePrompt : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool offerVisible READ offerVisible NOTIFY offerVisibleChanged)
@@ -24,6 +25,8 @@ public:
 
     // Whether the update dialog was shown during this run, by any prompt.
     static bool shownThisRun();
+    // Lets a test show the dialog a second time in one process.
+    static void forgetShownThisRunForTests();
 
     // Starts offerIfAvailable for the page that asks (the login screen or the shell).
     Q_INVOKABLE void showIfAvailable(QObject* page);
@@ -54,10 +57,12 @@ signals:
 private:
     void _setOfferVisible(bool visible);
     void _setOpenFailedVisible(bool visible);
+    void _followPage(QObject* page);
 
     UpdateChecker* _checker;
     QPointer<SnackBarHost> _snackBars;
     QPointer<QObject> _page;
+    QMetaObject::Connection _pageGone;
     bool _offerVisible = false;
     bool _openFailedVisible = false;
     QString _version;

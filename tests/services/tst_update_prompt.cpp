@@ -213,6 +213,35 @@ private slots:
         QVERIFY(!QSettings(fixture.settingsPath(), QSettings::IniFormat).contains("update_snoozed_until"));
     }
 
+    // When the session ends, its page goes, and with it the offer: "Update Now" has nothing to act for.
+    void offerClosesWithItsPage()
+    {
+        UpdatePrompt::forgetShownThisRunForTests();
+        UpdateFixture fixture;
+        QVERIFY(fixture.web.listen());
+        fixture.offer(readyManifest("99", "2.0.1"));
+        const auto checker = fixture.checker();
+        UpdatePrompt prompt(checker.get(), nullptr);
+        auto shell = std::make_unique<QObject>();
+        QCOMPARE(waitForTask(prompt.offerIfAvailable(shell.get())), true);
+        QVERIFY(prompt.offerVisible());
+
+        QList<QUrl> opened;
+        ExternalLink::opener = recordingOpener(&opened, OpenerOutcome::ReportsFailure);
+        shell.reset();
+        QVERIFY(!prompt.offerVisible());
+        prompt.updateNow();
+        QTest::qWait(100);
+        QVERIFY(opened.isEmpty());
+
+        // The same holds for the fallback that offers to copy the address.
+        auto page = std::make_unique<QObject>();
+        QCOMPARE(waitForTask(prompt.openDownload(page.get())), false);
+        QVERIFY(prompt.openFailedVisible());
+        page.reset();
+        QVERIFY(!prompt.openFailedVisible());
+    }
+
 private:
     ExternalLink::Opener _defaultOpener;
 };
