@@ -58,6 +58,30 @@ QString filterRecipientInput(QStringView text)
     return result;
 }
 
+bool isValidRecipient(QStringView number)
+{
+    const QStringView digits = number.startsWith(u'+') ? number.sliced(1) : number;
+    if (digits.size() < 10 || digits.size() > 15)
+        return false;
+    for (QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+InvalidRecipients findInvalidRecipients(QStringView text, qsizetype keep)
+{
+    InvalidRecipients result;
+    forEachRecipient(text, [&result, keep](QStringView piece) {
+        if (isValidRecipient(piece))
+            return;
+        ++result.count;
+        if (result.first.size() < keep)
+            result.first.append(piece.toString());
+    });
+    return result;
+}
+
 QStringList mergeRecipients(const QStringList& current, const QStringList& added)
 {
     QStringList result;

@@ -19,6 +19,16 @@ bool isRecipientInputChar(QChar c);
 // `text` with every character that the recipients field refuses dropped.
 QString filterRecipientInput(QStringView text);
 
+// A number the service takes: 10 to 15 ASCII digits, with an optional leading "+".
+bool isValidRecipient(QStringView number);
+
+// The pieces of a recipients text that are not valid numbers: how many, and the first few in order.
+struct InvalidRecipients {
+    qsizetype count = 0;
+    QStringList first;
+};
+InvalidRecipients findInvalidRecipients(QStringView text, qsizetype keep = 3);
+
 // `current` followed by `added`, each number kept once at its first place.
 QStringList mergeRecipients(const QStringList& current, const QStringList& added);
 

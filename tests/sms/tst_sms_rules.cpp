@@ -28,6 +28,8 @@ private slots:
     void recipientParsing_data();
     void recipientParsing();
     void recipientInputFilter();
+    void invalidRecipientsAreFlagged_data();
+    void invalidRecipientsAreFlagged();
     void mergeKeepsFirstOccurrence();
 };
 
@@ -161,6 +163,32 @@ void TestSmsRules::recipientParsing()
 
     QCOMPARE(parseRecipients(text), recipients);
     QCOMPARE(countRecipients(text), recipients.size());
+}
+
+void TestSmsRules::invalidRecipientsAreFlagged_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("first");
+
+    QTest::newRow("all valid") << "905321112233 +905321112244,5321112233" << 0 << QStringList();
+    QTest::newRow("typed with blanks") << "0532 123 45 67" << 4 << QStringList{"0532", "123", "45"};
+    QTest::newRow("boundaries") << "123456789 1234567890 123456789012345 1234567890123456" << 2
+                                << QStringList{"123456789", "1234567890123456"};
+    QTest::newRow("plus only in front") << "+905321112233 90532+1112233 ++905321112233" << 2
+                                        << QStringList{"90532+1112233", "++905321112233"};
+    QTest::newRow("lone plus") << "+" << 1 << QStringList{"+"};
+    QTest::newRow("empty") << "" << 0 << QStringList();
+}
+
+void TestSmsRules::invalidRecipientsAreFlagged()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QStringList, first);
+    const InvalidRecipients invalid = findInvalidRecipients(text);
+    QCOMPARE(invalid.count, count);
+    QCOMPARE(invalid.first, first);
 }
 
 void TestSmsRules::recipientInputFilter()
