@@ -46,8 +46,10 @@ bool DemoService::start(QString* error)
         return false;
     }
     m_sessions = std::make_unique<Sessions>(m_store->tokens(), m_options.tokenTtlSeconds);
+    m_commits = std::make_unique<CommitGroup>(m_store->database());
 
-    m_server = new DemoHttpServer([this](const HttpRequest& r) { return dispatch(r); }, this);
+    m_server = new DemoHttpServer(
+        [this](const HttpRequest& r, const DemoHttpServer::Respond& respond) { dispatch(r, respond); }, this);
     auto* tcp = new QTcpServer(m_server);
     if (!tcp->listen(QHostAddress::LocalHost, m_options.port)) {
         *error =
@@ -65,7 +67,21 @@ void DemoService::printLine(const QString& line) const
     out << line << Qt::endl;
 }
 
-Outgoing DemoService::dispatch(const HttpRequest& request)
+void DemoService::dispatch(const HttpRequest& request, const DemoHttpServer::Respond& respond)
+{
+    // Every answer waits for the commit, also those that changed nothing: answers on one connection
+    // then keep the order of its requests.
+    const Outgoing out = answer(request);
+    const Lang lang = request.language();
+    m_commits->afterCommit([respond, out] { respond(out); },
+                           [respond, out, lang] {
+                               Outgoing failed = out;
+                               failed.reply = problemReply(lang, Problem::ServerError);
+                               respond(failed);
+                           });
+}
+
+Outgoing DemoService::answer(const HttpRequest& request)
 {
     const Lang lang = request.language();
     // The control endpoints stay reachable whatever the switches say.
@@ -85,7 +101,7 @@ Outgoing DemoService::dispatch(const HttpRequest& request)
     else if (!limits.allowed)
         out.reply = tooManyReply(lang, Problem::TooManyRequests, limits.resetSeconds);
     else
-        out.reply = routeInTransaction(request, lang, &limits);
+        out.reply = routeAtomically(request, lang, &limits);
 
     out.reply.setHeader("x-ratelimit-limit", QByteArray::number(limits.limit));
     out.reply.setHeader("x-ratelimit-remaining", QByteArray::number(limits.remaining));
@@ -97,16 +113,11 @@ Outgoing DemoService::dispatch(const HttpRequest& request)
     return out;
 }
 
-// The answer leaves only after the transaction committed, so what a client was told is on disk; a
-// request that fails half-way is rolled back whole and answered with a server error.
-HttpReply DemoService::routeInTransaction(const HttpRequest& request, Lang lang,
-                                          RateLimiter::Decision* limits)
+// A request that fails half-way is rolled back whole and answered with a server error.
+HttpReply DemoService::routeAtomically(const HttpRequest& request, Lang lang, RateLimiter::Decision* limits)
 {
     try {
-        Transaction transaction(m_store->database());
-        HttpReply reply = route(request, lang, limits);
-        transaction.commit();
-        return reply;
+        return m_commits->atomically([&] { return route(request, lang, limits); });
     } catch (const DatabaseError& e) {
         QTextStream(stderr) << request.method << ' ' << request.path
                             << " failed and was rolled back: " << e.what() << Qt::endl;

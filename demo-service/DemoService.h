@@ -7,6 +7,7 @@
 #include "RateLimiter.h"
 #include "Router.h"
 #include "Sessions.h"
+#include "store/CommitGroup.h"
 #include "store/DemoStore.h"
 
 #include <QObject>
@@ -15,8 +16,8 @@
 
 namespace kalvento::demo {
 
-// The demo service: its data, its routes and the request pipeline (faults, rate limits, access, one
-// transaction per request).
+// The demo service: its data, its routes and the request pipeline (faults, rate limits, access, each
+// request atomic and answered once committed).
 class DemoService : public QObject {
     Q_OBJECT
 public:
@@ -38,15 +39,18 @@ public:
     // A line on standard output, for the person running the demo.
     void printLine(const QString& line) const;
 
-    Outgoing dispatch(const HttpRequest& request);
+    // Answers `request` through `respond` once what it changed is committed.
+    void dispatch(const HttpRequest& request, const DemoHttpServer::Respond& respond);
 
 private:
-    HttpReply routeInTransaction(const HttpRequest& request, Lang lang, RateLimiter::Decision* limits);
+    Outgoing answer(const HttpRequest& request);
+    HttpReply routeAtomically(const HttpRequest& request, Lang lang, RateLimiter::Decision* limits);
     HttpReply route(const HttpRequest& request, Lang lang, RateLimiter::Decision* limits);
 
     DemoOptions m_options;
     Clock m_clock;
     std::unique_ptr<DemoStore> m_store;
+    std::unique_ptr<CommitGroup> m_commits; // destroyed before the store: it commits what is left
     std::unique_ptr<Sessions> m_sessions;
     LoginThrottle m_loginThrottle;
     RateLimiter m_generalLimiter;

@@ -1,3 +1,4 @@
+#include "store/CommitGroup.h"
 #include "store/CreditLedger.h"
 #include "store/DemoStore.h"
 #include "store/Migrations.h"
@@ -45,6 +46,7 @@ private slots:
     void newerOrFailingSchemaIsRefused();
     void stateFileIsPrivateAndMustBeADatabase();
     void ledgerRowsCarryTheBalanceAndPageByKey();
+    void groupAnswersOnlyWhatIsCommitted();
 };
 
 void TestDemoStore::migrationsRunOnceInOrder()
@@ -170,6 +172,42 @@ void TestDemoStore::ledgerRowsCarryTheBalanceAndPageByKey()
     QCOMPARE(nextPage.first().reason, QStringLiteral("reserve"));
     QCOMPARE(ledger.page(tenant, "topup", std::numeric_limits<qint64>::max(), 10).size(), 1);
     QCOMPARE(ledger.page(tenant, "topup", all.last().id, 10).size(), 0);
+}
+
+void TestDemoStore::groupAnswersOnlyWhatIsCommitted()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("group.db");
+    QString error;
+    auto writer = Database::open(path, Database::Sync::Full, &error);
+    QVERIFY2(writer, qPrintable(error));
+    QVERIFY(migrate(*writer, {first}, &error));
+    auto reader = Database::open(path, Database::Sync::Full, &error); // another process, as it were
+    QVERIFY(reader);
+
+    CommitGroup group(*writer);
+    QStringList events;
+    auto deliverWhenVisible = [&](const QString& name) {
+        group.afterCommit(
+            [&, name] {
+                events.append(name + " " + QString::number(count(*reader, "SELECT count(*) FROM first")));
+            },
+            [&, name] { events.append(name + " failed"); });
+    };
+    group.atomically([&] { return Sql(*writer, "INSERT INTO first (id) VALUES (1)").rowsAffected(); });
+    deliverWhenVisible("one");
+    // The second request fails half-way: its first row goes, the first request's row stays.
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, group.atomically([&] {
+        Sql(*writer, "INSERT INTO first (id) VALUES (2)");
+        return Sql(*writer, "INSERT INTO first (id) VALUES (1)").rowsAffected();
+    }));
+    deliverWhenVisible("two");
+    QCOMPARE(count(*reader, "SELECT count(*) FROM first"), 0); // nothing committed, nothing answered
+    QVERIFY(events.isEmpty());
+
+    // The commit comes by itself once the event loop is free; only then do the answers leave.
+    QTRY_COMPARE(events, QStringList({"one 1", "two 1"}));
 }
 
 QTEST_GUILESS_MAIN(TestDemoStore)
