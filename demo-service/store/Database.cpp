@@ -10,7 +10,9 @@ namespace {
 
 [[noreturn]] void fail(const QSqlQuery& query)
 {
-    throw DatabaseError(query.lastError().text().toStdString());
+    const QSqlError error = query.lastError();
+    // SQLite's own words say what went wrong; Qt's add only which call failed.
+    throw DatabaseError((error.databaseText().isEmpty() ? error.text() : error.databaseText()).toStdString());
 }
 
 // The file holds password and token hashes: it is made readable by its owner only before SQLite
@@ -60,7 +62,13 @@ std::unique_ptr<Database> Database::open(const QString& path, Sync sync, QString
     }
     try {
         // The first read fails on a file that is not a database, before anything is written to it.
-        Sql(*db, "SELECT count(*) FROM sqlite_schema");
+        try {
+            Sql(*db, "SELECT count(*) FROM sqlite_schema");
+        } catch (const DatabaseError& e) {
+            throw DatabaseError(std::string(e.what()) +
+                                " (the state file is an SQLite database; one of an earlier version is JSON:"
+                                " delete it to start from a fresh seed)");
+        }
         if (!db->inMemory()) {
             Sql journal(*db, "PRAGMA journal_mode = WAL");
             if (!journal.next() || journal.text(0).toLower() != QLatin1String("wal"))
