@@ -5,7 +5,7 @@
 namespace kalvento::demo {
 
 // The service's one source of time: token and step expiry, rate-limit windows, sign-in lockouts and
-// everything else that happens later reads it. It runs with the system clock; tests and the
+// everything else that happens later (DueWork) reads it. It runs with the system clock; tests and the
 // /__demo/clock call move it forward, so time-driven behaviour needs no waiting.
 class Clock {
 public:

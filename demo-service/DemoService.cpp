@@ -47,6 +47,8 @@ bool DemoService::start(QString* error)
     }
     m_sessions = std::make_unique<Sessions>(m_store->tokens(), m_options.tokenTtlSeconds);
     m_commits = std::make_unique<CommitGroup>(m_store->database());
+    m_dueWork = std::make_unique<DueWork>(m_clock, *m_commits);
+    m_dueWork->add([this](const QDateTime& now) { m_store->tokens().removeExpired(now); });
 
     m_server = new DemoHttpServer(
         [this](const HttpRequest& r, const DemoHttpServer::Respond& respond) { dispatch(r, respond); }, this);
@@ -59,6 +61,12 @@ bool DemoService::start(QString* error)
     m_server->bind(tcp);
     m_port = tcp->serverPort();
     return true;
+}
+
+void DemoService::advanceClock(qint64 ms)
+{
+    m_clock.advance(ms);
+    m_dueWork->runNow();
 }
 
 void DemoService::printLine(const QString& line) const

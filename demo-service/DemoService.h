@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DemoHttpServer.h"
 #include "DemoOptions.h"
+#include "DueWork.h"
 #include "LoginThrottle.h"
 #include "RateLimiter.h"
 #include "Router.h"
@@ -34,8 +35,10 @@ public:
     LoginThrottle& loginThrottle() { return m_loginThrottle; }
     FaultSwitches& faults() { return m_options.faults; }
     const DemoOptions& options() const { return m_options; }
-    Clock& clock() { return m_clock; }
     QDateTime now() const { return m_clock.now(); }
+    qint64 clockOffsetMs() const { return m_clock.offsetMs(); }
+    // Moves the service's time forward and runs what has fallen due by then.
+    void advanceClock(qint64 ms);
     // A line on standard output, for the person running the demo.
     void printLine(const QString& line) const;
 
@@ -51,6 +54,7 @@ private:
     Clock m_clock;
     std::unique_ptr<DemoStore> m_store;
     std::unique_ptr<CommitGroup> m_commits; // destroyed before the store: it commits what is left
+    std::unique_ptr<DueWork> m_dueWork;
     std::unique_ptr<Sessions> m_sessions;
     LoginThrottle m_loginThrottle;
     RateLimiter m_generalLimiter;

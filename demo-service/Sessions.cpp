@@ -18,8 +18,6 @@ Sessions::Sessions(TokenStore& tokens, qint64 tokenTtlSeconds)
 
 Sessions::Issued Sessions::issue(const User& user, const QString& deviceName, const QDateTime& now)
 {
-    // Expired tokens are of no use to anyone; drop them while we are here.
-    m_tokens.removeExpired(now);
     Issued issued{newSecretToken(), now.addSecs(m_ttlSeconds)};
     m_tokens.insert({secretHash(issued.token), user.id, deviceName.left(100), now, issued.expiresAt});
     return issued;

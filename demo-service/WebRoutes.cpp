@@ -69,7 +69,7 @@ void addControlRoutes(Router& router, DemoService& service)
 
     // The service's clock, which only moves forward: what is due later happens once it is reached.
     auto clockJson = [s] {
-        return QJsonObject{{"now", isoTime(s->now())}, {"offset_seconds", s->clock().offsetMs() / 1000}};
+        return QJsonObject{{"now", isoTime(s->now())}, {"offset_seconds", s->clockOffsetMs() / 1000}};
     };
     router.add("GET", "/__demo/clock", Access::Loopback, [clockJson](RouteContext&) {
         return jsonReply(200, {{"data", clockJson()}});
@@ -83,7 +83,7 @@ void addControlRoutes(Router& router, DemoService& service)
                 ctx.lang,
                 {{"advance_seconds",
                   QJsonArray{QStringLiteral("a whole number of seconds from 0 to %1").arg(maxStep)}}});
-        s->clock().advance(qint64(seconds) * 1000);
+        s->advanceClock(qint64(seconds) * 1000);
         if (s->options().verbose)
             s->printLine(QStringLiteral("clock: %1").arg(isoTime(s->now())));
         return jsonReply(200, {{"data", clockJson()}});

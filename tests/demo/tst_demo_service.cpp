@@ -1,5 +1,6 @@
 #include "DemoFixture.h"
 
+#include "Credentials.h"
 #include "SmsParts.h"
 #include "Totp.h"
 
@@ -598,8 +599,13 @@ void TestDemoService::timeRulesFollowTheServiceClock()
     // The send window (a minute) has started anew.
     QCOMPARE(demo.call("POST", "/v1/sms/send", message, token).status, 200);
 
-    // Past the sign-in lockout window and the token's lifetime.
+    // Past the sign-in lockout window and the token's lifetime: the expired token is dropped at once.
+    const auto tokenRows = [&demo, &token] {
+        return demo.scalar("SELECT count(*) FROM tokens WHERE token_hash = ?", {secretHash(token)}).toInt();
+    };
+    QCOMPARE(tokenRows(), 1);
     QCOMPARE(advance(3600).status, 200);
+    QCOMPARE(tokenRows(), 0);
     QCOMPARE(demo.login("viewer@kalvento.test").status, 200);
     QCOMPARE(demo.call("GET", "/v1/auth/me", {}, token).status, 401);
 
