@@ -51,7 +51,7 @@ public:
     explicit AuthRoutes(DemoService& service) : m_service(service) {}
 
     // The last steps of every sign-in: consent when missing, then a token.
-    HttpReply finishSignIn(const RouteContext& ctx, User& user, const QString& deviceName)
+    HttpReply finishSignIn(const RouteContext& ctx, const User& user, const QString& deviceName)
     {
         if (!user.kvkkConsentAt.isValid()) {
             const QString consentToken =
@@ -59,7 +59,6 @@ public:
             return problemReply(ctx.lang, Problem::KvkkRequired, {{"consent_token", consentToken}});
         }
         const Sessions::Issued issued = m_service.sessions().issue(user, deviceName, m_service.now());
-        m_service.markChanged();
         return jsonReply(200, {{"access_token", issued.token},
                                {"token_type", "Bearer"},
                                {"expires_at", isoTime(issued.expiresAt)}});
@@ -87,7 +86,7 @@ public:
         if (auto reply = throttled(ctx, email))
             return *reply;
 
-        User* user = m_service.state().userByEmail(email);
+        const auto user = m_service.store().users().findByEmail(email);
         if (!user || !passwordMatches(user->passwordSalt, user->passwordHash, password)) {
             recordFailure(email);
             return problemReply(ctx.lang, Problem::InvalidCredentials);
@@ -97,7 +96,7 @@ public:
             const QString challenge =
                 m_service.sessions().beginStep(Sessions::Step::TwoFactor, user->id, m_service.now());
             if (m_service.options().verbose) {
-                const auto key = base32Decode(user->totpSecret);
+                const auto key = base32Decode(m_service.options().totpSecret);
                 const qint64 step = totpStep(m_service.now().toSecsSinceEpoch());
                 m_service.printLine(QStringLiteral("two-factor code for %1: %2")
                                         .arg(user->email, totpCode(key.value_or(QByteArray()), step)));
@@ -122,7 +121,7 @@ public:
 
         const auto userId =
             m_service.sessions().stepUser(Sessions::Step::TwoFactor, challenge, m_service.now());
-        User* user = userId ? m_service.state().user(*userId) : nullptr;
+        const auto user = userId ? m_service.store().users().find(*userId) : std::nullopt;
         if (!user)
             return problemReply(ctx.lang, Problem::StepExpired);
         if (auto reply = throttled(ctx, user->email))
@@ -132,29 +131,25 @@ public:
             recordFailure(user->email);
             return problemReply(ctx.lang, Problem::InvalidCode);
         }
-        m_service.markChanged();
         m_service.loginThrottle().reset(user->email);
         m_service.sessions().endStep(Sessions::Step::TwoFactor, challenge);
         return finishSignIn(ctx, *user, ctx.json.value("device_name").toString());
     }
 
-    // A code is good once: a replay of the same or an older step is refused.
-    bool useTotpCode(User& user, const QString& code)
+    // A code is good once: a replay of the same or an older step is refused. The secret is the
+    // service's setting, so the database never holds it.
+    bool useTotpCode(const User& user, const QString& code)
     {
-        const auto key = base32Decode(user.totpSecret);
+        const auto key = base32Decode(m_service.options().totpSecret);
         if (!key)
             return false;
         const auto step = matchTotp(*key, code, m_service.now().toSecsSinceEpoch());
-        if (!step || *step <= user.totpLastStep)
-            return false;
-        user.totpLastStep = *step;
-        return true;
+        return step && m_service.store().users().useTotpStep(user.id, *step);
     }
 
-    bool useRecoveryCode(User& user, const QString& code)
+    bool useRecoveryCode(const User& user, const QString& code)
     {
-        const QString hash = secretHash(normalizedRecoveryCode(code));
-        return user.recoveryCodeHashes.removeOne(hash);
+        return m_service.store().users().useRecoveryCode(user.id, secretHash(normalizedRecoveryCode(code)));
     }
 
     HttpReply kvkkConsent(RouteContext& ctx)
@@ -168,12 +163,12 @@ public:
 
         const auto userId =
             m_service.sessions().stepUser(Sessions::Step::Consent, consentToken, m_service.now());
-        User* user = userId ? m_service.state().user(*userId) : nullptr;
+        auto user = userId ? m_service.store().users().find(*userId) : std::nullopt;
         if (!user)
             return problemReply(ctx.lang, Problem::StepExpired);
         m_service.sessions().endStep(Sessions::Step::Consent, consentToken);
         user->kvkkConsentAt = m_service.now();
-        m_service.markChanged();
+        m_service.store().users().setKvkkConsent(user->id, user->kvkkConsentAt);
         return finishSignIn(ctx, *user, ctx.json.value("device_name").toString());
     }
 
@@ -188,7 +183,6 @@ public:
     HttpReply logout(RouteContext& ctx)
     {
         m_service.sessions().revoke(ctx.token);
-        m_service.markChanged();
         return emptyReply(204);
     }
 

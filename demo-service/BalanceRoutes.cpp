@@ -2,8 +2,6 @@
 #include "Envelope.h"
 #include "Problems.h"
 
-#include <algorithm>
-
 namespace kalvento::demo {
 namespace {
 
@@ -34,10 +32,9 @@ public:
         const QString reason = ctx.request.query.queryItemValue("reason", QUrl::FullyDecoded).trimmed();
 
         QList<ListRow> rows;
-        for (const LedgerEntry& e : m_service.state().ledger)
-            if (e.tenantId == ctx.tenant->id && (reason.isEmpty() || e.reason == reason))
-                rows.append({e.id, e.toJson()});
-        std::sort(rows.begin(), rows.end(), [](const ListRow& a, const ListRow& b) { return a.id > b.id; });
+        for (const LedgerEntry& e :
+             m_service.store().ledger().page(ctx.tenant->id, reason, page->before(), page->fetchLimit()))
+            rows.append({e.id, e.toJson()});
         return pageReply(rows, *page);
     }
 

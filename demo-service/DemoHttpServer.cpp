@@ -52,17 +52,20 @@ HttpRequest DemoHttpServer::convert(const QHttpServerRequest& request, QTcpSocke
 bool DemoHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     const HttpRequest converted = convert(request, socket);
-    const Outgoing outgoing = m_dispatch(converted);
     const bool closeAfter = converted.header("connection").toLower() == "close";
-    if (outgoing.delayMs <= 0) {
-        deliver(socket, outgoing, closeAfter);
-        return true;
-    }
-    // The client may hang up while we wait; the pointer then turns null and the answer is dropped.
+    // The client may hang up before the answer is ready; the pointer then turns null and it is dropped.
     QPointer<QTcpSocket> guarded(socket);
-    QTimer::singleShot(outgoing.delayMs, this, [guarded, outgoing, closeAfter] {
-        if (guarded)
+    m_dispatch(converted, [this, guarded, closeAfter](const Outgoing& outgoing) {
+        if (!guarded)
+            return;
+        if (outgoing.delayMs <= 0) {
             deliver(guarded, outgoing, closeAfter);
+            return;
+        }
+        QTimer::singleShot(outgoing.delayMs, this, [guarded, outgoing, closeAfter] {
+            if (guarded)
+                deliver(guarded, outgoing, closeAfter);
+        });
     });
     return true;
 }

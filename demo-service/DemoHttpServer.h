@@ -16,11 +16,14 @@ struct Outgoing {
 };
 
 // The HTTP frame: parses requests with Qt HTTP Server, hands each to one dispatch function and writes
-// the answer itself, so that it can be delayed or cut off half-way.
+// the answer itself when it comes, so that it can wait for a commit, be delayed or be cut off half-way.
 class DemoHttpServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
-    using Dispatch = std::function<Outgoing(const HttpRequest&)>;
+    // Takes the answer; may be called later than the dispatch returns. Answers on one connection are
+    // given in the order of its requests.
+    using Respond = std::function<void(const Outgoing&)>;
+    using Dispatch = std::function<void(const HttpRequest&, Respond)>;
 
     explicit DemoHttpServer(Dispatch dispatch, QObject* parent = nullptr);
 

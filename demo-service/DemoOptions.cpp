@@ -33,7 +33,12 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& arguments, QStrin
     parser.addHelpOption();
     parser.addOptions({
         {"port", "Port on 127.0.0.1 (default 8787; 0 picks a free one and prints it).", "port"},
-        {"state", "Keep the state in this JSON file, reloaded at start.", "file"},
+        {"state", "Keep the data in this SQLite database file (created with the demo data when missing).",
+         "file"},
+        {"sync",
+         "How a commit reaches the state file: full (default; survives a power cut) or normal "
+         "(survives a crash of the service, faster).",
+         "mode"},
         {"token-ttl", "Lifetime of issued tokens in seconds (default 2592000 = 30 days).", "seconds"},
         {"manifest-build", "Build number in /downloads/version.json (default 42).", "n"},
         {"manifest-version", "Version text in /downloads/version.json (default 1.0.0).", "text"},
@@ -88,6 +93,14 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& arguments, QStrin
     o.loginMaxFailures = int(failures);
     o.loginWindowSeconds = int(loginWindow);
     o.stateFile = parser.value("state");
+    if (parser.isSet("sync")) {
+        const QString sync = parser.value("sync");
+        if (sync != QLatin1String("full") && sync != QLatin1String("normal")) {
+            *message = QStringLiteral("--sync must be full or normal");
+            return std::nullopt;
+        }
+        o.durableCommits = sync == QLatin1String("full");
+    }
     if (parser.isSet("manifest-version"))
         o.manifestVersion = parser.value("manifest-version");
     if (parser.isSet("demo-password"))

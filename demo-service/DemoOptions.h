@@ -11,8 +11,9 @@ namespace kalvento::demo {
 
 // Everything the service can be told at start; defaults are documented in README.md.
 struct DemoOptions {
-    quint16 port = 8787; // 0 picks a free port
-    QString stateFile;   // empty: state lives in memory only
+    quint16 port = 8787;        // 0 picks a free port
+    QString stateFile;          // the SQLite database; empty: an in-memory database
+    bool durableCommits = true; // sync every commit to the disk, not only to the operating system
     qint64 tokenTtlSeconds = 30LL * 24 * 3600;
     int manifestBuild = 42;
     QString manifestVersion = QStringLiteral("1.0.0");

@@ -3,7 +3,6 @@
 #include "Credentials.h"
 #include "SmsParts.h"
 
-#include <QJsonArray>
 #include <QRandomGenerator>
 
 namespace kalvento::demo {
@@ -25,9 +24,10 @@ const char* const bodies[] = {
 };
 
 struct Seeder {
-    DemoState state;
-    QRandomGenerator rng{20240601};
+    DemoStore& store;
     QDateTime now;
+    const SeedSecrets& secrets;
+    QRandomGenerator rng{20240601};
 
     int pick(int n) { return int(rng.bounded(n)); }
 
@@ -35,177 +35,171 @@ struct Seeder {
                      qint64 parent = 0)
     {
         Tenant t;
-        t.id = state.nextId();
         t.name = name;
         t.slug = slug;
         t.status = status;
         t.isReseller = reseller;
         t.parentId = parent;
-        state.tenants.append(t);
-        return t.id;
+        return store.tenants().insert(t);
     }
 
-    User& addUser(qint64 tenantId, const QString& name, const QString& email, const QString& role,
-                  const SeedSecrets& secrets)
+    User user(qint64 tenantId, const QString& name, const QString& email, const QString& role)
     {
         User u;
-        u.id = state.nextId();
         u.tenantId = tenantId;
         u.name = name;
         u.email = email;
         u.role = role;
-        u.totpSecret = secrets.totpSecret;
         u.kvkkConsentAt = now.addDays(-200);
         u.passwordSalt = newSalt();
         u.passwordHash = hashPassword(u.passwordSalt, secrets.password);
-        state.users.append(u);
-        return state.users.last();
+        return u;
     }
+
+    qint64 addUser(const User& u) { return store.users().insert(u); }
 
     QString msisdn() { return QStringLiteral("905%1").arg(rng.bounded(300000000, 599999999)); }
 
     void addContacts(qint64 tenantId, int count)
     {
-        QList<QJsonObject>& contacts = state.tables["contacts"];
         for (int i = 0; i < count; ++i) {
             const QString number = msisdn();
             const int gender = pick(3);
-            QJsonObject c{
-                {"id", state.nextId()},
-                {"tenant_id", tenantId},
-                {"name", QStringLiteral("%1 %2").arg(QString::fromUtf8(firstNames[pick(16)]),
-                                                     QString::fromUtf8(lastNames[pick(16)]))},
-                {"msisdn", number},
-                {"msisdn_raw", number},
-                {"tags", QJsonArray{QString::fromLatin1(tags[pick(5)])}},
-                {"gender", gender == 0   ? "female"
-                           : gender == 1 ? "male"
-                                         : "unknown"},
-                {"birth_date", now.date().addDays(pick(365)).addYears(-20 - pick(50)).toString(Qt::ISODate)},
-                {"address_country", "TR"},
-                {"address_province", QString::fromUtf8(provinces[pick(6)])},
-                {"opt_out_at", pick(20) == 0 ? QJsonValue(isoTime(now.addDays(-pick(90)))) : QJsonValue()},
-                {"created_at", isoTime(now.addDays(-200 + i / 3))}};
-            contacts.append(c);
+            // Members in this order: each draw from the generator comes in the same place every seed.
+            Contact c{0,
+                      tenantId,
+                      QStringLiteral("%1 %2").arg(QString::fromUtf8(firstNames[pick(16)]),
+                                                  QString::fromUtf8(lastNames[pick(16)])),
+                      number,
+                      number,
+                      {QString::fromLatin1(tags[pick(5)])},
+                      gender == 0   ? QStringLiteral("female")
+                      : gender == 1 ? QStringLiteral("male")
+                                    : QStringLiteral("unknown"),
+                      now.date().addDays(pick(365)).addYears(-20 - pick(50)),
+                      QStringLiteral("TR"),
+                      QString::fromUtf8(provinces[pick(6)]),
+                      pick(20) == 0 ? now.addDays(-pick(90)) : QDateTime(),
+                      now.addDays(-200 + i / 3)};
+            store.contacts().insert(c);
         }
     }
 
     // A past send with per-recipient outcomes; failed recipients are refunded.
-    void addMessage(Tenant& tenant, qint64 userId, const QStringList& numbers, const QDateTime& at)
+    void addMessage(qint64 tenantId, qint64 userId, const QStringList& numbers, const QDateTime& at)
     {
-        const QString body = QString::fromUtf8(bodies[pick(6)]);
-        const SmsMetrics m = measureSms(body);
-        const qint64 cost = neededCredit(m.parts, numbers.size());
-        const qint64 id = state.nextId();
-        state.deduct(tenant, cost, "send", QStringLiteral("SMS #%1").arg(id), at);
+        Message m;
+        m.tenantId = tenantId;
+        m.userId = userId;
+        m.body = QString::fromUtf8(bodies[pick(6)]);
+        const SmsMetrics metrics = measureSms(m.body);
+        m.cost = neededCredit(metrics.parts, numbers.size());
 
-        QJsonArray recipients;
         int delivered = 0, failed = 0;
         for (const QString& number : numbers) {
             const int roll = pick(20);
-            QJsonObject r{{"msisdn", number}};
+            Recipient r{number, {}, {}, 0, {}};
             if (roll < 16) {
-                r.insert("status", "delivered");
-                r.insert("delivered_at", isoTime(at.addSecs(5 + pick(120))));
+                r.status = QStringLiteral("delivered");
+                r.deliveredAt = at.addSecs(5 + pick(120));
                 ++delivered;
             } else if (roll < 18) {
-                r.insert("status", "failed");
-                r.insert("error_code", 34);
-                r.insert("error_text", "Abone ulaşılamıyor");
+                r.status = QStringLiteral("failed");
+                r.errorCode = 34;
+                r.errorText = QStringLiteral("Abone ulaşılamıyor");
                 ++failed;
             } else {
-                r.insert("status", roll == 18 ? "expired" : "sent");
+                r.status = roll == 18 ? QStringLiteral("expired") : QStringLiteral("sent");
             }
-            recipients.append(r);
+            m.recipients.append(r);
         }
+        m.originator = QStringLiteral("KALVENTO");
+        m.status = delivered == numbers.size() ? QStringLiteral("delivered")
+                   : delivered > 0             ? QStringLiteral("sent")
+                                               : QStringLiteral("failed");
+        m.encoding = metrics.encoding == SmsEncoding::Gsm7 ? QStringLiteral("GSM7") : QStringLiteral("UCS2");
+        m.parts = metrics.parts;
+        m.gateway = QStringLiteral("demo");
+        m.createdAt = at;
+        m.sentAt = at.addSecs(2);
+        m.deliveredAt = delivered > 0 ? at.addSecs(60) : QDateTime();
+        const qint64 id = store.messages().insert(m);
+
+        const QString note = QStringLiteral("SMS #%1").arg(id);
+        store.ledger().deduct(tenantId, m.cost, QStringLiteral("send"), note, at);
         if (failed > 0)
-            state.credit(tenant, qint64(failed) * m.parts, "refund", QStringLiteral("SMS #%1").arg(id),
-                         at.addSecs(300));
-        const QString status = delivered == numbers.size() ? "delivered" : delivered > 0 ? "sent" : "failed";
-        state.tables["messages"].append(
-            QJsonObject{{"id", id},
-                        {"tenant_id", tenant.id},
-                        {"user_id", userId},
-                        {"originator", "KALVENTO"},
-                        {"body", body},
-                        {"status", status},
-                        {"encoding", m.encoding == SmsEncoding::Gsm7 ? "GSM7" : "UCS2"},
-                        {"parts", m.parts},
-                        {"parts_count", m.parts},
-                        {"recipients_count", numbers.size()},
-                        {"cost", double(cost)},
-                        {"gateway", "demo"},
-                        {"created_at", isoTime(at)},
-                        {"sent_at", isoTime(at.addSecs(2))},
-                        {"delivered_at", delivered > 0 ? QJsonValue(isoTime(at.addSecs(60))) : QJsonValue()},
-                        {"scheduled_at", QJsonValue()},
-                        {"recipients", recipients}});
+            store.ledger().credit(tenantId, qint64(failed) * metrics.parts, QStringLiteral("refund"), note,
+                                  at.addSecs(300));
     }
 
     void addHistory(qint64 tenantId, qint64 userId, int messages, qint64 openingTopup)
     {
-        Tenant* tenant = state.tenant(tenantId);
-        const QList<QJsonObject> contacts = state.tenantRows("contacts", tenantId);
+        CreditLedger& ledger = store.ledger();
+        const QStringList contacts = store.contacts().numbers(tenantId);
         const QDateTime start = now.addDays(-120);
-        state.credit(*tenant, openingTopup, "topup", "Paket: Kurumsal", start);
+        ledger.credit(tenantId, openingTopup, QStringLiteral("topup"), QStringLiteral("Paket: Kurumsal"),
+                      start);
         // Spread over the 120 days before now, never later than an hour ago.
         const qint64 slot = (120LL * 86400 - 3600) / messages;
         for (int i = 0; i < messages; ++i) {
             const QDateTime at = start.addSecs(slot * (i + 1) - pick(int(slot / 2)));
             if (i == messages / 2)
-                state.credit(*tenant, openingTopup / 2, "topup", "Paket: Standart", at);
+                ledger.credit(tenantId, openingTopup / 2, QStringLiteral("topup"),
+                              QStringLiteral("Paket: Standart"), at);
             if (i == messages / 3)
-                state.credit(*tenant, 50, "adjustment", "Destek düzeltmesi", at);
+                ledger.credit(tenantId, 50, QStringLiteral("adjustment"), QStringLiteral("Destek düzeltmesi"),
+                              at);
             if (i == 2 * messages / 3)
-                state.deduct(*tenant, 100, "expiry", "Süresi dolan kampanya kredisi", at);
+                ledger.deduct(tenantId, 100, QStringLiteral("expiry"),
+                              QStringLiteral("Süresi dolan kampanya kredisi"), at);
             QStringList numbers;
             const int count = 1 + pick(8);
             for (int n = 0; n < count; ++n)
-                numbers.append(contacts.isEmpty()
-                                   ? msisdn()
-                                   : contacts[pick(int(contacts.size()))].value("msisdn").toString());
-            addMessage(*tenant, userId, numbers, at);
+                numbers.append(contacts.isEmpty() ? msisdn() : contacts[pick(int(contacts.size()))]);
+            addMessage(tenantId, userId, numbers, at);
         }
     }
 };
 
 } // namespace
 
-DemoState seedState(const SeedSecrets& secrets, const QDateTime& now)
+void seedDemoData(DemoStore& store, const SeedSecrets& secrets, const QDateTime& now)
 {
-    Seeder s;
-    s.now = now.toUTC();
+    Transaction transaction(store.database());
+    Seeder s{store, now.toUTC(), secrets};
 
     const qint64 demo = s.addTenant("Kalvento Demo A.Ş.", "kalvento-demo", "active");
     const qint64 pending = s.addTenant("Onay Bekleyen Ltd.", "onay-bekleyen", "pending_approval");
     const qint64 suspended = s.addTenant("Askıdaki Ticaret Ltd.", "askidaki-ticaret", "suspended");
     const qint64 reseller = s.addTenant("Anadolu Bayi İletişim A.Ş.", "anadolu-bayi", "active", true);
-    const qint64 childA = s.addTenant("Ege Klinik", "ege-klinik", "active", false, reseller);
+    s.addTenant("Ege Klinik", "ege-klinik", "active", false, reseller);
     s.addTenant("Marmara Eczane", "marmara-eczane", "active", false, reseller);
     const qint64 platform = s.addTenant("Kalvento Yönetim", "kalvento-yonetim", "active");
-    Q_UNUSED(childA);
 
-    const qint64 adminId = s.addUser(demo, "Deniz Yönetici", "admin@kalvento.test", "admin", secrets).id;
-    User& twoFactor = s.addUser(demo, "İki Adım Kullanıcı", "twofactor@kalvento.test", "operator", secrets);
+    const qint64 adminId = s.addUser(s.user(demo, "Deniz Yönetici", "admin@kalvento.test", "admin"));
+    User twoFactor = s.user(demo, "İki Adım Kullanıcı", "twofactor@kalvento.test", "operator");
     twoFactor.twoFactorEnabled = true;
+    const qint64 twoFactorId = s.addUser(twoFactor);
     for (const QString& code : secrets.recoveryCodes)
-        twoFactor.recoveryCodeHashes.append(secretHash(normalizedRecoveryCode(code)));
-    s.addUser(demo, "Onay Bekleyen Kullanıcı", "consent@kalvento.test", "operator", secrets)
-        .kvkkConsentAt = {};
-    s.addUser(demo, "Kurulum Gereken Kullanıcı", "setup@kalvento.test", "admin", secrets)
-        .twoFactorSetupRequired = true;
-    s.addUser(demo, "İzleyici Kullanıcı", "viewer@kalvento.test", "viewer", secrets);
-    s.addUser(platform, "Süper Yönetici", "super@kalvento.test", "super_admin", secrets);
-    s.addUser(pending, "Bekleyen Yönetici", "pending@kalvento.test", "admin", secrets);
-    s.addUser(suspended, "Askıdaki Yönetici", "suspended@kalvento.test", "admin", secrets);
+        store.users().addRecoveryCode(twoFactorId, secretHash(normalizedRecoveryCode(code)));
+    User consent = s.user(demo, "Onay Bekleyen Kullanıcı", "consent@kalvento.test", "operator");
+    consent.kvkkConsentAt = {};
+    s.addUser(consent);
+    User setup = s.user(demo, "Kurulum Gereken Kullanıcı", "setup@kalvento.test", "admin");
+    setup.twoFactorSetupRequired = true;
+    s.addUser(setup);
+    s.addUser(s.user(demo, "İzleyici Kullanıcı", "viewer@kalvento.test", "viewer"));
+    s.addUser(s.user(platform, "Süper Yönetici", "super@kalvento.test", "super_admin"));
+    s.addUser(s.user(pending, "Bekleyen Yönetici", "pending@kalvento.test", "admin"));
+    s.addUser(s.user(suspended, "Askıdaki Yönetici", "suspended@kalvento.test", "admin"));
     const qint64 resellerAdmin =
-        s.addUser(reseller, "Bayi Yönetici", "reseller@kalvento.test", "admin", secrets).id;
+        s.addUser(s.user(reseller, "Bayi Yönetici", "reseller@kalvento.test", "admin"));
 
     s.addContacts(demo, 320);
     s.addContacts(reseller, 40);
     s.addHistory(demo, adminId, 140, 20000);
     s.addHistory(reseller, resellerAdmin, 20, 100000);
-    return std::move(s.state);
+    transaction.commit();
 }
 
 } // namespace kalvento::demo

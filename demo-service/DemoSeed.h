@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DemoState.h"
+#include "store/DemoStore.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,12 +10,12 @@ namespace kalvento::demo {
 
 struct SeedSecrets {
     QString password;
-    QString totpSecret;
     QStringList recoveryCodes;
 };
 
-// The demo tenants, users, contacts, message history and ledger. The same every time except for
-// the times, which lie in the days before `now`, and the password salts.
-DemoState seedState(const SeedSecrets& secrets, const QDateTime& now);
+// Writes the demo tenants, users, contacts, message history and ledger into an empty store, in one
+// transaction. The same every time except for the times, which lie in the days before `now`, and the
+// password salts.
+void seedDemoData(DemoStore& store, const SeedSecrets& secrets, const QDateTime& now);
 
 } // namespace kalvento::demo

@@ -3,7 +3,6 @@
 #include "Credentials.h"
 #include "DemoSeed.h"
 #include "Problems.h"
-#include "StateFile.h"
 
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -22,34 +21,37 @@ DemoService::DemoService(DemoOptions options, QObject* parent)
     addSmsRoutes(m_router, *this);
     addBalanceRoutes(m_router, *this);
     addWebRoutes(m_router, *this);
-    addFaultRoutes(m_router, *this);
+    addControlRoutes(m_router, *this);
 }
 
 DemoService::~DemoService() = default;
 
 bool DemoService::start(QString* error)
 {
-    const StateFile file(m_options.stateFile);
-    if (!m_options.stateFile.isEmpty() && file.exists()) {
-        QString loadError;
-        auto loaded = file.load(&loadError);
-        if (!loaded) {
-            *error = QStringLiteral("cannot read %1: %2").arg(m_options.stateFile, loadError);
-            return false;
-        }
-        m_state = std::move(*loaded);
-    } else if (m_initialState) {
-        m_state = std::move(*m_initialState);
-        m_initialState.reset();
-        m_changed = true;
-    } else {
-        m_state = seedState({m_options.demoPassword, m_options.totpSecret, m_options.recoveryCodes}, now());
-        m_changed = true;
+    QString storeError;
+    m_store = DemoStore::open(m_options.stateFile,
+                              m_options.durableCommits ? Database::Sync::Full : Database::Sync::Normal,
+                              &storeError);
+    if (!m_store) {
+        *error = m_options.stateFile.isEmpty()
+                     ? QStringLiteral("cannot open the in-memory database: %1").arg(storeError)
+                     : QStringLiteral("cannot open %1: %2").arg(m_options.stateFile, storeError);
+        return false;
     }
-    m_sessions = std::make_unique<Sessions>(m_state, m_options.tokenTtlSeconds);
-    persist();
+    try {
+        if (m_store->tenants().isEmpty())
+            seedDemoData(*m_store, {m_options.demoPassword, m_options.recoveryCodes}, now());
+    } catch (const DatabaseError& e) {
+        *error = QStringLiteral("cannot seed the demo data: %1").arg(QString::fromStdString(e.what()));
+        return false;
+    }
+    m_sessions = std::make_unique<Sessions>(m_store->tokens(), m_options.tokenTtlSeconds);
+    m_commits = std::make_unique<CommitGroup>(m_store->database());
+    m_dueWork = std::make_unique<DueWork>(m_clock, *m_commits);
+    m_dueWork->add([this](const QDateTime& now) { m_store->tokens().removeExpired(now); });
 
-    m_server = new DemoHttpServer([this](const HttpRequest& r) { return dispatch(r); }, this);
+    m_server = new DemoHttpServer(
+        [this](const HttpRequest& r, const DemoHttpServer::Respond& respond) { dispatch(r, respond); }, this);
     auto* tcp = new QTcpServer(m_server);
     if (!tcp->listen(QHostAddress::LocalHost, m_options.port)) {
         *error =
@@ -61,9 +63,10 @@ bool DemoService::start(QString* error)
     return true;
 }
 
-QDateTime DemoService::now() const
+void DemoService::advanceClock(qint64 ms)
 {
-    return QDateTime::currentDateTimeUtc();
+    m_clock.advance(ms);
+    m_dueWork->runNow();
 }
 
 void DemoService::printLine(const QString& line) const
@@ -72,11 +75,24 @@ void DemoService::printLine(const QString& line) const
     out << line << Qt::endl;
 }
 
-Outgoing DemoService::dispatch(const HttpRequest& request)
+void DemoService::dispatch(const HttpRequest& request, const DemoHttpServer::Respond& respond)
+{
+    // Every answer waits for the commit, also those that changed nothing: answers on one connection
+    // then keep the order of its requests.
+    const Outgoing out = answer(request);
+    const Lang lang = request.language();
+    m_commits->afterCommit([respond, out] { respond(out); },
+                           [respond, out, lang] {
+                               Outgoing failed = out;
+                               failed.reply = problemReply(lang, Problem::ServerError);
+                               respond(failed);
+                           });
+}
+
+Outgoing DemoService::answer(const HttpRequest& request)
 {
     const Lang lang = request.language();
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    // The control endpoint stays reachable whatever the switches say.
+    // The control endpoints stay reachable whatever the switches say.
     const bool control = request.path.startsWith(QLatin1String("/__demo/"));
     const FaultSwitches& f = m_options.faults;
 
@@ -84,7 +100,7 @@ Outgoing DemoService::dispatch(const HttpRequest& request)
     const QString bearer = request.bearerToken();
     const QByteArray limitKey = bearer.isEmpty() ? "peer:" + request.peer.toString().toUtf8()
                                                  : "token:" + secretHash(bearer).toLatin1();
-    RateLimiter::Decision limits = m_generalLimiter.hit(limitKey, nowMs);
+    RateLimiter::Decision limits = m_generalLimiter.hit(limitKey, m_clock.nowMs());
     if (!control && f.force429)
         out.reply = tooManyReply(lang, Problem::TooManyRequests, f.retryAfterSeconds);
     else if (!control && f.failRate > 0 && QRandomGenerator::global()->generateDouble() < f.failRate)
@@ -93,7 +109,7 @@ Outgoing DemoService::dispatch(const HttpRequest& request)
     else if (!limits.allowed)
         out.reply = tooManyReply(lang, Problem::TooManyRequests, limits.resetSeconds);
     else
-        out.reply = route(request, lang, nowMs, &limits);
+        out.reply = routeAtomically(request, lang, &limits);
 
     out.reply.setHeader("x-ratelimit-limit", QByteArray::number(limits.limit));
     out.reply.setHeader("x-ratelimit-remaining", QByteArray::number(limits.remaining));
@@ -102,19 +118,29 @@ Outgoing DemoService::dispatch(const HttpRequest& request)
         out.delayMs = f.latencyMs;
         out.dropMidway = f.dropConnection;
     }
-    persist();
     return out;
 }
 
-HttpReply DemoService::route(const HttpRequest& request, Lang lang, qint64 nowMs,
-                             RateLimiter::Decision* limits)
+// A request that fails half-way is rolled back whole and answered with a server error.
+HttpReply DemoService::routeAtomically(const HttpRequest& request, Lang lang, RateLimiter::Decision* limits)
+{
+    try {
+        return m_commits->atomically([&] { return route(request, lang, limits); });
+    } catch (const DatabaseError& e) {
+        QTextStream(stderr) << request.method << ' ' << request.path
+                            << " failed and was rolled back: " << e.what() << Qt::endl;
+        return problemReply(lang, Problem::ServerError);
+    }
+}
+
+HttpReply DemoService::route(const HttpRequest& request, Lang lang, RateLimiter::Decision* limits)
 {
     const Router::Match match = m_router.match(request.method, request.path);
     if (!match.route)
         return problemReply(lang, match.pathKnown ? Problem::MethodNotAllowed : Problem::NotFound);
     const Route& route = *match.route;
 
-    RouteContext ctx{request, lang, match.captures, {}, nullptr, nullptr, {}};
+    RouteContext ctx{request, lang, match.captures, {}, std::nullopt, std::nullopt, {}};
     if (!request.body.trimmed().isEmpty() && request.method != "GET") {
         const QJsonDocument doc = QJsonDocument::fromJson(request.body);
         if (!doc.isObject())
@@ -126,11 +152,13 @@ HttpReply DemoService::route(const HttpRequest& request, Lang lang, qint64 nowMs
         return problemReply(lang, Problem::Forbidden);
     if (route.access == Access::SignedIn || route.access == Access::Panel) {
         ctx.token = request.bearerToken();
-        const TokenRecord* record = m_sessions->find(ctx.token, now());
-        ctx.user = record ? m_state.user(record->userId) : nullptr;
+        const auto record = m_sessions->find(ctx.token, now());
+        if (record)
+            ctx.user = m_store->users().find(record->userId);
         if (!ctx.user)
             return problemReply(lang, Problem::Unauthenticated);
-        ctx.tenant = m_state.tenant(ctx.user->tenantId);
+        if (ctx.user->tenantId > 0)
+            ctx.tenant = m_store->tenants().find(ctx.user->tenantId);
     }
     if (route.access == Access::Panel) {
         if (!ctx.tenant)
@@ -141,23 +169,11 @@ HttpReply DemoService::route(const HttpRequest& request, Lang lang, qint64 nowMs
                                           : Problem::AccountSuspended);
     }
     if (route.sending) {
-        *limits = m_sendLimiter.hit("send:" + secretHash(ctx.token).toLatin1(), nowMs);
+        *limits = m_sendLimiter.hit("send:" + secretHash(ctx.token).toLatin1(), m_clock.nowMs());
         if (!limits->allowed)
             return tooManyReply(lang, Problem::TooManyRequests, limits->resetSeconds);
     }
     return route.handler(ctx);
-}
-
-void DemoService::persist()
-{
-    if (!m_changed)
-        return;
-    m_changed = false;
-    if (m_options.stateFile.isEmpty())
-        return;
-    QString error;
-    if (!StateFile(m_options.stateFile).save(m_state, &error))
-        QTextStream(stderr) << "could not save the state: " << error << Qt::endl;
 }
 
 } // namespace kalvento::demo

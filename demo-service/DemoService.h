@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Clock.h"
 #include "DemoHttpServer.h"
 #include "DemoOptions.h"
-#include "DemoState.h"
+#include "DueWork.h"
 #include "LoginThrottle.h"
 #include "RateLimiter.h"
 #include "Router.h"
 #include "Sessions.h"
+#include "store/CommitGroup.h"
+#include "store/DemoStore.h"
 
 #include <QObject>
 
@@ -14,40 +17,44 @@
 
 namespace kalvento::demo {
 
-// The demo service: its state, its routes and the request pipeline (faults, rate limits, access).
+// The demo service: its data, its routes and the request pipeline (faults, rate limits, access, each
+// request atomic and answered once committed).
 class DemoService : public QObject {
     Q_OBJECT
 public:
     explicit DemoService(DemoOptions options, QObject* parent = nullptr);
     ~DemoService() override;
 
-    // The state to start from when there is no state file, in place of a fresh seed.
-    void setInitialState(DemoState state) { m_initialState = std::move(state); }
-    // Loads the state file (or seeds), then listens on 127.0.0.1. False with `error` on failure.
+    // Opens the database (seeding a new one), then listens on 127.0.0.1. False with `error` on failure.
     bool start(QString* error);
     quint16 port() const { return m_port; }
 
     // For the route areas.
-    DemoState& state() { return m_state; }
+    DemoStore& store() { return *m_store; }
     Sessions& sessions() { return *m_sessions; }
     LoginThrottle& loginThrottle() { return m_loginThrottle; }
     FaultSwitches& faults() { return m_options.faults; }
     const DemoOptions& options() const { return m_options; }
-    QDateTime now() const;
-    // The state changed: it is saved once the current request is answered.
-    void markChanged() { m_changed = true; }
+    QDateTime now() const { return m_clock.now(); }
+    qint64 clockOffsetMs() const { return m_clock.offsetMs(); }
+    // Moves the service's time forward and runs what has fallen due by then.
+    void advanceClock(qint64 ms);
     // A line on standard output, for the person running the demo.
     void printLine(const QString& line) const;
 
-    Outgoing dispatch(const HttpRequest& request);
+    // Answers `request` through `respond` once what it changed is committed.
+    void dispatch(const HttpRequest& request, const DemoHttpServer::Respond& respond);
 
 private:
-    HttpReply route(const HttpRequest& request, Lang lang, qint64 nowMs, RateLimiter::Decision* limits);
-    void persist();
+    Outgoing answer(const HttpRequest& request);
+    HttpReply routeAtomically(const HttpRequest& request, Lang lang, RateLimiter::Decision* limits);
+    HttpReply route(const HttpRequest& request, Lang lang, RateLimiter::Decision* limits);
 
     DemoOptions m_options;
-    DemoState m_state;
-    std::optional<DemoState> m_initialState;
+    Clock m_clock;
+    std::unique_ptr<DemoStore> m_store;
+    std::unique_ptr<CommitGroup> m_commits; // destroyed before the store: it commits what is left
+    std::unique_ptr<DueWork> m_dueWork;
     std::unique_ptr<Sessions> m_sessions;
     LoginThrottle m_loginThrottle;
     RateLimiter m_generalLimiter;
@@ -55,7 +62,6 @@ private:
     Router m_router;
     DemoHttpServer* m_server = nullptr;
     quint16 m_port = 0;
-    bool m_changed = false;
 };
 
 // Route areas, each in its own file.
@@ -63,6 +69,6 @@ void addAuthRoutes(Router& router, DemoService& service);
 void addSmsRoutes(Router& router, DemoService& service);
 void addBalanceRoutes(Router& router, DemoService& service);
 void addWebRoutes(Router& router, DemoService& service);
-void addFaultRoutes(Router& router, DemoService& service);
+void addControlRoutes(Router& router, DemoService& service);
 
 } // namespace kalvento::demo

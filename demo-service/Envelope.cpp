@@ -17,8 +17,9 @@ std::optional<PageRequest> readPageRequest(const HttpRequest& request, Lang lang
     if (request.query.hasQueryItem("per_page")) {
         bool ok = false;
         const int perPage = request.query.queryItemValue("per_page").toInt(&ok);
-        if (!ok || perPage < 1 || perPage > 100) {
-            fieldErrors->insert("per_page", QJsonArray{demoText(lang, "perPageInvalid")});
+        if (!ok || perPage < 1 || perPage > PageRequest::maxPerPage) {
+            fieldErrors->insert(
+                "per_page", QJsonArray{demoText(lang, "perPageInvalid").arg(1).arg(PageRequest::maxPerPage)});
             return std::nullopt;
         }
         page.perPage = perPage;
@@ -37,22 +38,15 @@ std::optional<PageRequest> readPageRequest(const HttpRequest& request, Lang lang
 HttpReply pageReply(const QList<ListRow>& rows, const PageRequest& page, const QJsonObject& extra)
 {
     QJsonArray data;
-    qsizetype i = 0;
-    if (page.beforeId) {
-        while (i < rows.size() && rows[i].id >= *page.beforeId)
-            ++i;
-    }
-    qint64 lastId = 0;
-    for (; i < rows.size() && data.size() < page.perPage; ++i) {
+    const qsizetype shown = qMin<qsizetype>(rows.size(), page.perPage);
+    for (qsizetype i = 0; i < shown; ++i)
         data.append(rows[i].record);
-        lastId = rows[i].id;
-    }
-    const bool hasMore = i < rows.size();
-    QJsonObject meta{
-        {"next_cursor", hasMore ? QJsonValue(encodeCursor(lastId)) : QJsonValue(QJsonValue::Null)},
-        {"prev_cursor", QJsonValue::Null},
-        {"has_more", hasMore},
-        {"per_page", page.perPage}};
+    const bool hasMore = rows.size() > page.perPage;
+    QJsonObject meta{{"next_cursor",
+                      hasMore ? QJsonValue(encodeCursor(rows[shown - 1].id)) : QJsonValue(QJsonValue::Null)},
+                     {"prev_cursor", QJsonValue::Null},
+                     {"has_more", hasMore},
+                     {"per_page", page.perPage}};
     QJsonObject body{{"data", data}, {"meta", meta}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         body.insert(it.key(), it.value());

@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 
+#include <optional>
+
 namespace kalvento::demo {
 
 QString HttpRequest::bearerToken() const
@@ -12,13 +14,65 @@ QString HttpRequest::bearerToken() const
     return QString::fromUtf8(value.mid(7).trimmed());
 }
 
+namespace {
+
+constexpr Lang allLanguages[] = {Lang::Tr, Lang::En, Lang::De, Lang::Fr, Lang::Ru};
+
+std::optional<Lang> knownLanguage(const QByteArray& tag)
+{
+    const QByteArray primary = tag.split('-').value(0).trimmed().toLower();
+    for (Lang lang : allLanguages)
+        if (primary == QByteArray(languageCode(lang).data()))
+            return lang;
+    return std::nullopt;
+}
+
+} // namespace
+
+QLatin1String languageCode(Lang lang)
+{
+    switch (lang) {
+    case Lang::Tr:
+        return QLatin1String("tr");
+    case Lang::En:
+        return QLatin1String("en");
+    case Lang::De:
+        return QLatin1String("de");
+    case Lang::Fr:
+        return QLatin1String("fr");
+    case Lang::Ru:
+        return QLatin1String("ru");
+    }
+    return QLatin1String("tr");
+}
+
 Lang HttpRequest::language() const
 {
-    // The first tag decides; the client sends exactly one.
-    const QByteArray first = header("accept-language").split(',').value(0).trimmed().toLower();
-    if (first.isEmpty() || first.startsWith("tr"))
+    const QByteArray value = header("accept-language").trimmed();
+    if (value.isEmpty())
         return Lang::Tr;
-    return Lang::En;
+    // "fr-CH, fr;q=0.9, en;q=0.8": the known tag with the highest weight, the first of equal weights.
+    std::optional<Lang> best;
+    double bestWeight = 0.0;
+    for (const QByteArray& item : value.split(',')) {
+        const QList<QByteArray> parts = item.split(';');
+        double weight = 1.0;
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            const QByteArray parameter = parts[i].trimmed();
+            if (parameter.startsWith("q=")) {
+                bool ok = false;
+                weight = parameter.mid(2).toDouble(&ok);
+                if (!ok)
+                    weight = 0.0;
+            }
+        }
+        const auto lang = knownLanguage(parts[0]);
+        if (lang && weight > bestWeight) {
+            best = lang;
+            bestWeight = weight;
+        }
+    }
+    return best.value_or(Lang::En);
 }
 
 void HttpReply::setHeader(const QByteArray& name, const QByteArray& value)

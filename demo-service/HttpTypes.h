@@ -11,8 +11,13 @@
 
 namespace kalvento::demo {
 
-// Languages of the service's own texts; anything but Turkish is answered in English.
-enum class Lang { Tr, En };
+// Languages of the service's own texts. Turkish without an Accept-Language header, English when none
+// of the header's languages is known.
+enum class Lang { Tr, En, De, Fr, Ru };
+constexpr int languageCount = 5;
+
+// The language's tag: "tr", "en", "de", "fr", "ru".
+QLatin1String languageCode(Lang lang);
 
 struct HttpRequest {
     QByteArray method; // upper case
@@ -25,6 +30,7 @@ struct HttpRequest {
     QByteArray header(const QByteArray& lowerName) const { return headers.value(lowerName); }
     // The token of an "Authorization: Bearer ..." header, empty without one.
     QString bearerToken() const;
+    // The best-liked known language of the Accept-Language header (q weights honoured).
     Lang language() const;
 };
 

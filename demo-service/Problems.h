@@ -1,14 +1,12 @@
 #pragma once
 
+#include "DemoTexts.h"
 #include "HttpTypes.h"
 
 #include <QJsonObject>
 #include <QString>
 
 namespace kalvento::demo {
-
-// The service's own texts in Turkish and English, looked up by key; %1... filled by the caller.
-QString demoText(Lang lang, const char* key);
 
 // Kinds of error answer, each with its status, optional machine code and texts.
 enum class Problem {

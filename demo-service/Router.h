@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpTypes.h"
+#include "store/Records.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -8,12 +9,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace kalvento::demo {
-
-struct Tenant;
-struct User;
-struct TokenRecord;
 
 // Who may call a route.
 enum class Access {
@@ -26,11 +24,11 @@ enum class Access {
 struct RouteContext {
     const HttpRequest& request;
     Lang lang;
-    QStringList captures; // the pattern's groups
-    QJsonObject json;     // the request body when it is a JSON object
-    User* user = nullptr;
-    Tenant* tenant = nullptr;
-    QString token; // the bearer token of a signed-in call
+    QStringList captures;         // the pattern's groups
+    QJsonObject json;             // the request body when it is a JSON object
+    std::optional<User> user;     // the signed-in user, read in this request's transaction
+    std::optional<Tenant> tenant; // the user's tenant
+    QString token;                // the bearer token of a signed-in call
 };
 
 using RouteHandler = std::function<HttpReply(RouteContext&)>;

@@ -12,33 +12,27 @@ qint64 stepLifetimeSeconds(Sessions::Step step)
 
 } // namespace
 
-Sessions::Sessions(DemoState& state, qint64 tokenTtlSeconds) : m_state(state), m_ttlSeconds(tokenTtlSeconds)
+Sessions::Sessions(TokenStore& tokens, qint64 tokenTtlSeconds)
+    : m_tokens(tokens), m_ttlSeconds(tokenTtlSeconds)
 {}
 
 Sessions::Issued Sessions::issue(const User& user, const QString& deviceName, const QDateTime& now)
 {
-    // Expired tokens are of no use to anyone; drop them while we are here.
-    m_state.tokens.removeIf([&now](const TokenRecord& t) { return t.expiresAt <= now; });
     Issued issued{newSecretToken(), now.addSecs(m_ttlSeconds)};
-    m_state.tokens.append({secretHash(issued.token), user.id, deviceName.left(100), now, issued.expiresAt});
+    m_tokens.insert({secretHash(issued.token), user.id, deviceName.left(100), now, issued.expiresAt});
     return issued;
 }
 
-const TokenRecord* Sessions::find(const QString& token, const QDateTime& now) const
+std::optional<TokenRecord> Sessions::find(const QString& token, const QDateTime& now)
 {
     if (token.isEmpty())
-        return nullptr;
-    const QString hash = secretHash(token);
-    for (const TokenRecord& t : m_state.tokens)
-        if (t.tokenHash == hash)
-            return t.expiresAt > now ? &t : nullptr;
-    return nullptr;
+        return std::nullopt;
+    return m_tokens.findValid(secretHash(token), now);
 }
 
 bool Sessions::revoke(const QString& token)
 {
-    const QString hash = secretHash(token);
-    return m_state.tokens.removeIf([&hash](const TokenRecord& t) { return t.tokenHash == hash; }) > 0;
+    return m_tokens.remove(secretHash(token));
 }
 
 QString Sessions::beginStep(Step step, qint64 userId, const QDateTime& now)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DemoState.h"
+#include "store/TokenStore.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -10,11 +10,11 @@
 
 namespace kalvento::demo {
 
-// Bearer tokens (kept in the state as hashes) and the short-lived tokens of the pending
+// Bearer tokens (kept in the database as hashes) and the short-lived tokens of the pending
 // two-factor and consent steps (kept in memory only).
 class Sessions {
 public:
-    Sessions(DemoState& state, qint64 tokenTtlSeconds);
+    Sessions(TokenStore& tokens, qint64 tokenTtlSeconds);
 
     struct Issued {
         QString token;
@@ -22,7 +22,7 @@ public:
     };
     Issued issue(const User& user, const QString& deviceName, const QDateTime& now);
     // The record of a known, unexpired token.
-    const TokenRecord* find(const QString& token, const QDateTime& now) const;
+    std::optional<TokenRecord> find(const QString& token, const QDateTime& now);
     bool revoke(const QString& token);
 
     enum class Step { TwoFactor, Consent };
@@ -38,7 +38,7 @@ private:
         QDateTime expiresAt;
     };
 
-    DemoState& m_state;
+    TokenStore& m_tokens;
     qint64 m_ttlSeconds;
     QHash<QString, Pending> m_steps; // by token hash
 };

@@ -87,7 +87,7 @@ std::optional<SendRequest> readSendRequest(const RouteContext& ctx, const QDateT
         else if (r.scheduledAt <= now)
             fail("scheduled_at", demoText(lang, "scheduledAtPast"));
         else if (r.scheduledAt > now.addDays(maxScheduleDays))
-            fail("scheduled_at", demoText(lang, "scheduledAtTooFar"));
+            fail("scheduled_at", demoText(lang, "scheduledAtTooFar").arg(maxScheduleDays));
     }
     if (!errors->isEmpty())
         return std::nullopt;
@@ -108,7 +108,7 @@ public:
         if (!request)
             return validationReply(ctx.lang, errors);
 
-        Tenant& tenant = *ctx.tenant;
+        const Tenant& tenant = *ctx.tenant;
         const qint64 needed = neededCredit(request->metrics.parts, request->recipients.size());
         if (needed > tenant.available()) {
             const QString detail =
@@ -117,48 +117,39 @@ public:
                                 {{"detail", detail}, {"available", tenant.available()}, {"needed", needed}});
         }
 
-        DemoState& state = m_service.state();
-        const qint64 id = state.nextId();
         const bool scheduled = request->scheduledAt.isValid();
-        const QString note = QStringLiteral("SMS #%1").arg(id);
-        // Credit is held first; an immediate send spends it at once, a scheduled one keeps it held.
-        if (scheduled)
-            state.reserve(tenant, needed, note, now);
-        else
-            state.deduct(tenant, needed, QStringLiteral("send"), note, now);
-
-        QJsonArray recipients;
+        Message message;
+        message.tenantId = tenant.id;
+        message.userId = ctx.user->id;
+        message.originator = request->originator.isEmpty() ? QStringLiteral("KALVENTO") : request->originator;
+        message.body = request->body;
+        message.status = scheduled ? QStringLiteral("scheduled") : QStringLiteral("queued");
+        message.encoding =
+            request->metrics.encoding == SmsEncoding::Gsm7 ? QStringLiteral("GSM7") : QStringLiteral("UCS2");
+        message.parts = request->metrics.parts;
+        message.cost = needed;
+        message.gateway = QStringLiteral("demo");
+        message.createdAt = now;
+        message.scheduledAt = request->scheduledAt;
         for (const QString& number : request->recipients)
-            recipients.append(QJsonObject{{"msisdn", number}, {"status", "queued"}});
-        const QString encoding = request->metrics.encoding == SmsEncoding::Gsm7 ? "GSM7" : "UCS2";
-        const QString status = scheduled ? "scheduled" : "queued";
-        QJsonObject message{
-            {"id", id},
-            {"tenant_id", tenant.id},
-            {"user_id", ctx.user->id},
-            {"originator", request->originator.isEmpty() ? QStringLiteral("KALVENTO") : request->originator},
-            {"body", request->body},
-            {"status", status},
-            {"encoding", encoding},
-            {"parts", request->metrics.parts},
-            {"parts_count", request->metrics.parts},
-            {"recipients_count", request->recipients.size()},
-            {"cost", double(needed)},
-            {"gateway", "demo"},
-            {"created_at", isoTime(now)},
-            {"scheduled_at", scheduled ? QJsonValue(isoTime(request->scheduledAt)) : QJsonValue()},
-            {"recipients", recipients}};
-        state.tables["messages"].append(message);
-        m_service.markChanged();
+            message.recipients.append({number, QStringLiteral("queued"), {}, 0, {}});
+        const qint64 id = m_service.store().messages().insert(message);
 
-        return dataReply({{"id", id},
-                          {"status", status},
-                          {"recipients_count", request->recipients.size()},
-                          {"parts", request->metrics.parts},
-                          {"encoding", encoding},
-                          {"credits", needed},
-                          {"scheduled_at", message.value("scheduled_at")},
-                          {"available", tenant.available()}});
+        // Credit is held first; an immediate send spends it at once, a scheduled one keeps it held.
+        const QString note = QStringLiteral("SMS #%1").arg(id);
+        CreditLedger& ledger = m_service.store().ledger();
+        const Credit after = scheduled ? ledger.reserve(tenant.id, needed, note, now)
+                                       : ledger.deduct(tenant.id, needed, QStringLiteral("send"), note, now);
+
+        return dataReply(
+            {{"id", id},
+             {"status", message.status},
+             {"recipients_count", request->recipients.size()},
+             {"parts", message.parts},
+             {"encoding", message.encoding},
+             {"credits", needed},
+             {"scheduled_at", scheduled ? QJsonValue(isoTime(message.scheduledAt)) : QJsonValue()},
+             {"available", after.available()}});
     }
 
 private:

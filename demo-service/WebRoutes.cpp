@@ -9,39 +9,24 @@ namespace {
 
 struct Page {
     const char* path;
-    const char* titleTr;
-    const char* titleEn;
-    const char* textTr;
-    const char* textEn;
+    const char* titleKey;
+    const char* textKey;
 };
 
 constexpr Page pages[] = {
-    {"/indir", "Kalvento'yu indirin", "Download Kalvento",
-     "Bu, demo hizmetinin indirme sayfasıdır. Gerçek sürümler üreticinin web sitesinde yayımlanır.",
-     "This is the demo service's download page. Real releases are published on the maker's web site."},
-    {"/kvkk", "KVKK Aydınlatma Metni", "KVKK Privacy Notice",
-     "Demo hesaplarının verileri yalnızca bu bilgisayarda tutulur ve hiçbir yere gönderilmez.",
-     "The demo accounts' data stays on this computer and is sent nowhere."},
-    {"/register", "Kayıt ol", "Sign up",
-     "Demo hizmetinde yeni hesap açılmaz; README dosyasındaki demo hesaplarını kullanın.",
-     "The demo service opens no new accounts; use the demo accounts listed in its README."},
-    {"/sifremi-unuttum", "Şifremi unuttum", "Forgot password",
-     "Demo hesaplarının şifresi README dosyasında yazılıdır.",
-     "The demo accounts' password is written in the README."},
-    {"/ayarlar/iki-adimli-dogrulama", "İki adımlı doğrulama", "Two-step verification",
-     "Demo hizmetinde iki adımlı doğrulama README dosyasındaki gizli anahtarla kurulur.",
-     "In the demo service two-step verification uses the secret given in the README."},
+    {"/indir", "downloadPageTitle", "downloadPageText"},
+    {"/kvkk", "kvkkPageTitle", "kvkkPageText"},
+    {"/register", "registerPageTitle", "registerPageText"},
+    {"/sifremi-unuttum", "forgotPasswordPageTitle", "forgotPasswordPageText"},
+    {"/ayarlar/iki-adimli-dogrulama", "twoFactorPageTitle", "twoFactorPageText"},
 };
 
 HttpReply pageReply(const Page& page, Lang lang)
 {
-    const bool tr = lang == Lang::Tr;
-    const QString title = QString::fromUtf8(tr ? page.titleTr : page.titleEn);
-    const QString text = QString::fromUtf8(tr ? page.textTr : page.textEn);
     return htmlReply(
         200, QStringLiteral("<!doctype html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
                             "<title>%2 · Kalvento</title></head><body><h1>%2</h1><p>%3</p></body></html>")
-                 .arg(tr ? "tr" : "en", title, text));
+                 .arg(languageCode(lang), demoText(lang, page.titleKey), demoText(lang, page.textKey)));
 }
 
 } // namespace
@@ -65,7 +50,7 @@ void addWebRoutes(Router& router, DemoService& service)
                    [&page](RouteContext& ctx) { return pageReply(page, ctx.lang); });
 }
 
-void addFaultRoutes(Router& router, DemoService& service)
+void addControlRoutes(Router& router, DemoService& service)
 {
     DemoService* s = &service;
     router.add("GET", "/__demo/faults", Access::Loopback, [s](RouteContext&) {
@@ -80,6 +65,28 @@ void addFaultRoutes(Router& router, DemoService& service)
                              .arg(QString::fromUtf8(
                                  QJsonDocument(s->faults().toJson()).toJson(QJsonDocument::Compact))));
         return jsonReply(200, {{"data", s->faults().toJson()}});
+    });
+
+    // The service's clock, which only moves forward: what is due later happens once it is reached.
+    auto clockJson = [s] {
+        return QJsonObject{{"now", isoTime(s->now())}, {"offset_seconds", s->clockOffsetMs() / 1000}};
+    };
+    router.add("GET", "/__demo/clock", Access::Loopback, [clockJson](RouteContext&) {
+        return jsonReply(200, {{"data", clockJson()}});
+    });
+    router.add("POST", "/__demo/clock", Access::Loopback, [s, clockJson](RouteContext& ctx) {
+        constexpr qint64 maxStep = 10LL * 365 * 86400;
+        const QJsonValue step = ctx.json.value("advance_seconds");
+        const double seconds = step.toDouble(-1);
+        if (!step.isDouble() || seconds < 0 || seconds > maxStep || seconds != qint64(seconds))
+            return validationReply(
+                ctx.lang,
+                {{"advance_seconds",
+                  QJsonArray{QStringLiteral("a whole number of seconds from 0 to %1").arg(maxStep)}}});
+        s->advanceClock(qint64(seconds) * 1000);
+        if (s->options().verbose)
+            s->printLine(QStringLiteral("clock: %1").arg(isoTime(s->now())));
+        return jsonReply(200, {{"data", clockJson()}});
     });
 }
 

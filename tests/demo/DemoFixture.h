@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DemoSeed.h"
 #include "DemoService.h"
+#include "Totp.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -40,11 +40,6 @@ public:
     explicit DemoFixture(const kalvento::demo::DemoOptions& options = testOptions())
         : m_options(options), m_service(std::make_unique<kalvento::demo::DemoService>(options))
     {
-        // Seeding is the slow part of a start; every fixture begins from one copy of it.
-        static const kalvento::demo::DemoState seeded =
-            kalvento::demo::seedState({options.demoPassword, options.totpSecret, options.recoveryCodes},
-                                      QDateTime::currentDateTimeUtc());
-        m_service->setInitialState(seeded);
         QString error;
         m_started = m_service->start(&error);
         if (!m_started)
@@ -99,6 +94,22 @@ public:
 
     // The bearer token of a user who needs no further sign-in step.
     QString signIn(const QString& email) { return login(email).json.value("access_token").toString(); }
+
+    // The two-factor code of the seeded users at the service's time.
+    QString currentCode() const
+    {
+        return kalvento::demo::totpCode(
+            kalvento::demo::base32Decode(m_options.totpSecret).value_or(QByteArray()),
+            kalvento::demo::totpStep(m_service->now().toSecsSinceEpoch()));
+    }
+
+    // Runs one statement on the service's own database connection and gives the first column of the
+    // first row, for checks that look past the HTTP interface.
+    QVariant scalar(const char* sql, std::initializer_list<QVariant> values = {})
+    {
+        kalvento::demo::Sql row(m_service->store().database(), sql, values);
+        return row.next() ? row.value(0) : QVariant();
+    }
 
 private:
     kalvento::demo::DemoOptions m_options;

@@ -1,5 +1,8 @@
+#include "DemoTexts.h"
 #include "Envelope.h"
 #include "Totp.h"
+
+#include <QRegularExpression>
 
 #include <QTest>
 
@@ -14,6 +17,9 @@ private slots:
     void totpAcceptsOneStepOfDrift();
     void base32RejectsForeignCharacters();
     void cursorsRoundTripAndRejectGarbage();
+    void acceptLanguagePicksTheBestKnownLanguage_data();
+    void acceptLanguagePicksTheBestKnownLanguage();
+    void everyTextExistsInEveryLanguage();
 };
 
 void TestDemoRules::totpMatchesPublishedVectors_data()
@@ -64,6 +70,56 @@ void TestDemoRules::cursorsRoundTripAndRejectGarbage()
     for (const QString& bad :
          {QStringLiteral("zzz"), QStringLiteral("!!"), encodeCursor(0), QStringLiteral("MTIz")})
         QVERIFY2(!decodeCursor(bad), qPrintable(bad));
+}
+
+void TestDemoRules::acceptLanguagePicksTheBestKnownLanguage_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<int>("lang");
+    QTest::newRow("none") << QByteArray() << int(Lang::Tr);
+    QTest::newRow("tr-TR") << QByteArray("tr-TR") << int(Lang::Tr);
+    QTest::newRow("en-US") << QByteArray("en-US") << int(Lang::En);
+    QTest::newRow("upper case") << QByteArray("RU") << int(Lang::Ru);
+    QTest::newRow("first of equals") << QByteArray("de-CH, fr") << int(Lang::De);
+    QTest::newRow("weights") << QByteArray("da, fr;q=0.8, ru;q=0.9") << int(Lang::Ru);
+    QTest::newRow("q=0 refuses") << QByteArray("fr;q=0, de;q=0.1") << int(Lang::De);
+    QTest::newRow("unknown") << QByteArray("ja, *;q=0.5") << int(Lang::En);
+}
+
+void TestDemoRules::acceptLanguagePicksTheBestKnownLanguage()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(int, lang);
+    HttpRequest request;
+    if (!header.isEmpty())
+        request.headers.insert("accept-language", header);
+    QCOMPARE(int(request.language()), lang);
+}
+
+void TestDemoRules::everyTextExistsInEveryLanguage()
+{
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    auto placeholders = [](const QString& text) {
+        QStringList found;
+        for (auto it = placeholder.globalMatch(text); it.hasNext();)
+            found.append(it.next().captured());
+        found.sort();
+        return found;
+    };
+    const QList<const char*> keys = demoTextKeys();
+    QVERIFY(keys.size() > 40);
+    for (const char* key : keys) {
+        const QString english = demoText(Lang::En, key);
+        QVERIFY2(!english.isEmpty() && english != QLatin1String(key), key);
+        for (Lang lang : {Lang::Tr, Lang::De, Lang::Fr, Lang::Ru}) {
+            const QString text = demoText(lang, key);
+            const QString where = QStringLiteral("%1 in %2").arg(key, languageCode(lang));
+            QVERIFY2(!text.trimmed().isEmpty(), qPrintable(where));
+            QVERIFY2(text != english, qPrintable(where + " is the English text"));
+            QVERIFY2(placeholders(text) == placeholders(english),
+                     qPrintable(where + " has other placeholders"));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDemoRules)

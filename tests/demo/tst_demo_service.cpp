@@ -1,9 +1,12 @@
 #include "DemoFixture.h"
 
+#include "Credentials.h"
 #include "SmsParts.h"
 #include "Totp.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace kalvento::demo;
@@ -20,18 +23,32 @@ QJsonArray numbers(int count)
     return list;
 }
 
-QString currentCode(const DemoOptions& options)
+qint64 ledgerRows(DemoFixture& demo, const QString& reason = {})
 {
-    return totpCode(base32Decode(options.totpSecret).value_or(QByteArray()),
-                    totpStep(QDateTime::currentSecsSinceEpoch()));
+    return demo
+        .scalar("SELECT count(*) FROM ledger JOIN users ON users.tenant_id = ledger.tenant_id"
+                " WHERE users.email = ? AND (? = '' OR reason = ?)",
+                {admin, reason, reason})
+        .toLongLong();
 }
 
-qint64 ledgerCount(DemoService& service, qint64 tenantId, const QString& reason = {})
+QJsonObject newestLedgerRow(DemoFixture& demo, const QString& token)
 {
-    qint64 count = 0;
-    for (const LedgerEntry& e : service.state().ledger)
-        count += e.tenantId == tenantId && (reason.isEmpty() || e.reason == reason) ? 1 : 0;
-    return count;
+    return demo.call("GET", "/v1/panel/balance/history?per_page=1", {}, token)
+        .json.value("data")
+        .toArray()
+        .first()
+        .toObject();
+}
+
+// Signs the two-factor user in with a recovery code; the status of the answer.
+int useRecoveryCode(DemoFixture& demo, const QString& code)
+{
+    const QString challenge = demo.login("twofactor@kalvento.test").json.value("challenge_token").toString();
+    return demo
+        .call("POST", "/v1/auth/two-factor/challenge",
+              {{"challenge_token", challenge}, {"recovery_code", code}})
+        .status;
 }
 
 } // namespace
@@ -59,6 +76,8 @@ private slots:
     void faultSwitches_data();
     void faultSwitches();
     void restartKeepsStateWithoutSecrets();
+    void timeRulesFollowTheServiceClock();
+    void failedRequestLeavesNothingBehind();
     void manifestAndPages_data();
     void manifestAndPages();
 
@@ -174,7 +193,7 @@ void TestDemoService::twoFactorCodesWorkOnce()
                             {{"challenge_token", token}, {key, value}});
     };
 
-    const QString code = currentCode(m_demo->options());
+    const QString code = m_demo->currentCode();
     const QString first = challenge();
     const Answer accepted = answer(first, "code", code);
     QCOMPARE(accepted.status, 200);
@@ -230,15 +249,6 @@ void TestDemoService::tokensExpireAndAreRevoked()
     QCOMPARE(m_demo->call("POST", "/v1/auth/logout", {}, token).status, 401);
     QCOMPARE(m_demo->call("GET", "/v1/auth/me", {}, "not-a-token").status, 401);
     QCOMPARE(m_demo->call("GET", "/v1/auth/me").status, 401);
-
-    DemoOptions shortLived = DemoFixture::testOptions();
-    shortLived.tokenTtlSeconds = 1;
-    DemoFixture demo(shortLived);
-    QVERIFY(demo.started());
-    const QString brief = demo.signIn(admin);
-    QCOMPARE(demo.call("GET", "/v1/auth/me", {}, brief).status, 200);
-    QTest::qWait(1200);
-    QCOMPARE(demo.call("GET", "/v1/auth/me", {}, brief).status, 401);
 }
 
 void TestDemoService::sendRejectsBadInput_data()
@@ -280,27 +290,21 @@ void TestDemoService::sendRejectsBadInput()
     QFETCH(QString, field);
 
     const QString token = m_demo->signIn(admin);
-    const qint64 ledgerBefore = m_demo->service().state().ledger.size();
+    const qint64 ledgerBefore = ledgerRows(*m_demo);
     const Answer a = m_demo->call("POST", "/v1/sms/send", body, token);
     QCOMPARE(a.status, 422);
     const QJsonObject errors = a.json.value("errors").toObject();
     QVERIFY2(errors.contains(field), qPrintable(errors.keys().join(',')));
     QVERIFY(!errors.value(field).toArray().first().toString().isEmpty());
     QVERIFY(!a.json.value("detail").toString().isEmpty());
-    QCOMPARE(m_demo->service().state().ledger.size(), ledgerBefore);
+    QCOMPARE(ledgerRows(*m_demo), ledgerBefore);
 }
 
 void TestDemoService::sendMovesCreditAndTheLedgerFollows()
 {
     const QString token = m_demo->signIn(admin);
     auto balance = [this, &token] { return m_demo->call("GET", "/v1/balance", {}, token).json; };
-    auto newest = [this, &token] {
-        return m_demo->call("GET", "/v1/panel/balance/history?per_page=1", {}, token)
-            .json.value("data")
-            .toArray()
-            .first()
-            .toObject();
-    };
+    auto newest = [this, &token] { return newestLedgerRow(*m_demo, token); };
     const qint64 before = balance().value("available").toInteger();
 
     // A duplicate counts twice; 161 GSM characters are two parts.
@@ -324,7 +328,12 @@ void TestDemoService::sendMovesCreditAndTheLedgerFollows()
     const QJsonObject held = balance();
     QCOMPARE(held.value("reserved").toInteger(), 2);
     QCOMPARE(held.value("available").toInteger(), before - 8);
-    QCOMPARE(newest().value("reason").toString(), QStringLiteral("reserve"));
+    QCOMPARE(scheduled.data().value("available").toInteger(), before - 8);
+    // A reservation holds credit without spending it: the balance it reports is the unchanged balance.
+    const QJsonObject reserve = newest();
+    QCOMPARE(reserve.value("reason").toString(), QStringLiteral("reserve"));
+    QCOMPARE(reserve.value("delta").toInteger(), -2);
+    QCOMPARE(reserve.value("balance_after").toInteger(), held.value("balance").toInteger());
 }
 
 void TestDemoService::sendRefusesViewersAndMissingCredit()
@@ -364,8 +373,6 @@ void TestDemoService::historyPagesToTheEnd()
 {
     QFETCH(QString, reason);
     const QString token = m_demo->signIn(admin);
-    const qint64 tenantId = m_demo->service().state().userByEmail(admin)->tenantId;
-
     QList<qint64> ids;
     QString cursor;
     int pages = 0;
@@ -390,7 +397,7 @@ void TestDemoService::historyPagesToTheEnd()
         QVERIFY(++pages < 100);
     } while (!cursor.isEmpty());
 
-    QCOMPARE(ids.size(), ledgerCount(m_demo->service(), tenantId, reason));
+    QCOMPARE(ids.size(), ledgerRows(*m_demo, reason));
     if (reason.isEmpty())
         QVERIFY(pages > 3);
 }
@@ -398,13 +405,34 @@ void TestDemoService::historyPagesToTheEnd()
 void TestDemoService::errorBodiesAreLocalized()
 {
     const QString token = m_demo->signIn(admin);
-    const Answer tr = m_demo->call("GET", "/v1/panel/balance/history?cursor=garbage", {}, token, "tr");
-    const Answer en = m_demo->call("GET", "/v1/panel/balance/history?cursor=garbage", {}, token, "en-US");
-    QCOMPARE(tr.status, 422);
-    QCOMPARE(en.status, 422);
-    QVERIFY(tr.json.value("errors").toObject().contains("cursor"));
-    QVERIFY(!tr.json.value("title").toString().isEmpty());
-    QVERIFY(tr.json.value("detail").toString() != en.json.value("detail").toString());
+    const QJsonObject badSender{{"recipients", numbers(1)}, {"body", "Merhaba"}, {"originator", "ŞİRKET"}};
+    QSet<QString> titles, details, fieldErrors;
+    for (const QByteArray language : {"tr", "en-US", "de-DE", "fr", "ru-RU"}) {
+        const Answer a = m_demo->call("POST", "/v1/sms/send", badSender, token, language);
+        QCOMPARE(a.status, 422);
+        titles.insert(a.json.value("title").toString());
+        details.insert(a.json.value("detail").toString());
+        // The sender error says which characters are allowed, not only how many.
+        const QString sender =
+            a.json.value("errors").toObject().value("originator").toArray().first().toString();
+        QVERIFY2(sender.contains("A–Z") && sender.contains("11") && sender.contains("(-)"),
+                 qPrintable(sender));
+        fieldErrors.insert(sender);
+    }
+    // Five languages, five different texts: none falls back to another language.
+    QCOMPARE(titles.size(), 5);
+    QCOMPARE(details.size(), 5);
+    QCOMPARE(fieldErrors.size(), 5);
+
+    // The weights of the header decide; an unknown language gets English.
+    const auto detail = [this, &token](const QByteArray& language) {
+        return m_demo->call("GET", "/v1/panel/balance/history?cursor=garbage", {}, token, language)
+            .json.value("detail")
+            .toString();
+    };
+    QCOMPARE(detail("da, ru;q=0.4, fr;q=0.8"), detail("fr"));
+    QCOMPARE(detail("ja"), detail("en"));
+    QVERIFY(detail("tr-TR") != detail("en"));
 
     QCOMPARE(m_demo->call("GET", "/v1/nowhere", {}, token).status, 404);
     QCOMPARE(m_demo->call("DELETE", "/v1/balance", {}, token).status, 405);
@@ -492,38 +520,120 @@ void TestDemoService::restartKeepsStateWithoutSecrets()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     DemoOptions options = DemoFixture::testOptions();
-    options.stateFile = dir.filePath("state.json");
+    options.stateFile = dir.filePath("state.db");
 
     QString token;
     QJsonObject balance;
     {
         DemoFixture first(options);
         QVERIFY(first.started());
+        QCOMPARE(QFile::permissions(options.stateFile) & 0x0077, QFileDevice::Permissions());
         token = first.signIn(admin);
+        QCOMPARE(useRecoveryCode(first, options.recoveryCodes.first()), 200);
         QCOMPARE(first.call("POST", "/v1/sms/send", {{"recipients", numbers(4)}, {"body", "Merhaba"}}, token)
                      .status,
                  200);
         balance = first.call("GET", "/v1/balance", {}, token).json;
-    }
 
-    QFile file(options.stateFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
-    QVERIFY(!saved.contains(token.toUtf8()));
-    QVERIFY(!saved.contains(options.demoPassword.toUtf8()));
-    QVERIFY(!saved.contains(options.recoveryCodes.first().toUtf8()));
+        // The database and its log, as they lie on the disk while the service runs.
+        QByteArray onDisk;
+        for (const QString& name : QDir(dir.path()).entryList({"state.db*"}, QDir::Files)) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.permissions() & 0x0077, QFileDevice::Permissions());
+            onDisk += file.readAll();
+        }
+        QVERIFY(onDisk.contains("admin@kalvento.test")); // the bytes are readable at all
+        QVERIFY(!onDisk.contains(token.toUtf8()));
+        QVERIFY(!onDisk.contains(options.demoPassword.toUtf8()));
+        QVERIFY(!onDisk.contains(options.totpSecret.toUtf8()));
+        for (const QString& code : options.recoveryCodes) {
+            QVERIFY(!onDisk.contains(code.toUtf8()));
+            QVERIFY(!onDisk.contains(code.toUtf8().replace("-", "")));
+        }
+    }
 
     DemoFixture second(options);
     QVERIFY(second.started());
     QCOMPARE(second.call("GET", "/v1/auth/me", {}, token).status, 200);
     QCOMPARE(second.call("GET", "/v1/balance", {}, token).json, balance);
-    const QJsonObject newest = second.call("GET", "/v1/panel/balance/history?per_page=1", {}, token)
-                                   .json.value("data")
-                                   .toArray()
-                                   .first()
-                                   .toObject();
-    QCOMPARE(newest.value("delta").toInteger(), -4);
+    QCOMPARE(newestLedgerRow(second, token).value("delta").toInteger(), -4);
     QCOMPARE(second.login(admin).status, 200);
+    // Not seeded twice, and the spent recovery code stays spent.
+    QCOMPARE(second.scalar("SELECT count(*) FROM users WHERE email = ?", {admin}).toInt(), 1);
+    QCOMPARE(useRecoveryCode(second, options.recoveryCodes.first()), 401);
+}
+
+void TestDemoService::timeRulesFollowTheServiceClock()
+{
+    DemoOptions options = DemoFixture::testOptions();
+    options.tokenTtlSeconds = 3600;
+    options.sendRateLimit = 1;
+    options.loginMaxFailures = 2;
+    DemoFixture demo(options);
+    QVERIFY(demo.started());
+    auto advance = [&demo](qint64 seconds) {
+        return demo.call("POST", "/__demo/clock", {{"advance_seconds", seconds}});
+    };
+
+    const QString token = demo.signIn(admin);
+    const QString challenge = demo.login("twofactor@kalvento.test").json.value("challenge_token").toString();
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(demo.login("viewer@kalvento.test", "wrong-password").status, 401);
+    QCOMPARE(demo.login("viewer@kalvento.test").status, 429);
+    const QJsonObject message{{"recipients", numbers(1)}, {"body", "Merhaba"}};
+    QCOMPARE(demo.call("POST", "/v1/sms/send", message, token).status, 200);
+    QCOMPARE(demo.call("POST", "/v1/sms/send", message, token).status, 429);
+
+    // Six minutes on: the two-factor step (five minutes) has run out, the rest still holds.
+    const QDateTime before = demo.service().now();
+    const Answer moved = advance(360);
+    QCOMPARE(moved.status, 200);
+    QCOMPARE(moved.data().value("offset_seconds").toInt(), 360);
+    QVERIFY(QDateTime::fromString(moved.data().value("now").toString(), Qt::ISODateWithMs) >=
+            before.addSecs(360));
+    const Answer expired = demo.call("POST", "/v1/auth/two-factor/challenge",
+                                     {{"challenge_token", challenge}, {"code", demo.currentCode()}});
+    QCOMPARE(expired.json.value("status").toString(), QStringLiteral("step_expired"));
+    QCOMPARE(demo.call("GET", "/v1/auth/me", {}, token).status, 200);
+    // The send window (a minute) has started anew.
+    QCOMPARE(demo.call("POST", "/v1/sms/send", message, token).status, 200);
+
+    // Past the sign-in lockout window and the token's lifetime: the expired token is dropped at once.
+    const auto tokenRows = [&demo, &token] {
+        return demo.scalar("SELECT count(*) FROM tokens WHERE token_hash = ?", {secretHash(token)}).toInt();
+    };
+    QCOMPARE(tokenRows(), 1);
+    QCOMPARE(advance(3600).status, 200);
+    QCOMPARE(tokenRows(), 0);
+    QCOMPARE(demo.login("viewer@kalvento.test").status, 200);
+    QCOMPARE(demo.call("GET", "/v1/auth/me", {}, token).status, 401);
+
+    QCOMPARE(advance(-5).status, 422); // time never runs backwards
+    QCOMPARE(demo.call("GET", "/__demo/clock").data().value("offset_seconds").toInt(), 3960);
+}
+
+void TestDemoService::failedRequestLeavesNothingBehind()
+{
+    const QString token = m_demo->signIn(admin);
+    const QJsonObject balance = m_demo->call("GET", "/v1/balance", {}, token).json;
+    const qint64 messages = m_demo->scalar("SELECT count(*) FROM messages").toLongLong();
+
+    // The message row goes in first; the ledger row after it is refused.
+    m_demo->scalar("CREATE TEMP TRIGGER refuse_ledger BEFORE INSERT ON ledger"
+                   " BEGIN SELECT RAISE(ABORT, 'ledger refused'); END");
+    const Answer failed =
+        m_demo->call("POST", "/v1/sms/send", {{"recipients", numbers(3)}, {"body", "Merhaba"}}, token);
+    QCOMPARE(failed.status, 500);
+    QVERIFY(failed.json.value("ref").toString().startsWith("DEMO-"));
+    QCOMPARE(m_demo->scalar("SELECT count(*) FROM messages").toLongLong(), messages);
+    QCOMPARE(m_demo->call("GET", "/v1/balance", {}, token).json, balance);
+
+    m_demo->scalar("DROP TRIGGER refuse_ledger");
+    QCOMPARE(
+        m_demo->call("POST", "/v1/sms/send", {{"recipients", numbers(3)}, {"body", "Merhaba"}}, token).status,
+        200);
+    QCOMPARE(m_demo->scalar("SELECT count(*) FROM messages").toLongLong(), messages + 1);
 }
 
 void TestDemoService::manifestAndPages_data()
@@ -541,6 +651,9 @@ void TestDemoService::manifestAndPages()
     QCOMPARE(page.status, 200);
     QVERIFY(page.header("content-type").startsWith("text/html"));
     QVERIFY(page.body.contains("<h1>"));
+    const Answer russian = m_demo->call("GET", path, {}, {}, "ru");
+    QVERIFY(russian.body.contains("<html lang=\"ru\">"));
+    QVERIFY(russian.body != page.body);
 
     DemoOptions options = DemoFixture::testOptions();
     options.manifestBuild = 57;

@@ -100,6 +100,14 @@ class EndToEndTest : public QObject {
     {
         QTRY_VERIFY2(find(name) && find(name)->isVisible() && find(name)->isEnabled(), qPrintable(name));
         QTest::qWait(200); // let layouts settle before reading the position
+        // Pages slide in: a click on a moving item can press on it and release beside it.
+        const auto centre = [&] { return find(name)->mapToScene(find(name)->boundingRect().center()); };
+        for (int i = 0; i < 40; ++i) {
+            const QPointF before = centre();
+            QTest::qWait(50);
+            if (centre() == before)
+                break;
+        }
         QQuickItem* item = find(name);
         QTest::mouseClick(window, Qt::LeftButton, {},
                           item->mapToScene(item->boundingRect().center()).toPoint());
@@ -235,8 +243,9 @@ private slots:
 
         openSection("balance");
         QTRY_COMPARE_WITH_TIMEOUT(availableCredit(), before - 2, 10000);
-        QTRY_VERIFY(topmost("balanceRowDelta"));
-        QVERIFY(topmost("balanceRowDelta")->property("text").toString().startsWith("-2"));
+        // The history answers apart from the balance; its new first row may come a moment later.
+        QTRY_VERIFY(topmost("balanceRowDelta") &&
+                    topmost("balanceRowDelta")->property("text").toString().startsWith("-2"));
     }
 
     // The service carries out the send and the connection breaks half-way through its answer.

@@ -1,0 +1,254 @@
+// Load on the demo service program: many keep-alive clients on loopback, one kind of call at a time for
+// a fixed time, with requests per second and the median and 99th-percentile latency of each call.
+// A measurement, not a test: it passes or fails on nothing but errors.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+struct Call {
+    QString name;
+    QByteArray method;
+    QByteArray path;
+    QByteArray body;
+};
+
+const QList<Call> calls{
+    {"balance", "GET", "/v1/balance", {}},
+    {"history", "GET", "/v1/panel/balance/history?per_page=30", {}},
+    {"send", "POST", "/v1/sms/send", R"({"recipients":["905321112233"],"body":"Benchmark"})"},
+};
+
+QByteArray requestBytes(const Call& call, const QByteArray& token)
+{
+    QByteArray request = call.method + ' ' + call.path +
+                         " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: application/json\r\n"
+                         "Accept-Language: tr\r\nAuthorization: Bearer " +
+                         token + "\r\n";
+    if (!call.body.isEmpty())
+        request +=
+            "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(call.body.size()) +
+            "\r\n";
+    return request + "\r\n" + call.body;
+}
+
+// What the clients of one phase saw.
+struct Tally {
+    QList<qint64> latenciesNs;
+    QMap<int, qint64> statuses; // 0: the connection failed
+};
+
+// One keep-alive connection that sends the same request again as soon as the answer is complete.
+class LoadClient : public QObject {
+public:
+    LoadClient(quint16 port, QByteArray request, Tally& tally) : m_request(std::move(request)), m_tally(tally)
+    {
+        connect(&m_socket, &QTcpSocket::connected, this, [this] { sendNext(); });
+        connect(&m_socket, &QTcpSocket::readyRead, this, [this] { read(); });
+        connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] {
+            if (m_busy)
+                ++m_tally.statuses[0];
+            m_busy = false;
+        });
+        m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+
+    void stop() { m_stopping = true; }
+    bool busy() const { return m_busy; }
+
+private:
+    void sendNext()
+    {
+        if (m_stopping)
+            return;
+        m_busy = true;
+        m_timer.start();
+        m_socket.write(m_request);
+    }
+
+    void read()
+    {
+        m_buffer += m_socket.readAll();
+        const qsizetype headEnd = m_buffer.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return;
+        const QByteArray head = m_buffer.left(headEnd);
+        static const QRegularExpression lengthHeader(QStringLiteral("\\r\\ncontent-length:\\s*(\\d+)"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+        const auto length = lengthHeader.match(QString::fromLatin1(head));
+        const qsizetype total = headEnd + 4 + (length.hasMatch() ? length.captured(1).toLongLong() : 0);
+        if (m_buffer.size() < total)
+            return;
+        m_tally.latenciesNs.append(m_timer.nsecsElapsed());
+        ++m_tally.statuses[head.mid(9, 3).toInt()];
+        m_buffer.remove(0, total);
+        m_busy = false;
+        sendNext();
+    }
+
+    QTcpSocket m_socket;
+    QByteArray m_request;
+    QByteArray m_buffer;
+    QElapsedTimer m_timer;
+    Tally& m_tally;
+    bool m_busy = false;
+    bool m_stopping = false;
+};
+
+double percentileMs(QList<qint64> sortedNs, double share)
+{
+    if (sortedNs.isEmpty())
+        return 0.0;
+    const qsizetype index = qMin(sortedNs.size() - 1, qsizetype(share * double(sortedNs.size())));
+    return double(sortedNs[index]) / 1e6;
+}
+
+// Runs `call` on `tokens.size()` connections for `seconds`; prints one line; false on any answer but
+// 2xx and 429.
+bool runPhase(const Call& call, quint16 port, const QList<QByteArray>& tokens, int seconds)
+{
+    Tally tally;
+    std::vector<std::unique_ptr<LoadClient>> clients;
+    for (const QByteArray& token : tokens)
+        clients.push_back(std::make_unique<LoadClient>(port, requestBytes(call, token), tally));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::qWait(seconds * 1000);
+    for (auto& client : clients)
+        client->stop();
+    // Answers still on their way count; the time they took does too.
+    (void)QTest::qWaitFor(
+        [&clients] {
+            return std::none_of(clients.begin(), clients.end(), [](const auto& c) { return c->busy(); });
+        },
+        10000);
+    const double spent = double(elapsed.nsecsElapsed()) / 1e9;
+
+    std::sort(tally.latenciesNs.begin(), tally.latenciesNs.end());
+    QStringList statuses;
+    bool clean = true;
+    for (auto it = tally.statuses.begin(); it != tally.statuses.end(); ++it) {
+        statuses.append(QStringLiteral("%1×%2")
+                            .arg(it.key() == 0 ? QStringLiteral("failed") : QString::number(it.key()))
+                            .arg(it.value()));
+        clean = clean && ((it.key() >= 200 && it.key() < 300) || it.key() == 429);
+    }
+    out() << QStringLiteral("%1 %2 %3 %4 %5  %6")
+                 .arg(call.name, -8)
+                 .arg(tally.latenciesNs.size(), 9)
+                 .arg(double(tally.latenciesNs.size()) / spent, 10, 'f', 0)
+                 .arg(percentileMs(tally.latenciesNs, 0.5), 10, 'f', 2)
+                 .arg(percentileMs(tally.latenciesNs, 0.99), 10, 'f', 2)
+                 .arg(statuses.join(' '))
+          << Qt::endl;
+    return clean;
+}
+
+QByteArray signIn(quint16 port, const QString& email, const QString& password)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000))
+        return {};
+    const QByteArray body =
+        QJsonDocument(QJsonObject{{"email", email}, {"password", password}, {"device_name", "bench"}})
+            .toJson(QJsonDocument::Compact);
+    socket.write("POST /v1/auth/login HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                 "Content-Type: application/json\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    QByteArray answer;
+    while (socket.waitForReadyRead(5000))
+        answer += socket.readAll();
+    const QByteArray json = answer.mid(answer.indexOf("\r\n\r\n") + 4);
+    return QJsonDocument::fromJson(json).object().value("access_token").toString().toUtf8();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Load on the demo service, one call at a time."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {"service", "The demo service program.", "path", QStringLiteral(DEMO_SERVICE_PROGRAM)},
+        {"clients", "Concurrent keep-alive connections (default 50).", "n", "50"},
+        {"seconds", "Length of each call's run (default 30).", "s", "30"},
+        {"calls", "Calls to run, in order (default balance,history,send).", "list", "balance,history,send"},
+        {"sync", "The service's --sync mode: full or normal (default full).", "mode", "full"},
+    });
+    parser.process(app);
+    const int clientCount = qBound(1, parser.value("clients").toInt(), 500);
+    const int seconds = qBound(1, parser.value("seconds").toInt(), 300);
+
+    // The reseller account holds the most credit, enough for every send of a run.
+    const QString email = QStringLiteral("reseller@kalvento.test");
+    const QString password = QStringLiteral("Demo1234!secure");
+    QTemporaryDir dir;
+    QProcess service;
+    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    service.start(parser.value("service"), {"--port", "0", "--state", dir.filePath("bench.db"), "--quiet",
+                                            "--sync", parser.value("sync"), "--rate-limit", "1000000",
+                                            "--send-rate-limit", "1000000", "--demo-password", password});
+    quint16 port = 0;
+    static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
+    QByteArray printed;
+    while (port == 0 && service.waitForReadyRead(30000)) {
+        printed += service.readAllStandardOutput();
+        port = quint16(listening.match(QString::fromUtf8(printed)).captured(1).toUInt());
+    }
+    if (port == 0) {
+        QTextStream(stderr) << "the demo service did not start" << Qt::endl;
+        return 2;
+    }
+
+    QList<QByteArray> tokens;
+    for (int i = 0; i < clientCount; ++i)
+        tokens.append(signIn(port, email, password));
+    if (tokens.contains(QByteArray())) {
+        QTextStream(stderr) << "sign-in failed" << Qt::endl;
+        return 2;
+    }
+
+    out() << QStringLiteral("%1 clients, %2 s per call, --sync %3, state file on %4")
+                 .arg(clientCount)
+                 .arg(seconds)
+                 .arg(parser.value("sync"), dir.path())
+          << Qt::endl;
+    out() << "call      requests      req/s  median ms     p99 ms  answers" << Qt::endl;
+    bool clean = true;
+    for (const QString& name : parser.value("calls").split(',', Qt::SkipEmptyParts)) {
+        const auto call =
+            std::find_if(calls.begin(), calls.end(), [&name](const Call& c) { return c.name == name; });
+        if (call == calls.end()) {
+            QTextStream(stderr) << "unknown call " << name << Qt::endl;
+            return 2;
+        }
+        clean = runPhase(*call, port, tokens, seconds) && clean;
+    }
+    service.terminate();
+    service.waitForFinished(10000);
+    return clean ? 0 : 1;
+}

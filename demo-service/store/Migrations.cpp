@@ -1,0 +1,150 @@
+#include "Migrations.h"
+
+namespace kalvento::demo {
+
+// Times are milliseconds since the epoch (UTC). Every list is read newest first by id within a
+// tenant, so each list's filters end in "id" in their index and a page is one keyset range.
+const QList<Migration>& schemaMigrations()
+{
+    static const QList<Migration> migrations{
+        {"accounts, sessions, ledger and messages",
+         {
+             "CREATE TABLE tenants ("
+             " id INTEGER PRIMARY KEY,"
+             " name TEXT NOT NULL,"
+             " slug TEXT NOT NULL UNIQUE,"
+             " status TEXT NOT NULL,"
+             " is_reseller INTEGER NOT NULL DEFAULT 0,"
+             " parent_id INTEGER REFERENCES tenants(id),"
+             " balance INTEGER NOT NULL DEFAULT 0,"
+             " reserved INTEGER NOT NULL DEFAULT 0 CHECK (reserved >= 0),"
+             " lifetime_topup INTEGER NOT NULL DEFAULT 0)",
+             "CREATE INDEX tenants_by_parent ON tenants(parent_id)",
+
+             "CREATE TABLE users ("
+             " id INTEGER PRIMARY KEY,"
+             " tenant_id INTEGER REFERENCES tenants(id),"
+             " name TEXT NOT NULL,"
+             " email TEXT NOT NULL,"
+             " email_key TEXT NOT NULL UNIQUE," // the e-mail case-folded, for sign-in
+             " role TEXT NOT NULL,"
+             " two_factor_enabled INTEGER NOT NULL DEFAULT 0,"
+             " two_factor_setup_required INTEGER NOT NULL DEFAULT 0,"
+             " totp_last_step INTEGER NOT NULL DEFAULT 0,"
+             " kvkk_consent_at INTEGER,"
+             " password_salt TEXT NOT NULL,"
+             " password_hash TEXT NOT NULL)",
+             "CREATE INDEX users_by_tenant ON users(tenant_id, id)",
+
+             "CREATE TABLE recovery_codes ("
+             " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+             " code_hash TEXT NOT NULL,"
+             " PRIMARY KEY (user_id, code_hash)) WITHOUT ROWID",
+
+             "CREATE TABLE tokens ("
+             " token_hash TEXT PRIMARY KEY,"
+             " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+             " device_name TEXT NOT NULL,"
+             " created_at INTEGER NOT NULL,"
+             " expires_at INTEGER NOT NULL) WITHOUT ROWID",
+             "CREATE INDEX tokens_by_expiry ON tokens(expires_at)",
+             "CREATE INDEX tokens_by_user ON tokens(user_id)",
+
+             "CREATE TABLE ledger ("
+             " id INTEGER PRIMARY KEY,"
+             " tenant_id INTEGER NOT NULL REFERENCES tenants(id),"
+             " reason TEXT NOT NULL,"
+             " delta INTEGER NOT NULL,"
+             " balance_after INTEGER NOT NULL,"
+             " created_at INTEGER NOT NULL,"
+             " note TEXT NOT NULL DEFAULT '')",
+             "CREATE INDEX ledger_by_tenant ON ledger(tenant_id, id)",
+             "CREATE INDEX ledger_by_tenant_reason ON ledger(tenant_id, reason, id)",
+
+             "CREATE TABLE messages ("
+             " id INTEGER PRIMARY KEY,"
+             " tenant_id INTEGER NOT NULL REFERENCES tenants(id),"
+             " user_id INTEGER REFERENCES users(id),"
+             " originator TEXT NOT NULL,"
+             " body TEXT NOT NULL,"
+             " status TEXT NOT NULL,"
+             " encoding TEXT NOT NULL,"
+             " parts INTEGER NOT NULL,"
+             " recipients_count INTEGER NOT NULL,"
+             " cost INTEGER NOT NULL,"
+             " gateway TEXT NOT NULL,"
+             " created_at INTEGER NOT NULL,"
+             " sent_at INTEGER,"
+             " delivered_at INTEGER,"
+             " scheduled_at INTEGER)",
+             "CREATE INDEX messages_by_tenant ON messages(tenant_id, id)",
+             "CREATE INDEX messages_by_tenant_status ON messages(tenant_id, status, id)",
+             // What the clock has to fire next.
+             "CREATE INDEX messages_due ON messages(scheduled_at) WHERE status = 'scheduled'",
+
+             "CREATE TABLE message_recipients ("
+             " message_id INTEGER NOT NULL REFERENCES messages(id) ON DELETE CASCADE,"
+             " position INTEGER NOT NULL,"
+             " msisdn TEXT NOT NULL,"
+             " status TEXT NOT NULL,"
+             " delivered_at INTEGER,"
+             " error_code INTEGER,"
+             " error_text TEXT,"
+             " PRIMARY KEY (message_id, position)) WITHOUT ROWID",
+             "CREATE INDEX message_recipients_by_number ON message_recipients(msisdn)",
+         }},
+        {"contacts",
+         {
+             "CREATE TABLE contacts ("
+             " id INTEGER PRIMARY KEY,"
+             " tenant_id INTEGER NOT NULL REFERENCES tenants(id),"
+             " name TEXT NOT NULL,"
+             " msisdn TEXT NOT NULL,"
+             " msisdn_raw TEXT NOT NULL,"
+             " tags TEXT NOT NULL DEFAULT '[]'," // a JSON array of texts
+             " gender TEXT NOT NULL DEFAULT 'unknown',"
+             " birth_date TEXT," // YYYY-MM-DD
+             " address_country TEXT,"
+             " address_province TEXT,"
+             " opt_out_at INTEGER,"
+             " created_at INTEGER NOT NULL)",
+             "CREATE INDEX contacts_by_tenant ON contacts(tenant_id, id)",
+             "CREATE INDEX contacts_by_tenant_number ON contacts(tenant_id, msisdn)",
+         }},
+    };
+    return migrations;
+}
+
+bool migrate(Database& db, const QList<Migration>& migrations, QString* error)
+{
+    try {
+        const int applied = db.userVersion();
+        if (applied > migrations.size()) {
+            *error = QStringLiteral("the database has schema version %1; this demo service knows up to %2")
+                         .arg(applied)
+                         .arg(migrations.size());
+            return false;
+        }
+        for (int version = applied + 1; version <= migrations.size(); ++version) {
+            const Migration& step = migrations[version - 1];
+            Transaction transaction(db);
+            try {
+                for (const char* statement : step.statements)
+                    Sql(db, statement);
+            } catch (const DatabaseError& e) {
+                *error = QStringLiteral("schema step %1 (%2) failed: %3")
+                             .arg(version)
+                             .arg(QString::fromUtf8(step.name), QString::fromStdString(e.what()));
+                return false;
+            }
+            db.setUserVersion(version);
+            transaction.commit();
+        }
+    } catch (const DatabaseError& e) {
+        *error = QString::fromStdString(e.what());
+        return false;
+    }
+    return true;
+}
+
+} // namespace kalvento::demo

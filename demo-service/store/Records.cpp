@@ -1,0 +1,21 @@
+#include "Records.h"
+
+namespace kalvento::demo {
+
+QString isoTime(const QDateTime& time)
+{
+    return time.isValid() ? time.toUTC().toString(Qt::ISODateWithMs) : QString();
+}
+
+QJsonObject LedgerEntry::toJson() const
+{
+    return {{"id", id},
+            {"tenant_id", tenantId},
+            {"reason", reason},
+            {"delta", delta},
+            {"balance_after", balanceAfter},
+            {"created_at", createdAt.isValid() ? QJsonValue(isoTime(createdAt)) : QJsonValue()},
+            {"note", note}};
+}
+
+} // namespace kalvento::demo

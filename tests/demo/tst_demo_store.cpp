@@ -1,0 +1,214 @@
+#include "store/CommitGroup.h"
+#include "store/CreditLedger.h"
+#include "store/DemoStore.h"
+#include "store/Migrations.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kalvento::demo;
+
+namespace {
+
+std::unique_ptr<Database> memoryDatabase()
+{
+    QString error;
+    auto db = Database::open({}, Database::Sync::Full, &error);
+    if (!db)
+        qWarning("no database: %s", qPrintable(error));
+    return db;
+}
+
+qint64 count(Database& db, const char* sql)
+{
+    Sql row(db, sql);
+    return row.next() ? row.integer(0) : -1;
+}
+
+bool tableExists(Database& db, const QString& name)
+{
+    Sql row(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?", {name});
+    return row.next() && row.integer(0) == 1;
+}
+
+const Migration first{"first", {"CREATE TABLE first (id INTEGER PRIMARY KEY)"}};
+const Migration second{
+    "second", {"CREATE TABLE second (id INTEGER PRIMARY KEY)", "INSERT INTO second (id) VALUES (1)"}};
+
+} // namespace
+
+class TestDemoStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void migrationsRunOnceInOrder();
+    void newerOrFailingSchemaIsRefused();
+    void stateFileIsPrivateAndMustBeADatabase();
+    void ledgerRowsCarryTheBalanceAndPageByKey();
+    void groupAnswersOnlyWhatIsCommitted();
+};
+
+void TestDemoStore::migrationsRunOnceInOrder()
+{
+    auto db = memoryDatabase();
+    QVERIFY(db);
+    QString error;
+    QVERIFY(migrate(*db, {first}, &error));
+    QCOMPARE(db->userVersion(), 1);
+    QVERIFY(tableExists(*db, "first") && !tableExists(*db, "second"));
+
+    // A later version adds its step at the end; only that one runs, and only once.
+    for (int run = 0; run < 2; ++run) {
+        QVERIFY2(migrate(*db, {first, second}, &error), qPrintable(error));
+        QCOMPARE(db->userVersion(), 2);
+        QCOMPARE(count(*db, "SELECT count(*) FROM second"), 1);
+    }
+
+    // The service's own schema applies to a new database.
+    auto fresh = memoryDatabase();
+    QVERIFY(migrate(*fresh, schemaMigrations(), &error));
+    QCOMPARE(fresh->userVersion(), int(schemaMigrations().size()));
+    for (const char* table :
+         {"tenants", "users", "tokens", "ledger", "messages", "message_recipients", "contacts"})
+        QVERIFY2(tableExists(*fresh, table), table);
+}
+
+void TestDemoStore::newerOrFailingSchemaIsRefused()
+{
+    auto db = memoryDatabase();
+    QVERIFY(db);
+    QString error;
+    db->setUserVersion(3);
+    QVERIFY(!migrate(*db, {first, second}, &error));
+    QVERIFY2(error.contains("3"), qPrintable(error));
+    QVERIFY(!tableExists(*db, "first"));
+
+    // A step that fails half-way leaves nothing of itself behind.
+    auto other = memoryDatabase();
+    const Migration broken{"broken", {"CREATE TABLE half (id INTEGER)", "CREATE TABLE first (id INTEGER)"}};
+    QVERIFY(!migrate(*other, {first, broken}, &error));
+    QVERIFY2(error.contains("broken"), qPrintable(error));
+    QCOMPARE(other->userVersion(), 1);
+    QVERIFY(tableExists(*other, "first") && !tableExists(*other, "half"));
+}
+
+void TestDemoStore::stateFileIsPrivateAndMustBeADatabase()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto othersAll = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QString error;
+    {
+        const QString path = dir.filePath("new.db");
+        auto store = DemoStore::open(path, Database::Sync::Normal, &error);
+        QVERIFY2(store, qPrintable(error));
+        QCOMPARE(QFile::permissions(path) & (ownerOnly | othersAll), ownerOnly);
+        QVERIFY(store->tenants().isEmpty());
+        Sql journal(store->database(), "PRAGMA journal_mode");
+        QVERIFY(journal.next());
+        QCOMPARE(journal.text(0), QStringLiteral("wal"));
+    }
+    {
+        // An existing file that others could read is closed to them.
+        const QString path = dir.filePath("open.db");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(file.setPermissions(ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(DemoStore::open(path, Database::Sync::Full, &error));
+        QCOMPARE(QFile::permissions(path) & (ownerOnly | othersAll), ownerOnly);
+    }
+    {
+        // A JSON state file of an earlier version is refused and left as it was.
+        const QString path = dir.filePath("state.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray json = R"({"format": 1, "tenants": []})";
+        file.write(json);
+        file.close();
+        QVERIFY(!DemoStore::open(path, Database::Sync::Full, &error));
+        QVERIFY2(error.contains("not a database"), qPrintable(error));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), json);
+    }
+}
+
+void TestDemoStore::ledgerRowsCarryTheBalanceAndPageByKey()
+{
+    QString error;
+    auto store = DemoStore::open({}, Database::Sync::Full, &error);
+    QVERIFY(store);
+    Tenant t;
+    t.name = "Test";
+    t.slug = "test";
+    t.status = "active";
+    const qint64 tenant = store->tenants().insert(t);
+    const qint64 other = store->tenants().insert({0, "Other", "other", "active", false, 0, 0, 0, 0});
+    const QDateTime at = QDateTime::currentDateTimeUtc();
+
+    CreditLedger& ledger = store->ledger();
+    ledger.credit(tenant, 100, "topup", "", at);
+    ledger.credit(other, 5, "topup", "", at);
+    QCOMPARE(ledger.reserve(tenant, 30, "", at).available(), 70);
+    QCOMPARE(ledger.deduct(tenant, 20, "send", "", at).balance, 80);
+    const Credit released = ledger.release(tenant, 50, "", at); // more than is held: nothing goes negative
+    QCOMPARE(released.reserved, 0);
+    QCOMPARE(store->tenants().find(tenant)->lifetimeTopup, 100);
+
+    // Newest first; each row's balance is the balance after it, reservations included.
+    const QList<LedgerEntry> all = ledger.page(tenant, {}, std::numeric_limits<qint64>::max(), 10);
+    QCOMPARE(all.size(), 4);
+    QStringList seen;
+    for (const LedgerEntry& e : all)
+        seen.append(QStringLiteral("%1 %2 %3").arg(e.reason).arg(e.delta).arg(e.balanceAfter));
+    QCOMPARE(seen, QStringList({"release 50 80", "send -20 80", "reserve -30 100", "topup 100 100"}));
+
+    // A page continues below the last id of the one before; the filter applies on the way.
+    const QList<LedgerEntry> firstPage = ledger.page(tenant, {}, std::numeric_limits<qint64>::max(), 2);
+    const QList<LedgerEntry> nextPage = ledger.page(tenant, {}, firstPage.last().id, 2);
+    QCOMPARE(nextPage.first().reason, QStringLiteral("reserve"));
+    QCOMPARE(ledger.page(tenant, "topup", std::numeric_limits<qint64>::max(), 10).size(), 1);
+    QCOMPARE(ledger.page(tenant, "topup", all.last().id, 10).size(), 0);
+}
+
+void TestDemoStore::groupAnswersOnlyWhatIsCommitted()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("group.db");
+    QString error;
+    auto writer = Database::open(path, Database::Sync::Full, &error);
+    QVERIFY2(writer, qPrintable(error));
+    QVERIFY(migrate(*writer, {first}, &error));
+    auto reader = Database::open(path, Database::Sync::Full, &error); // another process, as it were
+    QVERIFY(reader);
+
+    CommitGroup group(*writer);
+    QStringList events;
+    auto deliverWhenVisible = [&](const QString& name) {
+        group.afterCommit(
+            [&, name] {
+                events.append(name + " " + QString::number(count(*reader, "SELECT count(*) FROM first")));
+            },
+            [&, name] { events.append(name + " failed"); });
+    };
+    group.atomically([&] { return Sql(*writer, "INSERT INTO first (id) VALUES (1)").rowsAffected(); });
+    deliverWhenVisible("one");
+    // The second request fails half-way: its first row goes, the first request's row stays.
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, group.atomically([&] {
+        Sql(*writer, "INSERT INTO first (id) VALUES (2)");
+        return Sql(*writer, "INSERT INTO first (id) VALUES (1)").rowsAffected();
+    }));
+    deliverWhenVisible("two");
+    QCOMPARE(count(*reader, "SELECT count(*) FROM first"), 0); // nothing committed, nothing answered
+    QVERIFY(events.isEmpty());
+
+    // The commit comes by itself once the event loop is free; only then do the answers leave.
+    QTRY_COMPARE(events, QStringList({"one 1", "two 1"}));
+}
+
+QTEST_GUILESS_MAIN(TestDemoStore)
+#include "tst_demo_store.moc"
