@@ -92,7 +92,7 @@ Page {
         Label {
             objectName: "balanceErrorText"
             Layout.fillWidth: true
-            text: controller.error
+            text: controller.error.text || qsTrId(controller.error.key || "commonError")
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font.pixelSize: 13
@@ -113,7 +113,7 @@ Page {
         objectName: "balanceList"
         anchors.fill: parent
         visible: !controller.loading && !controller.hasError
-        model: controller.entries
+        model: controller.history
         clip: true
         boundsBehavior: Flickable.DragOverBounds
         readonly property real contentSideMargin: 24
@@ -237,8 +237,14 @@ Page {
 
         delegate: Rectangle {
             id: row
-            required property var view
             required property int index
+            required property string reasonKey
+            required property string reasonText
+            required property string reasonTone
+            required property string delta
+            required property bool credit
+            required property string balanceAfter
+            required property string time
             x: list.contentSideMargin
             width: list.rowWidth
             implicitHeight: rowContent.implicitHeight + 24
@@ -272,7 +278,7 @@ Page {
                     Rectangle {
                         id: badge
                         objectName: "balanceReasonBadge"
-                        readonly property color tone: row.view.reasonColor
+                        readonly property color tone: row.reasonTone === "success" ? Theme.success : row.reasonTone === "error" ? Theme.error : Theme.outline
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(parent.width, badgeLabel.implicitWidth + 16)
                         implicitHeight: badgeLabel.implicitHeight + 6
@@ -283,7 +289,7 @@ Page {
                             objectName: "balanceReasonLabel"
                             anchors.centerIn: parent
                             width: Math.min(implicitWidth, badge.parent.width - 16)
-                            text: row.view.reasonKey.length > 0 ? qsTrId(row.view.reasonKey) : row.view.reasonText
+                            text: row.reasonKey.length > 0 ? qsTrId(row.reasonKey) : row.reasonText
                             font.pixelSize: 12
                             font.weight: Font.DemiBold
                             color: badge.tone
@@ -297,13 +303,13 @@ Page {
                     spacing: 2
                     Label {
                         objectName: "balanceRowDelta"
-                        text: row.view.delta + " " + qsTrId("cardBalanceUnit")
+                        text: row.delta + " " + qsTrId("cardBalanceUnit")
                         font.weight: Font.DemiBold
-                        color: row.view.credit ? Theme.success : Theme.error
+                        color: row.credit ? Theme.success : Theme.error
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: qsTrId("balanceRowBalanceAfter") + ": " + row.view.balanceAfter
+                        text: qsTrId("balanceRowBalanceAfter") + ": " + row.balanceAfter
                         font.pixelSize: 12
                         color: Theme.textOnSurfaceVariant
                         elide: Text.ElideRight
@@ -312,7 +318,7 @@ Page {
 
                 Label {
                     objectName: "balanceRowTime"
-                    text: row.view.time
+                    text: row.time
                     font.pixelSize: 12
                     color: Theme.textOnSurfaceVariant
                 }
@@ -321,16 +327,16 @@ Page {
 
         footer: Item {
             width: list.width
-            implicitHeight: controller.hasMore ? 72 : 24
+            implicitHeight: controller.history.hasMore ? 72 : 24
             BusyIndicator {
                 anchors.centerIn: parent
-                visible: controller.hasMore && controller.loadingMore
+                visible: controller.history.hasMore && controller.history.loadingMore
                 running: visible
             }
             IconTextButton {
                 objectName: "balanceLoadMore"
                 anchors.centerIn: parent
-                visible: controller.hasMore && !controller.loadingMore
+                visible: controller.history.hasMore && !controller.history.loadingMore
                 iconName: "expand_more"
                 text: qsTrId("balanceHistoryLoadMore")
                 implicitHeight: 40

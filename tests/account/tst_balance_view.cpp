@@ -1,4 +1,4 @@
-#include "../messaging/PanelFixture.h"
+#include "PanelFixture.h"
 
 #include <QFontDatabase>
 #include <QJsonArray>
