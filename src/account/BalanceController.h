@@ -11,7 +11,7 @@ namespace kalvento {
 // The balance section: the four credit figures and the ledger of credit movements, filtered by
 // reason and paged on demand. The figures and the first ledger page load side by side; the screen
 // shows its error view as soon as either fails.
-class BalanceController : public ScreenController {
+class BalanceController : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)

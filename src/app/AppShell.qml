@@ -2,18 +2,20 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
+import Kalvento.App
 
 // The signed-in main window: title bar, drawer of sections, and the current section's screen.
 Page {
     id: shell
     objectName: "appShell"
+    required property AppServices services
     property var user: ({})
 
     ShellController {
         id: controller
-        services: AppServices
+        services: shell.services
         user: shell.user
     }
 
@@ -30,7 +32,7 @@ Page {
     Timer {
         interval: 2000
         running: true
-        onTriggered: if (AppServices.updatePrompt) AppServices.updatePrompt.showIfAvailable(shell)
+        onTriggered: shell.services.updatePrompt.showIfAvailable(shell)
     }
 
     header: ToolBar {
@@ -41,6 +43,7 @@ Page {
             IconToolButton {
                 objectName: "drawerButton"
                 iconName: "menu"
+                toolTip: qsTrId("commonMenu")
                 onClicked: drawer.open()
             }
             Label {
@@ -50,7 +53,10 @@ Page {
                 font.pixelSize: 20
                 elide: Text.ElideRight
             }
-            LanguageButton { objectName: "shellLanguageButton" }
+            LanguageButton {
+                objectName: "shellLanguageButton"
+                localeState: shell.services.localeState
+            }
             IconToolButton {
                 objectName: "shellLogoutButton"
                 iconName: "logout"
@@ -86,7 +92,7 @@ Page {
                         text: "message"
                         font.family: Theme.iconFontFamily
                         font.pixelSize: 24
-                        color: "white"
+                        color: Theme.textOnPrimary
                     }
                 }
                 ColumnLayout {
@@ -135,7 +141,7 @@ Page {
                         highlighted: entry.index === controller.currentIndex
                         font.capitalization: Font.MixedCase
                         background: Rectangle {
-                            color: parent.highlighted ? Qt.rgba(1, 0.533, 0, 0.10)
+                            color: parent.highlighted ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.10)
                                                       : parent.hovered ? Theme.surfaceContainer : "transparent"
                         }
                         contentItem: RowLayout {
@@ -222,7 +228,7 @@ Page {
                             highlighted: true
                             iconName: "open_in_new"
                             text: qsTrId("twoFactorSetupOpenWeb")
-                            onClicked: AppServices.openPanelPage("/ayarlar/iki-adimli-dogrulama")
+                            onClicked: shell.services.openPanelPage("/ayarlar/iki-adimli-dogrulama")
                         }
                     }
                     IconToolButton {
@@ -236,15 +242,20 @@ Page {
             }
         }
 
+        // A section's screen is built only when the section is opened, so start-up does not grow
+        // with the number of sections. A new section is built fresh; the same one keeps its screen.
         Loader {
             id: sectionLoader
             objectName: "sectionBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // A new source builds the section fresh; the same section keeps its screen.
-            source: controller.currentSection.screen.length > 0 ? controller.currentSection.screen
-                                                                : "qrc:/Kalvento/App/SectionTitle.qml"
-            onLoaded: if (item.hasOwnProperty("shell")) item.shell = controller
+            readonly property string screen: controller.currentSection.screen.length > 0
+                                             ? controller.currentSection.screen
+                                             : "qrc:/Kalvento/App/SectionTitle.qml"
+            function build() { setSource(screen, { services: shell.services }) }
+            onScreenChanged: build()
+            Component.onCompleted: build()
+            onLoaded: if (item instanceof SectionTitle) item.shell = controller
         }
     }
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 import Kalvento.SignIn
 
@@ -10,11 +10,12 @@ import Kalvento.SignIn
 Page {
     id: page
     objectName: "kvkkConsentScreen"
+    required property AppServices services
     property string consentToken: ""
 
     KvkkConsentController {
         id: controller
-        services: AppServices
+        services: page.services
         consentToken: page.consentToken
     }
 
@@ -92,8 +93,8 @@ Page {
             Label {
                 objectName: "kvkkError"
                 Layout.fillWidth: true
-                visible: controller.error.length > 0
-                text: controller.error
+                visible: text.length > 0
+                text: Texts.show(controller.error)
                 color: Theme.error
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 import Kalvento.SignIn
 
@@ -10,11 +10,12 @@ import Kalvento.SignIn
 Page {
     id: page
     objectName: "twoFactorScreen"
+    required property AppServices services
     property string challengeToken: ""
 
     TwoFactorController {
         id: controller
-        services: AppServices
+        services: page.services
         challengeToken: page.challengeToken
     }
 
@@ -94,8 +95,8 @@ Page {
             Label {
                 objectName: "twoFactorError"
                 Layout.fillWidth: true
-                visible: controller.error.length > 0
-                text: controller.error
+                visible: text.length > 0
+                text: Texts.show(controller.error)
                 color: Theme.error
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage

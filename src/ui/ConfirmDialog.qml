@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Kalvento.App
+import Kalvento.Core
 
 // Asks before a destructive action: "Cancel" and a red confirm button. accepted() means confirmed.
 AppDialog {
@@ -34,6 +34,8 @@ AppDialog {
             highlighted: true
             font.capitalization: Font.MixedCase
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            Accessible.name: text
+            Accessible.onPressAction: if (enabled) clicked()
         }
         Button {
             objectName: "confirmAccept"
@@ -42,6 +44,8 @@ AppDialog {
             Material.background: control.destructive ? Theme.error : Theme.primary
             Material.foreground: Theme.textOnError
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            Accessible.name: text
+            Accessible.onPressAction: if (enabled) clicked()
         }
     }
 }

@@ -12,9 +12,10 @@ namespace kalvento {
 // A field filled from the service keeps its whole text even beyond its limit; the limit only stops
 // typing, and submit() refuses an over-long value with a field error. The sheet closes with a result
 // only after saved().
-class FormController : public ScreenController {
+class FormController : public kalvento::ScreenController {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(FormController)
+    QML_UNCREATABLE("The base of a screen's own controller")
     Q_PROPERTY(QVariantMap values READ values NOTIFY valuesChanged)
     // field -> {key, args, text} of the error shown under it
     Q_PROPERTY(QVariantMap fieldErrors READ fieldErrorMaps NOTIFY errorsChanged)

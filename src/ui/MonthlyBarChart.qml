@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 
 // Monthly message volume: one column per month on a common base line, a tooltip with the figure.

@@ -59,7 +59,8 @@ private:
 // call so that every failure is caught, busy marks always clear and nothing touches a screen that went.
 class ScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(ScreenController)
+    QML_UNCREATABLE("The base of a screen's own controller")
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(
         kalvento::AppServices* services READ services WRITE setServices NOTIFY servicesChanged REQUIRED)
