@@ -47,6 +47,8 @@ Page {
         pullReloadsList: false
         onPulledDown: controller.loadAll()
 
+        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
         header: ColumnLayout {
             width: list.rowWidth
             x: list.sideMargin
@@ -129,7 +131,10 @@ Page {
 
             Item { Layout.preferredHeight: 0 }
         }
+        // qmllint enable unqualified
 
+        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
         delegate: Rectangle {
             id: row
             required property int index
@@ -147,8 +152,8 @@ Page {
             color: Theme.surfaceContainerLow
 
             Accessible.role: Accessible.ListItem
-            Accessible.name: [badge.shownText, delta + " " + qsTrId("cardBalanceUnit"),
-                              qsTrId("balanceRowBalanceAfter") + ": " + balanceAfter, time].join(", ")
+            Accessible.name: badge.shownText + ", " + delta + " " + qsTrId("cardBalanceUnit") + ", "
+                             + qsTrId("balanceRowBalanceAfter") + ": " + balanceAfter + ", " + time
 
             Rectangle { width: 1; height: parent.height; color: Theme.outlineVariant }
             Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.outlineVariant }
@@ -210,5 +215,6 @@ Page {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -49,7 +49,7 @@ Page {
             Label {
                 objectName: "shellTitle"
                 Layout.fillWidth: true
-                text: qsTrId(controller.currentSection.labelKey)
+                text: qsTrId(controller.currentLabelKey)
                 font.pixelSize: 20
                 elide: Text.ElideRight
             }
@@ -123,6 +123,8 @@ Page {
                 Layout.fillHeight: true
                 clip: true
                 model: controller.sections
+                // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+                // qmllint disable unqualified
                 delegate: Column {
                     id: entry
                     required property var modelData
@@ -136,13 +138,14 @@ Page {
                         Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.outlineVariant }
                     }
                     ItemDelegate {
+                        id: sectionEntry
                         objectName: "section_" + entry.modelData.name
                         width: parent.width
                         highlighted: entry.index === controller.currentIndex
                         font.capitalization: Font.MixedCase
                         background: Rectangle {
-                            color: parent.highlighted ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.10)
-                                                      : parent.hovered ? Theme.surfaceContainer : "transparent"
+                            color: sectionEntry.highlighted ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.10)
+                                                            : sectionEntry.hovered ? Theme.surfaceContainer : "transparent"
                         }
                         contentItem: RowLayout {
                             spacing: 16
@@ -162,6 +165,7 @@ Page {
                         onClicked: shell.openSection(entry.modelData.name)
                     }
                 }
+                // qmllint enable unqualified
                 ScrollIndicator.vertical: ScrollIndicator {}
             }
 
@@ -192,7 +196,8 @@ Page {
             id: setupNotice
             objectName: "twoFactorSetupNotice"
             Layout.fillWidth: true
-            visible: controller.setupNoticeWanted && !Qt.inputMethod.visible
+            // The on-screen keyboard's state (Qt.inputMethod is untyped for this Qt's qmllint).
+            visible: controller.setupNoticeWanted && !Qt.inputMethod.visible // qmllint disable type
             Layout.preferredHeight: Math.min(noticeContent.implicitHeight + 24, shell.height / 2)
             color: Theme.secondaryContainer
             Accessible.role: Accessible.AlertMessage
@@ -249,9 +254,8 @@ Page {
             objectName: "sectionBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            readonly property string screen: controller.currentSection.screen.length > 0
-                                             ? controller.currentSection.screen
-                                             : "qrc:/Kalvento/App/SectionTitle.qml"
+            readonly property string screen: controller.currentScreen.length > 0 ? controller.currentScreen
+                                                                                 : "qrc:/Kalvento/App/SectionTitle.qml"
             function build() { setSource(screen, { services: shell.services }) }
             onScreenChanged: build()
             Component.onCompleted: build()

@@ -76,7 +76,13 @@ ApplicationWindow {
         target: window
         enabled: window.services.navigator.waitingForFrame
         // afterAnimating comes on this thread once per frame; frameSwapped may come from the render thread.
-        function onAfterAnimating() { Qt.callLater(window.services.navigator.frameDrawn) }
+        function onAfterAnimating() { frameDrawn.restart() }
+    }
+    // Tells the navigator once the frame is out, outside the frame's own processing.
+    Timer {
+        id: frameDrawn
+        interval: 0
+        onTriggered: window.services.navigator.frameDrawn()
     }
 
     SnackBarView {

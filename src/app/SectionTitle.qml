@@ -11,7 +11,7 @@ Item {
 
     Label {
         anchors.centerIn: parent
-        text: root.shell ? qsTrId(root.shell.currentSection.labelKey) : ""
+        text: root.shell ? qsTrId(root.shell.currentLabelKey) : ""
         font.pixelSize: 24
         color: Theme.textOnSurfaceVariant
     }

@@ -35,8 +35,9 @@ class SendSmsController : public kalvento::ScreenController {
     Q_PROPERTY(int charLimit READ charLimit NOTIFY derivedChanged)
     Q_PROPERTY(bool tooLong READ tooLong NOTIFY derivedChanged)
     Q_PROPERTY(int recipientCount READ recipientCount NOTIFY derivedChanged)
-    Q_PROPERTY(qint64 neededCredit READ neededCredit NOTIFY derivedChanged)
-    Q_PROPERTY(qint64 availableBalance READ availableBalance NOTIFY derivedChanged)
+    // Whole numbers; QML reads them as numbers.
+    Q_PROPERTY(double neededCredit READ neededCreditNumber NOTIFY derivedChanged)
+    Q_PROPERTY(double availableBalance READ availableBalanceNumber NOTIFY derivedChanged)
     Q_PROPERTY(bool balanceLoading READ balanceLoading NOTIFY derivedChanged)
     Q_PROPERTY(bool insufficientBalance READ insufficientBalance NOTIFY derivedChanged)
     Q_PROPERTY(bool legalNoticeAdded READ legalNoticeAdded NOTIFY derivedChanged)
@@ -85,6 +86,8 @@ public:
     int recipientCount() const { return int(_recipientCount); }
     qint64 neededCredit() const { return kalvento::neededCredit(_metrics.parts, _recipientCount); }
     qint64 availableBalance() const { return _availableBalance.value_or(0); }
+    double neededCreditNumber() const { return double(neededCredit()); }
+    double availableBalanceNumber() const { return double(availableBalance()); }
     bool balanceLoading() const { return _balanceLoading; }
     bool insufficientBalance() const;
     bool legalNoticeAdded() const { return _legalNoticeAdded; }

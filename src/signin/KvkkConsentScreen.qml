@@ -20,7 +20,7 @@ Page {
     }
 
     Shortcut {
-        sequences: [StandardKey.Back, "Esc"]
+        sequences: ["Alt+Left", "Back", "Esc"]
         onActivated: controller.back()
     }
 
@@ -77,6 +77,7 @@ Page {
                 onClicked: controller.openPrivacyNotice()
             }
             CheckBox {
+                id: acceptBox
                 objectName: "kvkkAccept"
                 Layout.fillWidth: true
                 text: qsTrId("kvkkConsentCheckbox")
@@ -84,8 +85,8 @@ Page {
                 checked: controller.accepted
                 onToggled: controller.accepted = checked
                 contentItem: Label {
-                    leftPadding: parent.indicator.width + parent.spacing
-                    text: parent.text
+                    leftPadding: acceptBox.indicator.width + acceptBox.spacing
+                    text: acceptBox.text
                     wrapMode: Text.Wrap
                     verticalAlignment: Text.AlignVCenter
                 }

@@ -21,7 +21,7 @@ Page {
 
     // Going back always starts over at a fresh login screen.
     Shortcut {
-        sequences: [StandardKey.Back, "Esc"]
+        sequences: ["Alt+Left", "Back", "Esc"]
         onActivated: controller.back()
     }
 
@@ -61,9 +61,14 @@ Page {
             // A fresh field for each mode.
             Loader {
                 id: fieldLoader
+                readonly property OutlinedTextField field: item as OutlinedTextField
                 Layout.fillWidth: true
                 sourceComponent: controller.recoveryMode ? recoveryField : codeField
-                onLoaded: item.forceActiveFocus()
+                onLoaded: field.forceActiveFocus()
+            }
+            Connections {
+                target: fieldLoader.field
+                function onAccepted() { controller.submit(fieldLoader.field.text) }
             }
             Component {
                 id: codeField
@@ -71,7 +76,6 @@ Page {
                     objectName: "twoFactorCode"
                     label: qsTrId("twoFactorCodeLabel")
                     inputMethodHints: Qt.ImhDigitsOnly
-                    onAccepted: controller.submit(text)
                 }
             }
             Component {
@@ -79,7 +83,6 @@ Page {
                 OutlinedTextField {
                     objectName: "twoFactorRecovery"
                     label: qsTrId("twoFactorRecoveryLabel")
-                    onAccepted: controller.submit(text)
                 }
             }
             Button {
@@ -108,7 +111,7 @@ Page {
                 busy: controller.busy
                 secondsLeft: controller.secondsLeft
                 label: qsTrId("twoFactorSubmit")
-                onClicked: controller.submit(fieldLoader.item.text)
+                onClicked: controller.submit(fieldLoader.field.text)
             }
             Button {
                 objectName: "twoFactorBack"

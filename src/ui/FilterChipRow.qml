@@ -31,6 +31,8 @@ Flickable {
             font.pixelSize: 13
             color: Theme.textOnSurfaceVariant
         }
+        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
         Repeater {
             model: root.model
             delegate: FilterChip {
@@ -41,5 +43,6 @@ Flickable {
                 onClicked: if (root.current !== modelData.key) root.chosen(modelData.key)
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -74,27 +74,29 @@ AppDialog {
         }
     }
 
-    footer: DialogButtonBox {
-        background: null
-        padding: 16
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
         Button {
             objectName: "sheetCancel"
+            Layout.bottomMargin: 16
             text: qsTrId("commonCancel")
             flat: true
             highlighted: true
             enabled: !sheet.form.saving
             font.capitalization: Font.MixedCase
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: sheet.reject()
             Accessible.name: text
             Accessible.onPressAction: if (enabled) clicked()
         }
+        // Saving answers the sheet only once the save succeeded (see onSaved).
         SubmitButton {
             objectName: "sheetSubmit"
+            Layout.bottomMargin: 16
+            Layout.rightMargin: 16
             label: sheet.submitText
             busy: sheet.form.saving
             implicitHeight: 40
-            // The box would accept the dialog itself; only a successful save may.
-            DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
             onClicked: sheet.form.submit()
         }
     }

@@ -25,6 +25,8 @@ Dialog {
     ]
 
     contentItem: Column {
+        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
         Repeater {
             model: dialog.languages
             RadioDelegate {
@@ -39,5 +41,6 @@ Dialog {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -23,7 +23,8 @@ ColumnLayout {
     width: Math.min(420, parent ? parent.width - 48 : 420)
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: busy ? qsTrId("commonLoading") : [title, text].filter(t => t.length > 0).join(". ")
+    Accessible.name: busy ? qsTrId("commonLoading")
+                         : title.length > 0 && text.length > 0 ? title + ". " + text : title + text
 
     BusyIndicator {
         Layout.alignment: Qt.AlignHCenter

@@ -43,6 +43,8 @@ ListView {
             paged.loadMore()
     }
 
+    // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+    // qmllint disable unqualified
     footer: Item {
         id: footerItem
         readonly property bool empty: list.count === 0
@@ -71,6 +73,7 @@ ListView {
             running: visible
         }
         IconTextButton {
+            id: loadMore
             objectName: "listLoadMore"
             anchors.centerIn: parent
             visible: !footerItem.empty && list.paged.hasMore && !list.paged.loadingMore
@@ -82,10 +85,11 @@ ListView {
             rightPadding: 24
             background: Rectangle {
                 radius: height / 2
-                color: parent.hovered ? Theme.surfaceContainer : "transparent"
-                border.color: parent.visualFocus ? Theme.primary : Theme.outline
+                color: loadMore.hovered ? Theme.surfaceContainer : "transparent"
+                border.color: loadMore.visualFocus ? Theme.primary : Theme.outline
             }
             onClicked: list.paged.loadMore()
         }
     }
+    // qmllint enable unqualified
 }

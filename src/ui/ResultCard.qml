@@ -21,7 +21,7 @@ Rectangle {
     border.color: Theme.toneColor(tone)
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: [title, text].filter(t => t.length > 0).join(". ")
+    Accessible.name: title.length > 0 && text.length > 0 ? title + ". " + text : title + text
 
     RowLayout {
         id: row
