@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 import Kalvento.Account
 
@@ -11,123 +10,48 @@ Page {
     id: page
     objectName: "balanceScreen"
 
+    required property AppServices services
+
     background: Rectangle { color: Theme.surface }
 
     BalanceController {
         id: controller
-        services: AppServices
+        services: page.services
     }
 
-    component FilterChip: AbstractButton {
-        id: chip
-        checkable: true
-        font.capitalization: Font.MixedCase
-        font.pixelSize: 14
-        leftPadding: checked ? 8 : 16
-        rightPadding: 16
-        implicitHeight: 32
-        implicitWidth: chipRow.implicitWidth + leftPadding + rightPadding
-        background: Rectangle {
-            radius: 8
-            color: chip.checked ? Theme.secondaryContainer
-                                : chip.hovered ? Theme.surfaceContainer : "transparent"
-            border.width: chip.checked ? 0 : 1
-            border.color: Theme.outline
-        }
-        contentItem: Row {
-            id: chipRow
-            spacing: 6
-            Label {
-                visible: chip.checked
-                anchors.verticalCenter: parent.verticalCenter
-                text: "check"
-                font.family: Theme.iconFontFamily
-                font.pixelSize: 18
-                color: Theme.textOnSecondaryContainer
-            }
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: chip.text
-                font: chip.font
-                color: chip.checked ? Theme.textOnSecondaryContainer : Theme.textOnSurfaceVariant
-            }
-        }
-    }
-
-    ColumnLayout {
-        objectName: "balanceLoading"
+    // Until both the figures and the first ledger page are there, or either failed, the whole page
+    // is a spinner or the error with Retry.
+    PagePlaceholder {
+        objectName: "balanceState"
         anchors.centerIn: parent
-        visible: controller.loading
-        spacing: 12
-        BusyIndicator {
-            Layout.alignment: Qt.AlignHCenter
-            running: parent.visible
-        }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTrId("commonLoading")
-            color: Theme.textOnSurfaceVariant
-        }
+        visible: controller.loading || controller.hasError
+        busy: controller.loading
+        icon: "error_outline"
+        iconColor: Theme.error
+        title: qsTrId("commonError")
+        text: Texts.show(controller.error)
+        actionText: qsTrId("commonRetry")
+        onAction: controller.loadAll()
     }
 
-    ColumnLayout {
-        objectName: "balanceError"
-        anchors.centerIn: parent
-        width: Math.min(420, page.width - 48)
-        visible: !controller.loading && controller.hasError
-        spacing: 12
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: "error_outline"
-            font.family: Theme.iconFontFamily
-            font.pixelSize: 48
-            color: Theme.error
-        }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTrId("commonError")
-            font.pixelSize: 18
-            color: Theme.textOnSurface
-        }
-        Label {
-            objectName: "balanceErrorText"
-            Layout.fillWidth: true
-            text: controller.error
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            font.pixelSize: 13
-            color: Theme.textOnSurfaceVariant
-        }
-        IconTextButton {
-            objectName: "balanceRetry"
-            Layout.alignment: Qt.AlignHCenter
-            highlighted: true
-            iconName: "refresh"
-            text: qsTrId("commonRetry")
-            onClicked: controller.loadAll()
-        }
-    }
-
-    ListView {
+    PagedListView {
         id: list
         objectName: "balanceList"
         anchors.fill: parent
         visible: !controller.loading && !controller.hasError
-        model: controller.entries
-        clip: true
-        boundsBehavior: Flickable.DragOverBounds
-        readonly property real contentSideMargin: 24
-        readonly property real rowWidth: width - 2 * contentSideMargin
+        paged: controller.history
+        sideMargin: 24
+        emptyText: qsTrId("balanceHistoryEmpty")
+        emptyIcon: "receipt_long"
+        loadMoreText: qsTrId("balanceHistoryLoadMore")
+        pullReloadsList: false
+        onPulledDown: controller.loadAll()
 
-        // Pulling the list down past its top reloads it.
-        readonly property bool pulledFar: contentY < originY - 80
-        onDragEnded: if (pulledFar) controller.loadAll()
-
-        ScrollIndicator.vertical: ScrollIndicator {}
-
+        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
         header: ColumnLayout {
             width: list.rowWidth
-            x: list.contentSideMargin
+            x: list.sideMargin
             spacing: 16
 
             Item { Layout.preferredHeight: 8 }
@@ -161,7 +85,7 @@ Page {
                     value: controller.reserved
                     unit: qsTrId("cardBalanceUnit")
                     icon: "pending_actions"
-                    accentColor: "#EF6C00"
+                    accentColor: Theme.toneColor("warning")
                     hint: qsTrId("balanceCardReservedHint")
                 }
                 StatCard {
@@ -172,7 +96,7 @@ Page {
                     value: controller.available
                     unit: qsTrId("cardBalanceUnit")
                     icon: "check_circle"
-                    accentColor: Theme.success
+                    accentColor: Theme.toneColor("success")
                     hint: qsTrId("balanceCardAvailableHint")
                 }
                 StatCard {
@@ -193,58 +117,43 @@ Page {
                 font.pixelSize: 18
                 font.bold: true
                 color: Theme.textOnSurface
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
 
-            Flickable {
-                objectName: "balanceFilters"
+            FilterChipRow {
+                objectName: "balanceFilter"
                 Layout.fillWidth: true
-                implicitHeight: filterRow.implicitHeight
-                contentWidth: filterRow.implicitWidth
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                Row {
-                    id: filterRow
-                    spacing: 8
-                    ButtonGroup { id: filterGroup }
-                    Repeater {
-                        model: controller.reasonFilters
-                        delegate: FilterChip {
-                            required property var modelData
-                            objectName: "balanceFilter_" + modelData.key
-                            ButtonGroup.group: filterGroup
-                            text: qsTrId(modelData.labelKey)
-                            checked: controller.reasonFilter === modelData.key
-                            onClicked: controller.selectReason(modelData.key)
-                        }
-                    }
-                }
-            }
-
-            Label {
-                objectName: "balanceHistoryEmpty"
-                visible: list.count === 0
-                Layout.fillWidth: true
-                Layout.topMargin: 24
-                Layout.bottomMargin: 24
-                text: qsTrId("balanceHistoryEmpty")
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.textOnSurfaceVariant
+                model: controller.reasonFilters
+                current: controller.reasonFilter
+                onChosen: key => controller.selectReason(key)
             }
 
             Item { Layout.preferredHeight: 0 }
         }
+        // qmllint enable unqualified
 
+        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
         delegate: Rectangle {
             id: row
-            required property var view
             required property int index
-            x: list.contentSideMargin
+            required property string reasonKey
+            required property string reasonText
+            required property string reasonTone
+            required property string delta
+            required property bool credit
+            required property string balanceAfter
+            required property string time
+
+            x: list.sideMargin
             width: list.rowWidth
             implicitHeight: rowContent.implicitHeight + 24
             color: Theme.surfaceContainerLow
-            border.color: Theme.outlineVariant
-            border.width: 0
+
+            Accessible.role: Accessible.ListItem
+            Accessible.name: badge.shownText + ", " + delta + " " + qsTrId("cardBalanceUnit") + ", "
+                             + qsTrId("balanceRowBalanceAfter") + ": " + balanceAfter + ", " + time
 
             Rectangle { width: 1; height: parent.height; color: Theme.outlineVariant }
             Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.outlineVariant }
@@ -269,26 +178,14 @@ Page {
                 Item {
                     Layout.preferredWidth: 120
                     implicitHeight: badge.implicitHeight
-                    Rectangle {
+                    StatusBadge {
                         id: badge
                         objectName: "balanceReasonBadge"
-                        readonly property color tone: row.view.reasonColor
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(parent.width, badgeLabel.implicitWidth + 16)
-                        implicitHeight: badgeLabel.implicitHeight + 6
-                        radius: 6
-                        color: Qt.rgba(tone.r, tone.g, tone.b, 0.12)
-                        Label {
-                            id: badgeLabel
-                            objectName: "balanceReasonLabel"
-                            anchors.centerIn: parent
-                            width: Math.min(implicitWidth, badge.parent.width - 16)
-                            text: row.view.reasonKey.length > 0 ? qsTrId(row.view.reasonKey) : row.view.reasonText
-                            font.pixelSize: 12
-                            font.weight: Font.DemiBold
-                            color: badge.tone
-                            elide: Text.ElideRight
-                        }
+                        width: Math.min(parent.width, implicitWidth)
+                        labelKey: row.reasonKey
+                        text: row.reasonText
+                        tone: row.reasonTone
                     }
                 }
 
@@ -297,13 +194,13 @@ Page {
                     spacing: 2
                     Label {
                         objectName: "balanceRowDelta"
-                        text: row.view.delta + " " + qsTrId("cardBalanceUnit")
+                        text: row.delta + " " + qsTrId("cardBalanceUnit")
                         font.weight: Font.DemiBold
-                        color: row.view.credit ? Theme.success : Theme.error
+                        color: row.credit ? Theme.success : Theme.error
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: qsTrId("balanceRowBalanceAfter") + ": " + row.view.balanceAfter
+                        text: qsTrId("balanceRowBalanceAfter") + ": " + row.balanceAfter
                         font.pixelSize: 12
                         color: Theme.textOnSurfaceVariant
                         elide: Text.ElideRight
@@ -312,37 +209,12 @@ Page {
 
                 Label {
                     objectName: "balanceRowTime"
-                    text: row.view.time
+                    text: row.time
                     font.pixelSize: 12
                     color: Theme.textOnSurfaceVariant
                 }
             }
         }
-
-        footer: Item {
-            width: list.width
-            implicitHeight: controller.hasMore ? 72 : 24
-            BusyIndicator {
-                anchors.centerIn: parent
-                visible: controller.hasMore && controller.loadingMore
-                running: visible
-            }
-            IconTextButton {
-                objectName: "balanceLoadMore"
-                anchors.centerIn: parent
-                visible: controller.hasMore && !controller.loadingMore
-                iconName: "expand_more"
-                text: qsTrId("balanceHistoryLoadMore")
-                implicitHeight: 40
-                leftPadding: 20
-                rightPadding: 24
-                background: Rectangle {
-                    radius: height / 2
-                    color: parent.hovered ? Theme.surfaceContainer : "transparent"
-                    border.color: Theme.outline
-                }
-                onClicked: controller.loadMoreHistory()
-            }
-        }
+        // qmllint enable unqualified
     }
 }

@@ -194,7 +194,12 @@ std::optional<QString> formatApiTime(const QJsonValue& value)
     const auto local = apiLocalTime(trimmed);
     if (!local)
         return trimmed;
-    return local->toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    return formatLocalDateTime(*local);
+}
+
+QString formatLocalDateTime(const QDateTime& time)
+{
+    return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
 QString apiInstant(const QDateTime& instant)

@@ -21,6 +21,9 @@ std::optional<QDateTime> apiLocalTime(const QString& text);
 // blank value; a text that does not parse is shown trimmed as it is.
 std::optional<QString> formatApiTime(const QJsonValue& value);
 
+// How every screen shows a point in time: DD.MM.YYYY HH:mm in local time, 24-hour clock.
+QString formatLocalDateTime(const QDateTime& time);
+
 // The text sent for a point in time: UTC, ISO 8601, always three fraction digits, trailing "Z".
 QString apiInstant(const QDateTime& instant);
 

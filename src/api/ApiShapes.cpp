@@ -71,6 +71,16 @@ PaginatedResponse<QJsonObject> page(const ApiResponse& response)
     }
 }
 
+ListPage listPage(const ApiResponse& response, ListPage::Rows rows)
+{
+    const QJsonObject body = bodyObject(response);
+    try {
+        return ListPage::fromBody(body, rows);
+    } catch (const RecordReadError& error) {
+        throw ApiException::unexpectedResponse(QString::fromUtf8(error.what()));
+    }
+}
+
 QJsonObject tolerantRecord(const ApiResponse& response)
 {
     if (!response.isJson || !response.json.isObject())

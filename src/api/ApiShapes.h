@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApiTransport.h"
+#include "ListPage.h"
 #include "PaginatedResponse.h"
 
 #include <QJsonObject>
@@ -23,6 +24,8 @@ QList<QJsonObject> lenientRecordList(const ApiResponse& response);
 QJsonObject nestedRecord(const ApiResponse& response, const QString& key);
 // The body read as one page of records.
 PaginatedResponse<QJsonObject> page(const ApiResponse& response);
+// The body read as one page of a list, with the members beside the rows kept for the caller.
+ListPage listPage(const ApiResponse& response, ListPage::Rows rows = ListPage::Rows::optional);
 // Never fails: `data` when it is an object, else the body when it is an object, else an empty object.
 QJsonObject tolerantRecord(const ApiResponse& response);
 

@@ -30,9 +30,9 @@ public:
     // Balance
     // GET /v1/balance, the whole body.
     QCoro::Task<QJsonObject> getBalance();
-    // GET /v1/panel/balance/history, one page of 30, the whole body.
-    QCoro::Task<QJsonObject> getBalanceHistory(std::optional<QString> reason = std::nullopt,
-                                               std::optional<QString> cursor = std::nullopt);
+    // GET /v1/panel/balance/history, one page of 30.
+    QCoro::Task<ListPage> getBalanceHistory(std::optional<QString> reason = std::nullopt,
+                                            std::optional<QString> cursor = std::nullopt);
 
 private:
     ApiClient* _client;

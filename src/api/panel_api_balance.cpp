@@ -13,14 +13,14 @@ QCoro::Task<QJsonObject> PanelApi::getBalance()
     co_return wholeBody(response);
 }
 
-QCoro::Task<QJsonObject> PanelApi::getBalanceHistory(std::optional<QString> reason,
-                                                     std::optional<QString> cursor)
+QCoro::Task<ListPage> PanelApi::getBalanceHistory(std::optional<QString> reason,
+                                                  std::optional<QString> cursor)
 {
     const QueryItems query =
         QueryBuilder().add("cursor", cursor).addNonEmpty("reason", reason).add("per_page", historyPageSize);
     ApiRequest request = ApiRequest::get(panelPath(QStringLiteral("/balance/history")), query);
     const ApiResponse response = co_await _client->send(std::move(request));
-    co_return wholeBody(response);
+    co_return listPage(response);
 }
 
 } // namespace kalvento

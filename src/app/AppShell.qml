@@ -2,18 +2,20 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
+import Kalvento.App
 
 // The signed-in main window: title bar, drawer of sections, and the current section's screen.
 Page {
     id: shell
     objectName: "appShell"
+    required property AppServices services
     property var user: ({})
 
     ShellController {
         id: controller
-        services: AppServices
+        services: shell.services
         user: shell.user
     }
 
@@ -30,7 +32,7 @@ Page {
     Timer {
         interval: 2000
         running: true
-        onTriggered: if (AppServices.updatePrompt) AppServices.updatePrompt.showIfAvailable(shell)
+        onTriggered: shell.services.updatePrompt.showIfAvailable(shell)
     }
 
     header: ToolBar {
@@ -41,16 +43,20 @@ Page {
             IconToolButton {
                 objectName: "drawerButton"
                 iconName: "menu"
+                toolTip: qsTrId("commonMenu")
                 onClicked: drawer.open()
             }
             Label {
                 objectName: "shellTitle"
                 Layout.fillWidth: true
-                text: qsTrId(controller.currentSection.labelKey)
+                text: qsTrId(controller.currentLabelKey)
                 font.pixelSize: 20
                 elide: Text.ElideRight
             }
-            LanguageButton { objectName: "shellLanguageButton" }
+            LanguageButton {
+                objectName: "shellLanguageButton"
+                localeState: shell.services.localeState
+            }
             IconToolButton {
                 objectName: "shellLogoutButton"
                 iconName: "logout"
@@ -86,7 +92,7 @@ Page {
                         text: "message"
                         font.family: Theme.iconFontFamily
                         font.pixelSize: 24
-                        color: "white"
+                        color: Theme.textOnPrimary
                     }
                 }
                 ColumnLayout {
@@ -117,6 +123,8 @@ Page {
                 Layout.fillHeight: true
                 clip: true
                 model: controller.sections
+                // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+                // qmllint disable unqualified
                 delegate: Column {
                     id: entry
                     required property var modelData
@@ -130,13 +138,14 @@ Page {
                         Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.outlineVariant }
                     }
                     ItemDelegate {
+                        id: sectionEntry
                         objectName: "section_" + entry.modelData.name
                         width: parent.width
                         highlighted: entry.index === controller.currentIndex
                         font.capitalization: Font.MixedCase
                         background: Rectangle {
-                            color: parent.highlighted ? Qt.rgba(1, 0.533, 0, 0.10)
-                                                      : parent.hovered ? Theme.surfaceContainer : "transparent"
+                            color: sectionEntry.highlighted ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.10)
+                                                            : sectionEntry.hovered ? Theme.surfaceContainer : "transparent"
                         }
                         contentItem: RowLayout {
                             spacing: 16
@@ -156,6 +165,7 @@ Page {
                         onClicked: shell.openSection(entry.modelData.name)
                     }
                 }
+                // qmllint enable unqualified
                 ScrollIndicator.vertical: ScrollIndicator {}
             }
 
@@ -186,7 +196,8 @@ Page {
             id: setupNotice
             objectName: "twoFactorSetupNotice"
             Layout.fillWidth: true
-            visible: controller.setupNoticeWanted && !Qt.inputMethod.visible
+            // The on-screen keyboard's state (Qt.inputMethod is untyped for this Qt's qmllint).
+            visible: controller.setupNoticeWanted && !Qt.inputMethod.visible // qmllint disable type
             Layout.preferredHeight: Math.min(noticeContent.implicitHeight + 24, shell.height / 2)
             color: Theme.secondaryContainer
             Accessible.role: Accessible.AlertMessage
@@ -222,7 +233,7 @@ Page {
                             highlighted: true
                             iconName: "open_in_new"
                             text: qsTrId("twoFactorSetupOpenWeb")
-                            onClicked: AppServices.openPanelPage("/ayarlar/iki-adimli-dogrulama")
+                            onClicked: shell.services.openPanelPage("/ayarlar/iki-adimli-dogrulama")
                         }
                     }
                     IconToolButton {
@@ -236,15 +247,19 @@ Page {
             }
         }
 
+        // A section's screen is built only when the section is opened, so start-up does not grow
+        // with the number of sections. A new section is built fresh; the same one keeps its screen.
         Loader {
             id: sectionLoader
             objectName: "sectionBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // A new source builds the section fresh; the same section keeps its screen.
-            source: controller.currentSection.screen.length > 0 ? controller.currentSection.screen
-                                                                : "qrc:/Kalvento/App/SectionTitle.qml"
-            onLoaded: if (item.hasOwnProperty("shell")) item.shell = controller
+            readonly property string screen: controller.currentScreen.length > 0 ? controller.currentScreen
+                                                                                 : "qrc:/Kalvento/App/SectionTitle.qml"
+            function build() { setSource(screen, { services: shell.services }) }
+            onScreenChanged: build()
+            Component.onCompleted: build()
+            onLoaded: if (item instanceof SectionTitle) item.shell = controller
         }
     }
 

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 
-// The root window: theme, the page stack driven by the Navigator, and the snack-bar host.
+// The root window: theme, the page stack driven by the Navigator, and the snack-bar host. Every page
+// it shows gets the services as its required property.
 ApplicationWindow {
     id: window
     objectName: "rootWindow"
@@ -15,11 +16,19 @@ ApplicationWindow {
     minimumHeight: 560
     visible: true
 
-    Material.theme: Material.Light
+    required property AppServices services
+
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary
     Material.accent: Theme.primary
     Material.background: Theme.surface
     font.family: Theme.fontFamily
+
+    function withServices(properties: var): var {
+        const all = Object.assign({}, properties)
+        all.services = window.services
+        return all
+    }
 
     StackView {
         id: pages
@@ -28,28 +37,56 @@ ApplicationWindow {
     }
 
     Connections {
-        target: AppServices.navigator
-        function onReplaceTopRequested(page, properties) {
+        target: window.services.navigator
+        function onReplaceTopRequested(page: string, properties: var) {
             if (pages.depth === 0)
-                pages.push(page, properties, StackView.Immediate)
+                pages.push(page, window.withServices(properties), StackView.Immediate)
             else
-                pages.replace(page, properties)
+                pages.replace(page, window.withServices(properties))
         }
-        function onReplaceAllRequested(page, properties) {
+        function onReplaceAllRequested(page: string, properties: var) {
             pages.clear(StackView.Immediate)
-            pages.push(page, properties, StackView.Immediate)
+            pages.push(page, window.withServices(properties), StackView.Immediate)
+        }
+        function onPushRequested(page: string, properties: var) {
+            pages.push(page, window.withServices(properties))
+        }
+        function onBackRequested() { pages.pop() }
+    }
+
+    // Back from a pushed page: Alt+Left, the Back key and the mouse's back button. Escape is left to
+    // the topmost popup, so it never throws a pushed page and its typed text away.
+    Shortcut {
+        sequences: ["Alt+Left", "Back"]
+        enabled: window.services.navigator.canGoBack
+        onActivated: window.services.navigator.back()
+    }
+    // Above the pages, so the back button is seen whatever lies under the pointer; other buttons pass.
+    Item {
+        anchors.fill: parent
+        z: 1
+        TapHandler {
+            acceptedButtons: Qt.BackButton
+            enabled: window.services.navigator.canGoBack
+            onTapped: window.services.navigator.back()
         }
     }
 
     Connections {
         target: window
-        enabled: AppServices.navigator.waitingForFrame
+        enabled: window.services.navigator.waitingForFrame
         // afterAnimating comes on this thread once per frame; frameSwapped may come from the render thread.
-        function onAfterAnimating() { Qt.callLater(AppServices.navigator.frameDrawn) }
+        function onAfterAnimating() { frameDrawn.restart() }
+    }
+    // Tells the navigator once the frame is out, outside the frame's own processing.
+    Timer {
+        id: frameDrawn
+        interval: 0
+        onTriggered: window.services.navigator.frameDrawn()
     }
 
     SnackBarView {
-        host: AppServices.snackBarHost
+        host: window.services.snackBarHost
         z: 100
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -58,13 +95,13 @@ ApplicationWindow {
 
     UpdateDialog {
         anchors.fill: parent
-        prompt: AppServices.updatePrompt
+        prompt: window.services.updatePrompt
     }
 
     Connections {
-        target: AppServices.localeState
-        function onChooseFailed(message) { AppServices.snackBarHost.showError(message) }
+        target: window.services.localeState
+        function onChooseFailed(message: string) { window.services.snackBarHost.showError(message) }
     }
 
-    Component.onCompleted: AppServices.start()
+    Component.onCompleted: services.start()
 }

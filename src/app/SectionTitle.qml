@@ -1,14 +1,17 @@
 import QtQuick
 import QtQuick.Controls
+import Kalvento.Core
 import Kalvento.App
 
 // The body of a section whose screen does not exist yet: its title only.
 Item {
-    property var shell
+    id: root
+    required property AppServices services
+    property ShellController shell
 
     Label {
         anchors.centerIn: parent
-        text: parent.shell ? qsTrId(parent.shell.currentSection.labelKey) : ""
+        text: root.shell ? qsTrId(root.shell.currentLabelKey) : ""
         font.pixelSize: 24
         color: Theme.textOnSurfaceVariant
     }

@@ -20,6 +20,9 @@ class ShellController : public QObject {
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(QVariantMap currentSection READ currentSection NOTIFY currentIndexChanged)
+    Q_PROPERTY(QString currentLabelKey READ currentLabelKey NOTIFY currentIndexChanged)
+    // The address of the current section's screen; empty until the section has one.
+    Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY currentIndexChanged)
     Q_PROPERTY(bool setupNoticeWanted READ setupNoticeWanted NOTIFY setupNoticeChanged)
 public:
     static constexpr qint64 expiryWarningWindowMs = 72LL * 3600 * 1000;
@@ -33,6 +36,8 @@ public:
     QVariantList sections() const;
     int currentIndex() const { return _currentIndex; }
     QVariantMap currentSection() const;
+    QString currentLabelKey() const { return currentSection().value("labelKey").toString(); }
+    QString currentScreen() const { return currentSection().value("screen").toString(); }
     // The user must still set up two-factor and has not closed the notice.
     bool setupNoticeWanted() const;
 

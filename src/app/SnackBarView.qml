@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Controls.Material
+import Kalvento.Core
 
 // Shows the snack bar that SnackBarHost holds, at the bottom of the window.
 Rectangle {
     id: root
-    required property var host
+    required property SnackBarHost host
 
     objectName: "snackBar"
     visible: host.visible

@@ -3076,5 +3076,17 @@
         <source>auditFilterClear</source>
         <translation>Filter zurücksetzen</translation>
     </message>
+    <message id="commonBack">
+        <source>commonBack</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="commonFieldTooLong">
+        <source>commonFieldTooLong</source>
+        <translation>Höchstens %1 Zeichen.</translation>
+    </message>
+    <message id="commonMenu">
+        <source>commonMenu</source>
+        <translation>Menü</translation>
+    </message>
 </context>
 </TS>

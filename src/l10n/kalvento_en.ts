@@ -3076,5 +3076,17 @@
         <source>auditFilterClear</source>
         <translation>Clear filters</translation>
     </message>
+    <message id="commonBack">
+        <source>commonBack</source>
+        <translation>Back</translation>
+    </message>
+    <message id="commonFieldTooLong">
+        <source>commonFieldTooLong</source>
+        <translation>At most %1 characters.</translation>
+    </message>
+    <message id="commonMenu">
+        <source>commonMenu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 </TS>

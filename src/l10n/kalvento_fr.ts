@@ -3076,5 +3076,17 @@
         <source>auditFilterClear</source>
         <translation>Effacer les filtres</translation>
     </message>
+    <message id="commonBack">
+        <source>commonBack</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="commonFieldTooLong">
+        <source>commonFieldTooLong</source>
+        <translation>%1 caractères au maximum.</translation>
+    </message>
+    <message id="commonMenu">
+        <source>commonMenu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 </TS>

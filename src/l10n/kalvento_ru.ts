@@ -3076,5 +3076,17 @@
         <source>auditFilterClear</source>
         <translation>Сбросить фильтры</translation>
     </message>
+    <message id="commonBack">
+        <source>commonBack</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="commonFieldTooLong">
+        <source>commonFieldTooLong</source>
+        <translation>Максимум символов: %1.</translation>
+    </message>
+    <message id="commonMenu">
+        <source>commonMenu</source>
+        <translation>Меню</translation>
+    </message>
 </context>
 </TS>

@@ -3076,5 +3076,17 @@
         <source>auditFilterClear</source>
         <translation>Filtreleri temizle</translation>
     </message>
+    <message id="commonBack">
+        <source>commonBack</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="commonFieldTooLong">
+        <source>commonFieldTooLong</source>
+        <translation>En fazla %1 karakter.</translation>
+    </message>
+    <message id="commonMenu">
+        <source>commonMenu</source>
+        <translation>Menü</translation>
+    </message>
 </context>
 </TS>

@@ -1,21 +1,15 @@
 #include "AppServices.h"
 #include "BuildConfig.h"
 #include "LocaleState.h"
+#include "QmlModules.h"
 
 #include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(Kalvento_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_SignInPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_MessagingPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_AccountPlugin)
 
 namespace {
 
@@ -69,18 +63,13 @@ int main(int argc, char* argv[])
     loadEmbeddedFonts();
 
     kalvento::AppServices services(kalvento::AppConfig{*endpoints, {}});
-    kalvento::AppServices::setInstance(&services);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // The root window hands the services on to every page it shows.
+    engine.setInitialProperties({{QStringLiteral("services"), QVariant::fromValue(&services)}});
     // A language change relabels every visible text at once.
-    const auto applyLocale = [&engine, &services] {
-        // Qt.uiLanguage tells components such as the date picker which language to format in.
-        engine.setUiLanguage(services.localeState()->locale());
-        engine.retranslate();
-    };
-    applyLocale();
-    QObject::connect(services.localeState(), &kalvento::LocaleState::localeChanged, &engine, applyLocale);
+    services.localeState()->applyTo(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/Kalvento/App/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

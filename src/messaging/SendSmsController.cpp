@@ -1,9 +1,7 @@
 #include "SendSmsController.h"
 
-#include "ApiException.h"
-#include "ApiMessages.h"
+#include "ApiDates.h"
 #include "JsonValues.h"
-#include "LocaleState.h"
 #include "PanelApi.h"
 #include "Recipients.h"
 
@@ -11,27 +9,11 @@
 
 namespace kalvento {
 
-SendSmsController::SendSmsController(QObject* parent) : SendSmsController(nullptr, parent) {}
-
-SendSmsController::SendSmsController(AppServices* services, QObject* parent) : QObject(parent)
+SendSmsController::SendSmsController(AppServices* services, QObject* parent)
+    : ScreenController(services, parent)
 {
     connect(&_countdown, &RetryCountdown::remainingChanged, this, &SendSmsController::_changed);
-    setServices(services);
-    _rebuildTexts();
-}
-
-void SendSmsController::setServices(AppServices* services)
-{
-    if (_services == services)
-        return;
-    disconnect(_localeConnection);
-    _services = services;
-    if (services)
-        _localeConnection = connect(services->localeState(), &LocaleState::localeChanged, this, [this] {
-            _rebuildTexts();
-            emit textsChanged();
-        });
-    emit servicesChanged();
+    connect(this, &ScreenController::busyChanged, this, &SendSmsController::_changed);
 }
 
 void SendSmsController::load()
@@ -89,8 +71,7 @@ void SendSmsController::setSendLater(bool later)
 
 QString SendSmsController::scheduledAtText() const
 {
-    return _scheduledAt ? _scheduledAt->toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
-                        : QString();
+    return _scheduledAt ? formatLocalDateTime(*_scheduledAt) : QString();
 }
 
 bool SendSmsController::insufficientBalance() const
@@ -129,7 +110,10 @@ void SendSmsController::chooseScheduledAt(QDate date, int hour, int minute)
     const QTime time(hour, minute);
     if (!date.isValid() || !time.isValid())
         return;
-    _scheduledAt = QDateTime(date, time);
+    // The service takes times up to 730 days ahead; the last day ends at that minute, not at midnight.
+    QDateTime latest = _now().addSecs(latestScheduleSeconds);
+    latest.setTime(QTime(latest.time().hour(), latest.time().minute()));
+    _scheduledAt = std::min(QDateTime(date, time), latest);
     emit scheduleChanged();
     _changed();
 }
@@ -142,46 +126,50 @@ int SendSmsController::filteredCursorPosition(const QString& text, int cursor)
 
 void SendSmsController::_changed()
 {
-    _rebuildTexts();
     emit derivedChanged();
-    emit textsChanged();
 }
 
-void SendSmsController::_rebuildTexts()
+UiText SendSmsController::subtitle() const
 {
-    const qint64 available = availableBalance();
-    const qint64 needed = neededCredit();
-    Texts t;
-    t.subtitle = _balanceLoading ? qtTrId("commonLoading") : qtTrId("sendSmsSubtitle").arg(available);
-    t.counter = QStringLiteral("%1 %2 · %3 %4 · %5")
-                    .arg(QString::number(characters()), qtTrId("sendSmsCharUnit"), QString::number(parts()),
-                         qtTrId("sendSmsPartsUnit"), encoding());
-    t.charLimit = qtTrId("sendSmsCharLimit").arg(charLimit());
-    t.recipientCount =
-        _recipientCount > 0 ? qtTrId("sendSmsRecipientsCount").arg(_recipientCount) : QString();
-    t.summaryNeeded = qtTrId("sendSmsSummaryParts").arg(needed);
-    t.summaryBalance = qtTrId("sendSmsSummaryParts").arg(available);
-    t.balanceWarning =
-        insufficientBalance()
-            ? qtTrId("sendSmsBalanceWarning").arg(QString::number(available), QString::number(needed))
-            : QString();
+    if (_balanceLoading)
+        return UiText::fromKey(QStringLiteral("commonLoading"));
+    return UiText::fromKey(QStringLiteral("sendSmsSubtitle"), {QString::number(availableBalance())});
+}
+
+UiText SendSmsController::balanceWarning() const
+{
+    if (!insufficientBalance())
+        return {};
+    return UiText::fromKey(QStringLiteral("sendSmsBalanceWarning"),
+                           {QString::number(availableBalance()), QString::number(neededCredit())});
+}
+
+UiText SendSmsController::submitLabel() const
+{
     if (secondsLeft() > 0)
-        t.submitLabel = qtTrId("authWaitSeconds").arg(secondsLeft());
-    else if (_sendLater)
-        t.submitLabel = _recipientCount > 0 ? qtTrId("scheduleSubmitWithCount").arg(_recipientCount)
-                                            : qtTrId("scheduleSubmitDefault");
-    else
-        t.submitLabel = _recipientCount > 0 ? qtTrId("sendSmsSubmitWithCount").arg(_recipientCount)
-                                            : qtTrId("sendSmsSubmitDefault");
-    t.bodyError = _bodyInvalid ? qtTrId("sendSmsMessageRequired") : QString();
-    t.recipientsError = _recipientsInvalid ? qtTrId("sendSmsRecipientsRequired") : QString();
-    _texts = std::move(t);
+        return UiText::fromKey(QStringLiteral("authWaitSeconds"), {QString::number(secondsLeft())});
+    const QString count = QString::number(_recipientCount);
+    if (_sendLater)
+        return _recipientCount > 0 ? UiText::fromKey(QStringLiteral("scheduleSubmitWithCount"), {count})
+                                   : UiText::fromKey(QStringLiteral("scheduleSubmitDefault"));
+    return _recipientCount > 0 ? UiText::fromKey(QStringLiteral("sendSmsSubmitWithCount"), {count})
+                               : UiText::fromKey(QStringLiteral("sendSmsSubmitDefault"));
+}
+
+UiText SendSmsController::bodyError() const
+{
+    return _bodyInvalid ? UiText::fromKey(QStringLiteral("sendSmsMessageRequired")) : UiText();
+}
+
+UiText SendSmsController::recipientsError() const
+{
+    return _recipientsInvalid ? UiText::fromKey(QStringLiteral("sendSmsRecipientsRequired")) : UiText();
 }
 
 void SendSmsController::_showError(const QString& text)
 {
-    if (_services)
-        _services->snackBarHost()->showError(text);
+    if (services())
+        services()->snackBarHost()->showError(text);
 }
 
 void SendSmsController::submit()
@@ -191,30 +179,44 @@ void SendSmsController::submit()
 
 QCoro::Task<void> SendSmsController::_loadBalance()
 {
-    QPointer<SendSmsController> self(this);
-    if (!_services)
+    if (!services())
         co_return;
     // A failed call or a value that is not a whole number counts as 0, which keeps the send locked
     // until a later reload succeeds.
-    qint64 available = 0;
-    try {
-        const QJsonObject balance = co_await _services->panelApi()->getBalance();
-        const QJsonValue value = balance.value("available");
-        if (value.isDouble() && value.toDouble() == double(value.toInteger()))
-            available = value.toInteger();
-    } catch (...) {
-    }
-    if (!self)
+    QCoro::Task<QJsonObject> request = services()->panelApi()->getBalance();
+    const FailureHandler onFailure = [this](const Failure&) {
+        _availableBalance = 0;
+        _balanceLoading = false;
+        _changed();
+    };
+    const std::optional<QJsonObject> balance =
+        co_await attempt(_balanceRequest, std::move(request), onFailure);
+    if (!balance)
         co_return;
-    _availableBalance = available;
+    const QJsonValue value = balance->value("available");
+    const bool whole = value.isDouble() && value.toDouble() == double(value.toInteger());
+    _availableBalance = whole ? value.toInteger() : 0;
     _balanceLoading = false;
     _changed();
 }
 
+void SendSmsController::_showSendFailure(const Failure& failure)
+{
+    // A 429 gets the rate-limit text (its countdown locks the button); another service error its
+    // message; anything else the unexpected-answer text.
+    if (failure.api && _countdown.startIfRateLimited(*failure.api))
+        _lastError = UiText::fromKey(QStringLiteral("apiErrorTooManyRequests"));
+    else
+        _lastError = failure.text;
+    _lastSendSucceeded = false;
+    _changed();
+    const QString shown = _lastError.resolved();
+    _showError(shown.isEmpty() ? qtTrId("sendSmsAllFailedSnack") : shown);
+}
+
 QCoro::Task<void> SendSmsController::_submit()
 {
-    QPointer<SendSmsController> self(this);
-    if (!_services || _sending || secondsLeft() > 0 || tooLong() || insufficientBalance())
+    if (!services() || _sending || secondsLeft() > 0 || tooLong() || insufficientBalance())
         co_return;
 
     _bodyInvalid = _body.trimmed().isEmpty();
@@ -242,52 +244,25 @@ QCoro::Task<void> SendSmsController::_submit()
         co_return;
     }
 
-    _sending = true;
-    _lastError.reset();
-    _changed();
-
+    _lastError = {};
     // Coroutine arguments are named values: GCC 12 destroys some temporaries passed to a coroutine twice.
     const std::optional<QDateTime> deliveryAt = scheduled ? _scheduledAt : std::nullopt;
     std::optional<QString> originator = _sender.trimmed();
     if (originator->isEmpty())
         originator.reset();
-    std::optional<qint64> queued;
-    QString errorText;
-    std::optional<qint64> retryAfter;
-    bool rateLimited = false;
-    try {
-        const QJsonObject result =
-            co_await _services->panelApi()->sendSms(_body, originator, recipients, deliveryAt);
-        const QJsonValue count = result.value("recipients_count");
-        // A number is truncated to a whole one; without one, the recipients sent are counted.
-        queued = (count.isDouble() ? jsonWholeNumber(count) : std::nullopt).value_or(recipients.size());
-    } catch (const ApiException& error) {
-        rateLimited = error.status == 429;
-        errorText = rateLimited ? ApiMessages::text("apiErrorTooManyRequests") : error.message();
-        retryAfter = error.retryAfterSeconds;
-    } catch (...) {
-        errorText = ApiMessages::text("apiErrorUnexpected");
-    }
-    if (!self)
+    QCoro::Task<QJsonObject> send =
+        services()->panelApi()->sendSms(_body, originator, recipients, deliveryAt);
+    const FailureHandler onFailure = [this](const Failure& failure) { _showSendFailure(failure); };
+    const std::optional<QJsonObject> result = co_await attempt(_sending, std::move(send), onFailure);
+    if (!result)
         co_return;
 
-    if (rateLimited) {
-        std::optional<int> interval;
-        if (retryAfter)
-            interval = int(std::clamp<qint64>(*retryAfter, -1, RetryCountdown::maximumSeconds));
-        _countdown.startRetryCountdown(interval);
-    }
-    _sending = false;
-    if (!queued) {
-        _lastSendSucceeded = false;
-        _lastError = errorText;
-        _changed();
-        _showError(errorText.isEmpty() ? qtTrId("sendSmsAllFailedSnack") : errorText);
-        co_return;
-    }
-
+    // A number is truncated to a whole one; without one, the recipients sent are counted.
+    const QJsonValue count = result->value("recipients_count");
+    const qint64 queued =
+        (count.isDouble() ? jsonWholeNumber(count) : std::nullopt).value_or(recipients.size());
     _lastSendSucceeded = true;
-    _lastError.reset();
+    _lastError = {};
     _sendLater = false;
     _scheduledAt.reset();
     setBody(QString());
@@ -295,11 +270,12 @@ QCoro::Task<void> SendSmsController::_submit()
     emit scheduleChanged();
     _changed();
 
+    QPointer<SendSmsController> self(this);
     co_await _loadBalance();
-    if (!self || !_services)
+    if (!self || !services())
         co_return;
-    _services->snackBarHost()->showSuccess(
-        (scheduled ? qtTrId("scheduleQueuedSnack") : qtTrId("sendSmsSuccessSnack")).arg(*queued));
+    services()->snackBarHost()->showSuccess(
+        (scheduled ? qtTrId("scheduleQueuedSnack") : qtTrId("sendSmsSuccessSnack")).arg(queued));
 }
 
 } // namespace kalvento

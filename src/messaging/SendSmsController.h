@@ -1,16 +1,11 @@
 #pragma once
 
-#include "AppServices.h"
 #include "RetryCountdown.h"
+#include "ScreenController.h"
 #include "SmsParts.h"
 
-#include <QCoroTask>
 #include <QDateTime>
-#include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -19,12 +14,11 @@ namespace kalvento {
 
 // The single SMS composer: the three fields, the live counter, recipient count, cost and balance
 // check, the delivery time, and the send itself. Everything shown is recomputed once per change
-// and read from properties; only the field that changed is measured again.
-class SendSmsController : public QObject, public QQmlParserStatus {
+// and read from properties; only the field that changed is measured again. Texts that depend on the
+// state are exposed as {key, args, text} maps, which the view resolves in the current language.
+class SendSmsController : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(kalvento::AppServices* services READ services WRITE setServices NOTIFY servicesChanged)
 
     Q_PROPERTY(QString body READ body WRITE setBody NOTIFY bodyChanged)
     Q_PROPERTY(
@@ -41,29 +35,24 @@ class SendSmsController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int charLimit READ charLimit NOTIFY derivedChanged)
     Q_PROPERTY(bool tooLong READ tooLong NOTIFY derivedChanged)
     Q_PROPERTY(int recipientCount READ recipientCount NOTIFY derivedChanged)
-    Q_PROPERTY(qint64 neededCredit READ neededCredit NOTIFY derivedChanged)
-    Q_PROPERTY(qint64 availableBalance READ availableBalance NOTIFY derivedChanged)
+    // Whole numbers; QML reads them as numbers.
+    Q_PROPERTY(double neededCredit READ neededCreditNumber NOTIFY derivedChanged)
+    Q_PROPERTY(double availableBalance READ availableBalanceNumber NOTIFY derivedChanged)
     Q_PROPERTY(bool balanceLoading READ balanceLoading NOTIFY derivedChanged)
     Q_PROPERTY(bool insufficientBalance READ insufficientBalance NOTIFY derivedChanged)
     Q_PROPERTY(bool legalNoticeAdded READ legalNoticeAdded NOTIFY derivedChanged)
-    Q_PROPERTY(bool sending READ sending NOTIFY derivedChanged)
+    Q_PROPERTY(bool sending READ sending NOTIFY busyChanged)
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY derivedChanged)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY derivedChanged)
     Q_PROPERTY(bool lastSendSucceeded READ lastSendSucceeded NOTIFY derivedChanged)
-    Q_PROPERTY(QString lastError READ lastError NOTIFY derivedChanged)
+    Q_PROPERTY(QVariantMap lastError READ lastErrorMap NOTIFY derivedChanged)
     Q_PROPERTY(bool showLastError READ showLastError NOTIFY derivedChanged)
 
-    // Texts in the interface language, rebuilt on every change and on a language change.
-    Q_PROPERTY(QString subtitleText READ subtitleText NOTIFY textsChanged)
-    Q_PROPERTY(QString counterText READ counterText NOTIFY textsChanged)
-    Q_PROPERTY(QString charLimitText READ charLimitText NOTIFY textsChanged)
-    Q_PROPERTY(QString recipientCountText READ recipientCountText NOTIFY textsChanged)
-    Q_PROPERTY(QString summaryNeededText READ summaryNeededText NOTIFY textsChanged)
-    Q_PROPERTY(QString summaryBalanceText READ summaryBalanceText NOTIFY textsChanged)
-    Q_PROPERTY(QString balanceWarningText READ balanceWarningText NOTIFY textsChanged)
-    Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY textsChanged)
-    Q_PROPERTY(QString bodyError READ bodyError NOTIFY textsChanged)
-    Q_PROPERTY(QString recipientsError READ recipientsError NOTIFY textsChanged)
+    Q_PROPERTY(QVariantMap subtitle READ subtitleMap NOTIFY derivedChanged)
+    Q_PROPERTY(QVariantMap balanceWarning READ balanceWarningMap NOTIFY derivedChanged)
+    Q_PROPERTY(QVariantMap submitLabel READ submitLabelMap NOTIFY derivedChanged)
+    Q_PROPERTY(QVariantMap bodyError READ bodyErrorMap NOTIFY derivedChanged)
+    Q_PROPERTY(QVariantMap recipientsError READ recipientsErrorMap NOTIFY derivedChanged)
 public:
     static constexpr const char* legalOptOutPlaceholder = "{{LEGAL_OPTOUT_LINK}}";
     static constexpr int maxSenderLength = 11;
@@ -72,11 +61,7 @@ public:
     static constexpr qint64 defaultLeadSeconds = 300;
     static constexpr qint64 latestScheduleSeconds = 63072000;
 
-    explicit SendSmsController(QObject* parent = nullptr);
-    explicit SendSmsController(AppServices* services, QObject* parent = nullptr);
-
-    AppServices* services() const { return _services; }
-    void setServices(AppServices* services);
+    explicit SendSmsController(AppServices* services = nullptr, QObject* parent = nullptr);
 
     QString body() const { return _body; }
     void setBody(const QString& body);
@@ -101,6 +86,8 @@ public:
     int recipientCount() const { return int(_recipientCount); }
     qint64 neededCredit() const { return kalvento::neededCredit(_metrics.parts, _recipientCount); }
     qint64 availableBalance() const { return _availableBalance.value_or(0); }
+    double neededCreditNumber() const { return double(neededCredit()); }
+    double availableBalanceNumber() const { return double(availableBalance()); }
     bool balanceLoading() const { return _balanceLoading; }
     bool insufficientBalance() const;
     bool legalNoticeAdded() const { return _legalNoticeAdded; }
@@ -108,69 +95,54 @@ public:
     int secondsLeft() const { return _countdown.remaining(); }
     bool canSubmit() const;
     bool lastSendSucceeded() const { return _lastSendSucceeded; }
-    QString lastError() const { return _lastError.value_or(QString()); }
-    bool showLastError() const { return _lastError.has_value() && !_lastSendSucceeded; }
+    const UiText& lastError() const { return _lastError; }
+    QVariantMap lastErrorMap() const { return _lastError.toMap(); }
+    bool showLastError() const { return !_lastError.isEmpty() && !_lastSendSucceeded; }
 
-    QString subtitleText() const { return _texts.subtitle; }
-    QString counterText() const { return _texts.counter; }
-    QString charLimitText() const { return _texts.charLimit; }
-    QString recipientCountText() const { return _texts.recipientCount; }
-    QString summaryNeededText() const { return _texts.summaryNeeded; }
-    QString summaryBalanceText() const { return _texts.summaryBalance; }
-    QString balanceWarningText() const { return _texts.balanceWarning; }
-    QString submitLabel() const { return _texts.submitLabel; }
-    QString bodyError() const { return _texts.bodyError; }
-    QString recipientsError() const { return _texts.recipientsError; }
+    // "Loading..." until the balance is known, then the available balance.
+    UiText subtitle() const;
+    UiText balanceWarning() const;
+    UiText submitLabel() const;
+    UiText bodyError() const;
+    UiText recipientsError() const;
+    QVariantMap subtitleMap() const { return subtitle().toMap(); }
+    QVariantMap balanceWarningMap() const { return balanceWarning().toMap(); }
+    QVariantMap submitLabelMap() const { return submitLabel().toMap(); }
+    QVariantMap bodyErrorMap() const { return bodyError().toMap(); }
+    QVariantMap recipientsErrorMap() const { return recipientsError().toMap(); }
 
     Q_INVOKABLE void submit();
     Q_INVOKABLE void appendLegalNotice();
     // Where the date and time pickers start: minimumDate, maximumDate, initialDate, hour, minute.
     Q_INVOKABLE QVariantMap schedulePickerStart() const;
-    // The delivery time from the picked day and time of day, in local time with seconds 0.
+    // The delivery time from the picked day and time of day, in local time with seconds 0; a time past
+    // the latest the service takes becomes that latest minute.
     Q_INVOKABLE void chooseScheduledAt(QDate date, int hour, int minute);
     // Where the cursor goes when the recipients field drops characters before it.
     Q_INVOKABLE static int filteredCursorPosition(const QString& text, int cursor);
 
     // Loads the balance; QML starts it when the screen is built.
     void load();
-    void classBegin() override {}
-    void componentComplete() override { load(); }
+    void start() override { load(); }
 
     // Tests fix the clock and shorten the countdown's second.
     void setClock(std::function<QDateTime()> now) { _now = std::move(now); }
     RetryCountdown& countdown() { return _countdown; }
 
 signals:
-    void servicesChanged();
     void bodyChanged();
     void recipientsTextChanged();
     void senderChanged();
     void scheduleChanged();
     void derivedChanged();
-    void textsChanged();
 
 private:
-    struct Texts {
-        QString subtitle;
-        QString counter;
-        QString charLimit;
-        QString recipientCount;
-        QString summaryNeeded;
-        QString summaryBalance;
-        QString balanceWarning;
-        QString submitLabel;
-        QString bodyError;
-        QString recipientsError;
-    };
-
     void _changed();
-    void _rebuildTexts();
     void _showError(const QString& text);
+    void _showSendFailure(const Failure& failure);
     QCoro::Task<void> _loadBalance();
     QCoro::Task<void> _submit();
 
-    QPointer<AppServices> _services;
-    QMetaObject::Connection _localeConnection;
     std::function<QDateTime()> _now = [] { return QDateTime::currentDateTime(); };
 
     QString _body;
@@ -184,13 +156,13 @@ private:
     bool _legalNoticeAdded = false;
     std::optional<qint64> _availableBalance;
     bool _balanceLoading = true;
-    bool _sending = false;
+    Busy _balanceRequest;
+    Busy _sending;
     bool _lastSendSucceeded = false;
-    std::optional<QString> _lastError;
+    UiText _lastError;
     bool _bodyInvalid = false;
     bool _recipientsInvalid = false;
     RetryCountdown _countdown;
-    Texts _texts;
 };
 
 } // namespace kalvento

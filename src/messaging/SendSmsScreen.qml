@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 import Kalvento.Messaging
 
@@ -11,20 +11,24 @@ Page {
     id: page
     objectName: "sendSmsScreen"
 
+    required property AppServices services
     // A text to start with, for example a template's.
     property string body: ""
-
-    readonly property color darkGreen: "#1B5E20"
-    readonly property color warningOrange: "#E65100"
 
     background: Rectangle { color: Theme.surface }
 
     SendSmsController {
         id: controller
-        services: AppServices
+        services: page.services
     }
 
-    Component.onCompleted: if (page.body.length > 0) controller.body = page.body
+    Component.onCompleted: {
+        if (page.body.length === 0)
+            return
+        controller.body = page.body
+        // A text to start with is carried on, not typed over.
+        bodyField.textArea.cursorPosition = bodyField.textArea.length
+    }
 
     // The pickers' starting points, taken when "Pick Date" is pressed.
     property var pickerStart: ({})
@@ -49,51 +53,6 @@ Page {
         font.pixelSize: 12
         color: Theme.textOnSurfaceVariant
         wrapMode: Text.Wrap
-    }
-
-    // A light box with a coloured bar at its left edge.
-    component NoticeBox: Rectangle {
-        id: box
-        property color accent
-        property color fill
-        property string icon
-        property string message
-        Layout.fillWidth: true
-        implicitHeight: noticeRow.implicitHeight + 24
-        radius: 8
-        color: fill
-        clip: true
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: message
-        Rectangle {
-            width: 4
-            height: parent.height
-            color: box.accent
-        }
-        RowLayout {
-            id: noticeRow
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 12
-            anchors.topMargin: 12
-            anchors.bottomMargin: 12
-            spacing: 10
-            Label {
-                visible: box.icon.length > 0
-                Layout.alignment: Qt.AlignTop
-                text: box.icon
-                font.family: Theme.iconFontFamily
-                font.pixelSize: 20
-                color: box.accent
-            }
-            Label {
-                objectName: box.objectName + "Text"
-                Layout.fillWidth: true
-                text: box.message
-                wrapMode: Text.Wrap
-                color: Theme.textOnSurface
-            }
-        }
     }
 
     component ModeChoice: RadioButton {
@@ -121,320 +80,318 @@ Page {
         }
     }
 
-    ScrollView {
+    FormColumn {
         id: scroll
         anchors.fill: parent
-        contentWidth: availableWidth
+        leadingSpace: 12
 
-        ColumnLayout {
-            id: column
-            width: Math.min(760, scroll.availableWidth - 48)
-            x: (scroll.availableWidth - width) / 2
-            spacing: 12
+        Label {
+            text: qsTrId("navSendSms")
+            font.pixelSize: 24
+            color: Theme.textOnSurface
+        }
+        Label {
+            objectName: "sendSmsSubtitle"
+            text: Texts.show(controller.subtitle)
+            color: Theme.textOnSurfaceVariant
+        }
 
-            Item { Layout.preferredHeight: 12 }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            FieldLabel {
+                Layout.fillWidth: true
+                text: qsTrId("sendSmsMessageLabel") + " *"
+            }
+            IconTextButton {
+                objectName: "sendSmsLegalNotice"
+                iconName: "shield"
+                flat: true
+                highlighted: true
+                enabled: !controller.legalNoticeAdded
+                text: controller.legalNoticeAdded ? qsTrId("sendSmsLegalNoticeAdded")
+                                                  : qsTrId("sendSmsLegalNoticeAdd")
+                onClicked: controller.appendLegalNotice()
+            }
+        }
 
+        OutlinedTextArea {
+            id: bodyField
+            objectName: "sendSmsBody"
+            Layout.fillWidth: true
+            minimumLines: 4
+            maximumLines: 5
+            font.family: "monospace"
+            font.pixelSize: 15
+            placeholderText: qsTrId("sendSmsMessagePlaceholder")
+            errorText: Texts.show(controller.bodyError)
+            // Nothing typed while a send runs could survive the success clear.
+            readOnly: controller.sending
+            text: controller.body
+            onTextChanged: controller.body = text
+            Component.onCompleted: textArea.focus = true
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
             Label {
-                text: qsTrId("navSendSms")
-                font.pixelSize: 24
-                color: Theme.textOnSurface
+                objectName: "sendSmsCounter"
+                Layout.fillWidth: true
+                text: controller.characters + " " + qsTrId("sendSmsCharUnit") + " · " + controller.parts
+                      + " " + qsTrId("sendSmsPartsUnit") + " · " + controller.encoding
+                font.pixelSize: 12
+                font.bold: controller.tooLong
+                color: controller.tooLong ? Theme.error : Theme.textOnSurfaceVariant
+                elide: Text.ElideRight
             }
             Label {
-                objectName: "sendSmsSubtitle"
-                text: controller.subtitleText
+                objectName: "sendSmsCharLimit"
+                text: qsTrId("sendSmsCharLimit").arg(controller.charLimit)
+                font.pixelSize: 12
                 color: Theme.textOnSurfaceVariant
             }
+        }
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                FieldLabel {
+        FieldLabel {
+            Layout.topMargin: 8
+            text: qsTrId("sendSmsRecipientsLabel") + " *"
+        }
+
+        OutlinedTextArea {
+            id: recipientsField
+            objectName: "sendSmsRecipients"
+            Layout.fillWidth: true
+            minimumLines: 4
+            maximumLines: 6
+            font.family: "monospace"
+            font.pixelSize: 15
+            textArea.inputMethodHints: Qt.ImhMultiLine | Qt.ImhNoPredictiveText
+            placeholderText: qsTrId("sendSmsRecipientsPlaceholder")
+            helperText: qsTrId("sendSmsRecipientsHint")
+            errorText: Texts.show(controller.recipientsError)
+            readOnly: controller.sending
+            // Refused characters are taken out again at once; the cursor keeps its place among the rest.
+            onTextChanged: {
+                if (text === controller.recipientsText)
+                    return
+                const typed = text
+                const cursor = controller.filteredCursorPosition(typed, textArea.cursorPosition)
+                controller.recipientsText = typed
+                if (typed !== controller.recipientsText) {
+                    if (text !== controller.recipientsText)
+                        text = controller.recipientsText
+                    textArea.cursorPosition = cursor
+                }
+            }
+            Connections {
+                target: controller
+                function onRecipientsTextChanged() {
+                    if (recipientsField.text !== controller.recipientsText)
+                        recipientsField.text = controller.recipientsText
+                }
+            }
+        }
+        Label {
+            objectName: "sendSmsRecipientCount"
+            visible: controller.recipientCount > 0
+            text: qsTrId("sendSmsRecipientsCount").arg(controller.recipientCount)
+            color: Theme.primary
+            font.pixelSize: 13
+            font.weight: Font.Medium
+        }
+
+        FieldLabel {
+            Layout.topMargin: 8
+            text: qsTrId("sendSmsSenderLabel")
+        }
+        OutlinedTextField {
+            id: senderField
+            objectName: "sendSmsSender"
+            Layout.fillWidth: true
+            placeholderText: qsTrId("sendSmsSenderPlaceholder")
+            limit: controller.maxSenderLength
+            readOnly: controller.sending
+            text: controller.sender
+            onTextChanged: controller.sender = text
+        }
+        HintLine { text: qsTrId("sendSmsSenderHint") }
+        HintLine { text: qsTrId("sendSmsSenderDefaultHint") }
+
+        FieldLabel {
+            Layout.topMargin: 8
+            text: qsTrId("scheduleSectionTitle")
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: scheduleColumn.implicitHeight + 16
+            radius: 8
+            color: "transparent"
+            border.color: Theme.outlineVariant
+
+            ColumnLayout {
+                id: scheduleColumn
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 0
+                enabled: !controller.sending
+                ButtonGroup { id: modeGroup }
+                ModeChoice {
+                    objectName: "scheduleModeNow"
+                    ButtonGroup.group: modeGroup
+                    text: qsTrId("scheduleModeNow")
+                    hint: qsTrId("scheduleModeNowHint")
+                    checked: !controller.sendLater
+                    onToggled: if (checked) controller.sendLater = false
+                }
+                ModeChoice {
+                    objectName: "scheduleModeLater"
+                    ButtonGroup.group: modeGroup
+                    text: qsTrId("scheduleModeLater")
+                    hint: qsTrId("scheduleModeLaterHint")
+                    checked: controller.sendLater
+                    onToggled: if (checked) controller.sendLater = true
+                }
+                Rectangle {
+                    visible: controller.sendLater
                     Layout.fillWidth: true
-                    text: qsTrId("sendSmsMessageLabel") + " *"
+                    Layout.topMargin: 4
+                    implicitHeight: 1
+                    color: Theme.outlineVariant
                 }
-                IconTextButton {
-                    objectName: "sendSmsLegalNotice"
-                    iconName: "shield"
-                    flat: true
-                    highlighted: true
-                    enabled: !controller.legalNoticeAdded
-                    text: controller.legalNoticeAdded ? qsTrId("sendSmsLegalNoticeAdded")
-                                                      : qsTrId("sendSmsLegalNoticeAdd")
-                    onClicked: controller.appendLegalNotice()
-                }
-            }
-
-            OutlinedTextArea {
-                id: bodyField
-                objectName: "sendSmsBody"
-                Layout.fillWidth: true
-                minimumLines: 4
-                maximumLines: 5
-                font.family: "monospace"
-                font.pixelSize: 15
-                placeholderText: qsTrId("sendSmsMessagePlaceholder")
-                errorText: controller.bodyError
-                text: controller.body
-                onTextChanged: controller.body = text
-                Component.onCompleted: textArea.focus = true
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-                Label {
-                    objectName: "sendSmsCounter"
+                RowLayout {
+                    visible: controller.sendLater
                     Layout.fillWidth: true
-                    text: controller.counterText
-                    font.pixelSize: 12
-                    font.bold: controller.tooLong
-                    color: controller.tooLong ? Theme.error : Theme.textOnSurfaceVariant
-                    elide: Text.ElideRight
-                }
-                Label {
-                    objectName: "sendSmsCharLimit"
-                    text: controller.charLimitText
-                    font.pixelSize: 12
-                    color: Theme.textOnSurfaceVariant
-                }
-            }
-
-            FieldLabel {
-                Layout.topMargin: 8
-                text: qsTrId("sendSmsRecipientsLabel") + " *"
-            }
-
-            OutlinedTextArea {
-                id: recipientsField
-                objectName: "sendSmsRecipients"
-                Layout.fillWidth: true
-                minimumLines: 4
-                maximumLines: 6
-                font.family: "monospace"
-                font.pixelSize: 15
-                textArea.inputMethodHints: Qt.ImhMultiLine | Qt.ImhNoPredictiveText
-                placeholderText: qsTrId("sendSmsRecipientsPlaceholder")
-                helperText: qsTrId("sendSmsRecipientsHint")
-                errorText: controller.recipientsError
-                // Refused characters are taken out again at once; the cursor keeps its place among the rest.
-                onTextChanged: {
-                    if (text === controller.recipientsText)
-                        return
-                    const typed = text
-                    const cursor = controller.filteredCursorPosition(typed, textArea.cursorPosition)
-                    controller.recipientsText = typed
-                    if (typed !== controller.recipientsText) {
-                        if (text !== controller.recipientsText)
-                            text = controller.recipientsText
-                        textArea.cursorPosition = cursor
-                    }
-                }
-                Connections {
-                    target: controller
-                    function onRecipientsTextChanged() {
-                        if (recipientsField.text !== controller.recipientsText)
-                            recipientsField.text = controller.recipientsText
-                    }
-                }
-            }
-            Label {
-                objectName: "sendSmsRecipientCount"
-                visible: controller.recipientCount > 0
-                text: controller.recipientCountText
-                color: Theme.primary
-                font.pixelSize: 13
-                font.weight: Font.Medium
-            }
-
-            FieldLabel {
-                Layout.topMargin: 8
-                text: qsTrId("sendSmsSenderLabel")
-            }
-            OutlinedTextField {
-                id: senderField
-                objectName: "sendSmsSender"
-                Layout.fillWidth: true
-                placeholderText: qsTrId("sendSmsSenderPlaceholder")
-                maximumLength: controller.maxSenderLength
-                text: controller.sender
-                onTextChanged: controller.sender = text
-            }
-            HintLine { text: qsTrId("sendSmsSenderHint") }
-            HintLine { text: qsTrId("sendSmsSenderDefaultHint") }
-
-            FieldLabel {
-                Layout.topMargin: 8
-                text: qsTrId("scheduleSectionTitle")
-            }
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: scheduleColumn.implicitHeight + 16
-                radius: 8
-                color: "transparent"
-                border.color: Theme.outlineVariant
-
-                ColumnLayout {
-                    id: scheduleColumn
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    spacing: 0
-                    ButtonGroup { id: modeGroup }
-                    ModeChoice {
-                        objectName: "scheduleModeNow"
-                        ButtonGroup.group: modeGroup
-                        text: qsTrId("scheduleModeNow")
-                        hint: qsTrId("scheduleModeNowHint")
-                        checked: !controller.sendLater
-                        onToggled: if (checked) controller.sendLater = false
-                    }
-                    ModeChoice {
-                        objectName: "scheduleModeLater"
-                        ButtonGroup.group: modeGroup
-                        text: qsTrId("scheduleModeLater")
-                        hint: qsTrId("scheduleModeLaterHint")
-                        checked: controller.sendLater
-                        onToggled: if (checked) controller.sendLater = true
-                    }
-                    Rectangle {
-                        visible: controller.sendLater
-                        Layout.fillWidth: true
-                        Layout.topMargin: 4
-                        implicitHeight: 1
-                        color: Theme.outlineVariant
-                    }
-                    RowLayout {
-                        visible: controller.sendLater
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 4
-                        spacing: 12
-                        Label {
-                            text: "event"
-                            font.family: Theme.iconFontFamily
-                            font.pixelSize: 22
-                            color: Theme.textOnSurfaceVariant
-                        }
-                        Label {
-                            objectName: "scheduledAtText"
-                            Layout.fillWidth: true
-                            text: controller.hasScheduledAt ? controller.scheduledAtText : qsTrId("scheduleNotSelected")
-                            color: controller.hasScheduledAt ? Theme.primary : Theme.error
-                            font.weight: Font.Medium
-                            elide: Text.ElideRight
-                        }
-                        Button {
-                            objectName: "schedulePick"
-                            flat: true
-                            highlighted: true
-                            font.capitalization: Font.MixedCase
-                            text: controller.hasScheduledAt ? qsTrId("scheduleChangeButton")
-                                                            : qsTrId("scheduleSelectButton")
-                            onClicked: page.pickScheduledAt()
-                        }
-                    }
-                }
-            }
-
-            Rectangle {
-                objectName: "sendSmsSummary"
-                visible: controller.neededCredit > 0
-                Layout.fillWidth: true
-                Layout.topMargin: 4
-                implicitHeight: summaryGrid.implicitHeight + 24
-                radius: 8
-                color: Theme.surfaceContainerHigh
-                GridLayout {
-                    id: summaryGrid
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    columns: 2
-                    rowSpacing: 6
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 4
+                    spacing: 12
                     Label {
-                        Layout.fillWidth: true
-                        text: qsTrId("sendSmsSummaryTotal")
-                        color: Theme.textOnSurfaceVariant
-                    }
-                    Label {
-                        objectName: "sendSmsSummaryNeeded"
-                        text: controller.summaryNeededText
-                        font.bold: true
-                        color: Theme.textOnSurface
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTrId("sendSmsSummaryBalance")
-                        color: Theme.textOnSurfaceVariant
-                    }
-                    Label {
-                        objectName: "sendSmsSummaryBalance"
-                        text: controller.summaryBalanceText
-                        font.bold: true
-                        color: controller.insufficientBalance ? Theme.error : page.darkGreen
-                    }
-                }
-            }
-
-            NoticeBox {
-                objectName: "sendSmsBalanceWarning"
-                visible: controller.insufficientBalance
-                accent: Theme.error
-                fill: Theme.errorContainer
-                icon: "warning"
-                message: controller.balanceWarningText
-            }
-
-            NoticeBox {
-                objectName: "sendSmsLastError"
-                visible: controller.showLastError
-                accent: page.warningOrange
-                fill: "#FFF3E0"
-                icon: "error_outline"
-                message: controller.lastError
-            }
-
-            Button {
-                id: submitButton
-                objectName: "sendSmsSubmit"
-                Layout.fillWidth: true
-                Layout.topMargin: 4
-                implicitHeight: 52
-                highlighted: true
-                enabled: controller.canSubmit
-                font.capitalization: Font.MixedCase
-                text: controller.submitLabel
-                onClicked: controller.submit()
-
-                contentItem: RowLayout {
-                    spacing: 8
-                    readonly property color textColor: submitButton.enabled ? Theme.textOnPrimary
-                                                                            : submitButton.Material.hintTextColor
-                    Item { Layout.fillWidth: true }
-                    BusyIndicator {
-                        visible: controller.sending
-                        running: visible
-                        Layout.preferredWidth: 20
-                        Layout.preferredHeight: 20
-                        Material.accent: Theme.textOnPrimary
-                    }
-                    Label {
-                        visible: !controller.sending
-                        text: controller.sendLater ? "schedule_send" : "send"
+                        text: "event"
                         font.family: Theme.iconFontFamily
-                        font.pixelSize: 18
-                        color: parent.textColor
+                        font.pixelSize: 22
+                        color: Theme.textOnSurfaceVariant
                     }
                     Label {
-                        objectName: "sendSmsSubmitLabel"
-                        text: submitButton.text
-                        font: submitButton.font
-                        color: parent.textColor
+                        objectName: "scheduledAtText"
+                        Layout.fillWidth: true
+                        text: controller.hasScheduledAt ? controller.scheduledAtText : qsTrId("scheduleNotSelected")
+                        color: controller.hasScheduledAt ? Theme.primary : Theme.error
+                        font.weight: Font.Medium
                         elide: Text.ElideRight
                     }
-                    Item { Layout.fillWidth: true }
+                    Button {
+                        objectName: "schedulePick"
+                        flat: true
+                        highlighted: true
+                        font.capitalization: Font.MixedCase
+                        text: controller.hasScheduledAt ? qsTrId("scheduleChangeButton")
+                                                        : qsTrId("scheduleSelectButton")
+                        onClicked: page.pickScheduledAt()
+                    }
                 }
             }
-
-            Item { Layout.preferredHeight: 24 }
         }
+
+        Rectangle {
+            objectName: "sendSmsSummary"
+            visible: controller.neededCredit > 0
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            implicitHeight: summaryGrid.implicitHeight + 24
+            radius: 8
+            color: Theme.surfaceContainerHigh
+            GridLayout {
+                id: summaryGrid
+                anchors.fill: parent
+                anchors.margins: 12
+                columns: 2
+                rowSpacing: 6
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTrId("sendSmsSummaryTotal")
+                    color: Theme.textOnSurfaceVariant
+                }
+                Label {
+                    objectName: "sendSmsSummaryNeeded"
+                    text: qsTrId("sendSmsSummaryParts").arg(controller.neededCredit)
+                    font.bold: true
+                    color: Theme.textOnSurface
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTrId("sendSmsSummaryBalance")
+                    color: Theme.textOnSurfaceVariant
+                }
+                Label {
+                    objectName: "sendSmsSummaryBalance"
+                    text: qsTrId("sendSmsSummaryParts").arg(controller.availableBalance)
+                    font.bold: true
+                    color: controller.insufficientBalance ? Theme.error : Theme.success
+                }
+            }
+        }
+
+        NoticeBox {
+            objectName: "sendSmsBalanceWarning"
+            Layout.fillWidth: true
+            visible: controller.insufficientBalance
+            tone: "error"
+            icon: "warning"
+            message: Texts.show(controller.balanceWarning)
+        }
+
+        NoticeBox {
+            objectName: "sendSmsLastError"
+            Layout.fillWidth: true
+            visible: controller.showLastError
+            tone: "warning"
+            icon: "error_outline"
+            message: Texts.show(controller.lastError)
+        }
+
+        Button {
+            id: submitButton
+            objectName: "sendSmsSubmit"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            implicitHeight: 52
+            highlighted: true
+            enabled: controller.canSubmit
+            font.capitalization: Font.MixedCase
+            text: Texts.show(controller.submitLabel)
+            Accessible.name: text
+            onClicked: controller.submit()
+
+            contentItem: RowLayout {
+                spacing: 8
+                readonly property color textColor: submitButton.enabled ? Theme.textOnPrimary
+                                                                        : submitButton.Material.hintTextColor
+                Item { Layout.fillWidth: true }
+                BusyIndicator {
+                    visible: controller.sending
+                    running: visible
+                    Layout.preferredWidth: 20
+                    Layout.preferredHeight: 20
+                    Material.accent: Theme.textOnPrimary
+                }
+                Label {
+                    visible: !controller.sending
+                    text: controller.sendLater ? "schedule_send" : "send"
+                    font.family: Theme.iconFontFamily
+                    font.pixelSize: 18
+                    color: parent.textColor
+                }
+                Label {
+                    objectName: "sendSmsSubmitLabel"
+                    text: submitButton.text
+                    font: submitButton.font
+                    color: parent.textColor
+                    elide: Text.ElideRight
+                }
+                Item { Layout.fillWidth: true }
+            }
+        }
+
+        Item { Layout.preferredHeight: 24 }
     }
 
     DatePickerDialog {

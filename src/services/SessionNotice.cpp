@@ -6,21 +6,26 @@
 
 namespace kalvento {
 
-QString sessionNoticeText(const AppLocalizations& catalogue, SessionNotice notice)
+const char* sessionNoticeKey(SessionNotice notice)
 {
     switch (notice) {
     case SessionNotice::expired:
-        return catalogue.text("sessionExpired");
+        return "sessionExpired";
     case SessionNotice::pendingApproval:
-        return catalogue.text("accountPendingApproval");
+        return "accountPendingApproval";
     case SessionNotice::suspended:
-        return catalogue.text("accountSuspended");
+        return "accountSuspended";
     case SessionNotice::interrupted:
-        return catalogue.text("signInInterrupted");
+        return "signInInterrupted";
     case SessionNotice::storageFailed:
-        return catalogue.text("signInStorageFailed");
+        break;
     }
-    return {};
+    return "signInStorageFailed";
+}
+
+QString sessionNoticeText(const AppLocalizations& catalogue, SessionNotice notice)
+{
+    return catalogue.text(sessionNoticeKey(notice));
 }
 
 QString sessionNoticeName(std::optional<SessionNotice> notice)

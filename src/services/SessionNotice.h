@@ -17,6 +17,8 @@ Q_ENUM_NS(SessionNotice)
 } // namespace SessionNoticeNs
 using SessionNoticeNs::SessionNotice;
 
+// The catalogue key of the notice's text.
+const char* sessionNoticeKey(SessionNotice notice);
 // The notice's text in the given catalogue.
 QString sessionNoticeText(const AppLocalizations& catalogue, SessionNotice notice);
 

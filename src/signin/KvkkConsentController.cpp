@@ -11,7 +11,7 @@ KvkkConsentController::KvkkConsentController(QObject* parent) : SignInScreenCont
 {
     for (auto signal : {&KvkkConsentController::acceptedChanged, &KvkkConsentController::expiredChanged})
         connect(this, signal, this, &KvkkConsentController::canSubmitChanged);
-    connect(this, &SignInScreenController::busyChanged, this, &KvkkConsentController::canSubmitChanged);
+    connect(this, &ScreenController::busyChanged, this, &KvkkConsentController::canSubmitChanged);
     connect(this, &SignInScreenController::secondsLeftChanged, this,
             &KvkkConsentController::canSubmitChanged);
 }
@@ -54,13 +54,13 @@ void KvkkConsentController::openPrivacyNotice()
         ExternalLink::launch(QUrl(services()->webAddress(QStringLiteral("/kvkk"))));
 }
 
-void KvkkConsentController::showFailure(const ApiException& error)
+void KvkkConsentController::showFailure(const Failure& failure)
 {
-    if (leaveForLoginIfFinal(error))
+    if (leaveForLoginIfFinal(failure))
         return;
-    showErrorLine(error, qtTrId("kvkkConsentExpired"));
+    showErrorLine(failure, QStringLiteral("kvkkConsentExpired"));
     // A refused consent token is final for this page.
-    if (error.status == 401) {
+    if (failure.status() == 401) {
         _expired = true;
         emit expiredChanged();
     }

@@ -5,7 +5,7 @@
 namespace kalvento {
 
 // The one-time personal-data consent step.
-class KvkkConsentController : public SignInScreenController {
+class KvkkConsentController : public kalvento::SignInScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString consentToken READ consentToken WRITE setConsentToken NOTIFY consentTokenChanged)
@@ -33,7 +33,7 @@ signals:
     void canSubmitChanged();
 
 protected:
-    void showFailure(const ApiException& error) override;
+    void showFailure(const Failure& failure) override;
 
 private:
     QString _consentToken;

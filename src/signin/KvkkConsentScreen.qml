@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 import Kalvento.SignIn
 
@@ -10,16 +10,17 @@ import Kalvento.SignIn
 Page {
     id: page
     objectName: "kvkkConsentScreen"
+    required property AppServices services
     property string consentToken: ""
 
     KvkkConsentController {
         id: controller
-        services: AppServices
+        services: page.services
         consentToken: page.consentToken
     }
 
     Shortcut {
-        sequences: [StandardKey.Back, "Esc"]
+        sequences: ["Alt+Left", "Back", "Esc"]
         onActivated: controller.back()
     }
 
@@ -76,6 +77,7 @@ Page {
                 onClicked: controller.openPrivacyNotice()
             }
             CheckBox {
+                id: acceptBox
                 objectName: "kvkkAccept"
                 Layout.fillWidth: true
                 text: qsTrId("kvkkConsentCheckbox")
@@ -83,8 +85,8 @@ Page {
                 checked: controller.accepted
                 onToggled: controller.accepted = checked
                 contentItem: Label {
-                    leftPadding: parent.indicator.width + parent.spacing
-                    text: parent.text
+                    leftPadding: acceptBox.indicator.width + acceptBox.spacing
+                    text: acceptBox.text
                     wrapMode: Text.Wrap
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -92,8 +94,8 @@ Page {
             Label {
                 objectName: "kvkkError"
                 Layout.fillWidth: true
-                visible: controller.error.length > 0
-                text: controller.error
+                visible: text.length > 0
+                text: Texts.show(controller.error)
                 color: Theme.error
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage

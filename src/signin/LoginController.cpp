@@ -15,9 +15,13 @@ void LoginController::setNotice(const QString& name)
     emit noticeChanged();
 }
 
+QString LoginController::noticeKey() const
+{
+    return _notice ? QString::fromLatin1(sessionNoticeKey(*_notice)) : QString();
+}
+
 QString LoginController::noticeText() const
 {
-    // Built per read so a language change shows at once.
     return _notice ? sessionNoticeText(AppLocalizations::lookup(ApiMessages::locale()), *_notice) : QString();
 }
 
@@ -27,7 +31,7 @@ void LoginController::submit(const QString& email, const QString& password)
         return;
     const QString trimmedEmail = email.trimmed();
     if (trimmedEmail.isEmpty() || password.isEmpty()) {
-        setError(qtTrId("loginGenericError"));
+        setError(UiText::fromKey(QStringLiteral("loginGenericError")));
         return;
     }
     if (_notice) {
@@ -39,15 +43,15 @@ void LoginController::submit(const QString& email, const QString& password)
     });
 }
 
-void LoginController::showFailure(const ApiException& error)
+void LoginController::showFailure(const Failure& failure)
 {
-    if (error.isAccountBlocked()) {
-        _notice = SignInFlow::noticeForBlockedCode(error.code.value_or(QString()));
+    if (failure.api && failure.api->isAccountBlocked()) {
+        _notice = SignInFlow::noticeForBlockedCode(failure.api->code.value_or(QString()));
         emit noticeChanged();
-        setError(QString());
+        setError({});
         return;
     }
-    showErrorLine(error, qtTrId("loginGenericError"));
+    showErrorLine(failure, QStringLiteral("loginGenericError"));
 }
 
 } // namespace kalvento

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 import Kalvento.SignIn
 
@@ -10,11 +10,12 @@ import Kalvento.SignIn
 Page {
     id: page
     objectName: "loginScreen"
+    required property AppServices services
     property string notice: ""
 
     LoginController {
         id: controller
-        services: AppServices
+        services: page.services
         notice: page.notice
     }
 
@@ -32,7 +33,10 @@ Page {
                 font.pixelSize: 20
                 elide: Text.ElideRight
             }
-            LanguageButton { objectName: "loginLanguageButton" }
+            LanguageButton {
+                objectName: "loginLanguageButton"
+                localeState: page.services.localeState
+            }
         }
     }
 
@@ -40,7 +44,7 @@ Page {
     Timer {
         interval: 2000
         running: true
-        onTriggered: if (AppServices.updatePrompt) AppServices.updatePrompt.showIfAvailable(page)
+        onTriggered: page.services.updatePrompt.showIfAvailable(page)
     }
 
     ScrollView {
@@ -57,8 +61,8 @@ Page {
             SessionNoticeBanner {
                 objectName: "loginNoticeBanner"
                 Layout.fillWidth: true
-                visible: controller.noticeText.length > 0
-                message: controller.noticeText
+                visible: controller.noticeKey.length > 0
+                message: controller.noticeKey.length > 0 ? qsTrId(controller.noticeKey) : ""
             }
             Label {
                 Layout.fillWidth: true
@@ -91,13 +95,13 @@ Page {
                 Material.foreground: Theme.primary
                 font.capitalization: Font.MixedCase
                 text: qsTrId("loginForgotPassword")
-                onClicked: AppServices.openPanelPage("/sifremi-unuttum")
+                onClicked: page.services.openPanelPage("/sifremi-unuttum")
             }
             Label {
                 objectName: "loginError"
                 Layout.fillWidth: true
-                visible: controller.error.length > 0
-                text: controller.error
+                visible: text.length > 0
+                text: Texts.show(controller.error)
                 color: Theme.error
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage
@@ -118,7 +122,7 @@ Page {
                 Material.foreground: Theme.primary
                 font.capitalization: Font.MixedCase
                 text: qsTrId("loginRegisterOnWeb")
-                onClicked: AppServices.openPanelPage("/register")
+                onClicked: page.services.openPanelPage("/register")
             }
         }
     }

@@ -3,33 +3,27 @@
 #include "ApiException.h"
 #include "SignInFlow.h"
 
-#include <algorithm>
-
 namespace kalvento {
 
-SignInScreenController::SignInScreenController(QObject* parent) : QObject(parent)
+namespace {
+// The step, then the next page for its answer; nothing more once the page that asked has gone.
+QCoro::Task<void> stepThenContinue(std::function<QCoro::Task<LoginResult>()> step, QPointer<QObject> page,
+                                   QPointer<SignInFlow> flow)
+{
+    LoginResult result = co_await step();
+    if (!page || !flow)
+        co_return;
+    co_await flow->continueSignIn(std::move(result));
+}
+} // namespace
+
+SignInScreenController::SignInScreenController(QObject* parent) : ScreenController(nullptr, parent)
 {
     connect(&_countdown, &RetryCountdown::remainingChanged, this,
             &SignInScreenController::secondsLeftChanged);
 }
 
-void SignInScreenController::setServices(AppServices* services)
-{
-    if (_services == services)
-        return;
-    _services = services;
-    emit servicesChanged();
-}
-
-void SignInScreenController::setBusy(bool busy)
-{
-    if (_busy == busy)
-        return;
-    _busy = busy;
-    emit busyChanged();
-}
-
-void SignInScreenController::setError(const QString& error)
+void SignInScreenController::setError(const UiText& error)
 {
     if (_error == error)
         return;
@@ -37,78 +31,46 @@ void SignInScreenController::setError(const QString& error)
     emit errorChanged();
 }
 
-bool SignInScreenController::leaveForLoginIfFinal(const ApiException& error)
+bool SignInScreenController::leaveForLoginIfFinal(const Failure& failure)
 {
-    if (!_services)
+    if (!services() || !failure.api)
         return false;
-    if (error.isAccountBlocked()) {
-        _services->signInFlow()->backToLogin(
-            SignInFlow::noticeForBlockedCode(error.code.value_or(QString())));
+    if (failure.api->isAccountBlocked()) {
+        services()->signInFlow()->backToLogin(
+            SignInFlow::noticeForBlockedCode(failure.api->code.value_or(QString())));
         return true;
     }
-    if (const auto* interrupted = dynamic_cast<const SignInInterruptedException*>(&error)) {
-        _services->signInFlow()->backToLogin(interrupted->storageFailure ? SessionNotice::storageFailed
-                                                                         : SessionNotice::interrupted);
+    if (const auto* interrupted = failure.as<SignInInterruptedException>()) {
+        services()->signInFlow()->backToLogin(interrupted->storageFailure ? SessionNotice::storageFailed
+                                                                          : SessionNotice::interrupted);
         return true;
     }
     return false;
 }
 
-void SignInScreenController::showErrorLine(const ApiException& error, const QString& unauthorizedText)
-{
-    if (error.status == 429) {
-        setError(qtTrId("apiErrorTooManyRequests"));
-        startCountdown(error.retryAfterSeconds);
-    } else if (error.status == 401) {
-        setError(unauthorizedText);
-    } else {
-        setError(error.message());
-    }
-}
-
-void SignInScreenController::startCountdown(std::optional<qint64> seconds)
+void SignInScreenController::showErrorLine(const Failure& failure, const QString& unauthorizedKey)
 {
     // The error line belongs to the 429; it goes when the wait is over.
-    std::optional<int> interval;
-    if (seconds)
-        interval = int(std::clamp<qint64>(*seconds, -1, RetryCountdown::maximumSeconds));
-    _countdown.startRetryCountdown(interval, [self = QPointer(this)] {
+    const auto clearError = [self = QPointer(this)] {
         if (self)
-            self->setError(QString());
-    });
+            self->setError({});
+    };
+    if (failure.api && _countdown.startIfRateLimited(*failure.api, clearError))
+        setError(UiText::fromKey(QStringLiteral("apiErrorTooManyRequests")));
+    else if (failure.status() == 401)
+        setError(UiText::fromKey(unauthorizedKey));
+    else
+        setError(failure.text);
 }
 
 QCoro::Task<void> SignInScreenController::runStep(std::function<QCoro::Task<LoginResult>()> step)
 {
-    QPointer<SignInScreenController> self(this);
-    QPointer<AppServices> services = _services;
-    if (!services)
+    if (!services())
         co_return;
-    setBusy(true);
-    setError(QString());
-    std::exception_ptr failure;
-    try {
-        LoginResult result = co_await step();
-        if (!self || !services)
-            co_return;
-        co_await services->signInFlow()->continueSignIn(std::move(result));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& error) {
-            showFailure(error);
-        } catch (const std::exception& other) {
-            showFailure(ApiException::unexpectedResponse(QString::fromUtf8(other.what())));
-        } catch (...) {
-            showFailure(ApiException::unexpectedResponse(QStringLiteral("unknown failure")));
-        }
-    }
-    setBusy(false);
+    setError({});
+    QCoro::Task<void> work = stepThenContinue(std::move(step), this, services()->signInFlow());
+    const FailureHandler onFailure = [this](const Failure& failure) { showFailure(failure); };
+    co_await attempt(_busy, std::move(work), onFailure);
 }
 
 } // namespace kalvento

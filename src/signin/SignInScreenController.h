@@ -1,65 +1,54 @@
 #pragma once
 
-#include "AppServices.h"
 #include "AuthApi.h"
 #include "RetryCountdown.h"
-
-#include <QCoroTask>
-#include <QObject>
-#include <QPointer>
-#include <QtQml/qqmlregistration.h>
+#include "ScreenController.h"
 
 #include <functional>
 
 namespace kalvento {
 
-class ApiException;
-
 // State shared by the three sign-in step screens: the running request, the error line and the
 // countdown after a 429 answer.
-class SignInScreenController : public QObject {
+class SignInScreenController : public kalvento::ScreenController {
     Q_OBJECT
-    Q_PROPERTY(kalvento::AppServices* services READ services WRITE setServices NOTIFY servicesChanged)
+    QML_ANONYMOUS
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    // The error line as {key, args, text}; empty when there is none.
+    Q_PROPERTY(QVariantMap error READ errorMap NOTIFY errorChanged)
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY secondsLeftChanged)
 public:
     explicit SignInScreenController(QObject* parent = nullptr);
 
-    AppServices* services() const { return _services; }
-    void setServices(AppServices* services);
     bool busy() const { return _busy; }
-    QString error() const { return _error; }
+    // The error line in the current language.
+    QString error() const { return _error.resolved(); }
+    QVariantMap errorMap() const { return _error.toMap(); }
     int secondsLeft() const { return _countdown.remaining(); }
     bool locked() const { return _busy || secondsLeft() > 0; }
 
 signals:
-    void servicesChanged();
-    void busyChanged();
     void errorChanged();
     void secondsLeftChanged();
 
 protected:
-    // Runs one sign-in step and hands its result to the flow; failures go to showFailure.
+    // Runs one sign-in step and hands its result to the flow; every failure goes to showFailure.
     QCoro::Task<void> runStep(std::function<QCoro::Task<LoginResult>()> step);
-    virtual void showFailure(const ApiException& error) = 0;
+    virtual void showFailure(const Failure& failure) = 0;
 
     // After the password step, a blocked account or an interrupted sign-in ends the attempt: back to
     // the login screen with the matching notice. Returns whether it did.
-    bool leaveForLoginIfFinal(const ApiException& error);
+    bool leaveForLoginIfFinal(const Failure& failure);
 
     // The error line for a step's failure: the wait after a 429 (with its countdown), the screen's own
     // text for a 401, otherwise the error's message.
-    void showErrorLine(const ApiException& error, const QString& unauthorizedText);
+    void showErrorLine(const Failure& failure, const QString& unauthorizedKey);
 
-    void setBusy(bool busy);
-    void setError(const QString& error);
-    void startCountdown(std::optional<qint64> seconds);
+    void setError(const UiText& error);
 
 private:
-    QPointer<AppServices> _services;
-    bool _busy = false;
-    QString _error;
+    Busy _busy;
+    UiText _error;
     RetryCountdown _countdown;
 };
 

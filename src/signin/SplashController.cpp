@@ -1,21 +1,13 @@
 #include "SplashController.h"
 
-#include "ApiException.h"
+#include "AuthApi.h"
 #include "SessionController.h"
 #include "SignInFlow.h"
 #include "TokenStorage.h"
 
 namespace kalvento {
 
-void SplashController::setServices(AppServices* services)
-{
-    if (_services == services)
-        return;
-    _services = services;
-    emit servicesChanged();
-}
-
-void SplashController::setError(const QString& error)
+void SplashController::setError(const UiText& error)
 {
     if (_error == error)
         return;
@@ -30,21 +22,33 @@ void SplashController::decide()
 
 void SplashController::logOut()
 {
-    if (_services)
-        _services->sessionController()->signOut(std::nullopt, true);
+    if (services())
+        services()->sessionController()->signOut(std::nullopt, true);
+}
+
+void SplashController::_showMeFailure(const Failure& failure)
+{
+    SessionController* session = services()->sessionController();
+    if (failure.status() == 401)
+        session->signOut(SessionNotice::expired, false);
+    else if (failure.api && failure.api->isAccountBlocked())
+        session->signOut(SignInFlow::noticeForBlockedCode(failure.api->code.value_or(QString())), true);
+    else
+        setError(failure.text); // the session stays: the user retries or logs out
 }
 
 QCoro::Task<void> SplashController::_decide()
 {
     QPointer<SplashController> self(this);
-    QPointer<AppServices> services = _services;
+    QPointer<AppServices> services = this->services();
     if (!services)
         co_return;
-    setError(QString());
+    setError({});
     SessionController* session = services->sessionController();
     TokenStorage* storage = services->tokenStorage();
     session->retryPendingRevokes();
 
+    // An unreadable store counts as no session.
     std::optional<QString> token;
     try {
         token = co_await storage->getToken();
@@ -69,31 +73,11 @@ QCoro::Task<void> SplashController::_decide()
         co_return;
     }
 
-    std::optional<ApiUser> user;
-    std::exception_ptr failure;
-    try {
-        user = co_await services->authApi()->me();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || !services)
+    QCoro::Task<ApiUser> me = services->authApi()->me();
+    const FailureHandler onFailure = [this](const Failure& failure) { _showMeFailure(failure); };
+    const std::optional<ApiUser> user = co_await attempt(_deciding, std::move(me), onFailure);
+    if (!user || !services)
         co_return;
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& error) {
-            if (error.status == 401) {
-                session->signOut(SessionNotice::expired, false);
-            } else if (error.isAccountBlocked()) {
-                session->signOut(SignInFlow::noticeForBlockedCode(error.code.value_or(QString())), true);
-            } else {
-                setError(error.message());
-            }
-        } catch (...) {
-            setError(qtTrId("apiErrorUnexpected"));
-        }
-        co_return;
-    }
     if (const auto notice = SignInFlow::blockedNoticeFor(*user)) {
         session->signOut(*notice, true);
         co_return;

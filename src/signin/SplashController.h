@@ -1,40 +1,35 @@
 #pragma once
 
-#include "AppServices.h"
-
-#include <QCoroTask>
-#include <QObject>
-#include <QPointer>
-#include <QtQml/qqmlregistration.h>
+#include "ScreenController.h"
 
 namespace kalvento {
 
 // Decides from the stored session whether to show the login screen or the shell.
-class SplashController : public QObject {
+class SplashController : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(kalvento::AppServices* services READ services WRITE setServices NOTIFY servicesChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    // {key, args, text} of a failed decision; empty while deciding.
+    Q_PROPERTY(QVariantMap error READ errorMap NOTIFY errorChanged)
 public:
-    using QObject::QObject;
+    using ScreenController::ScreenController;
 
-    AppServices* services() const { return _services; }
-    void setServices(AppServices* services);
-    QString error() const { return _error; }
+    // The error in the current language.
+    QString error() const { return _error.resolved(); }
+    QVariantMap errorMap() const { return _error.toMap(); }
 
     Q_INVOKABLE void decide();
     Q_INVOKABLE void logOut();
 
 signals:
-    void servicesChanged();
     void errorChanged();
 
 private:
     QCoro::Task<void> _decide();
-    void setError(const QString& error);
+    void _showMeFailure(const Failure& failure);
+    void setError(const UiText& error);
 
-    QPointer<AppServices> _services;
-    QString _error;
+    Busy _deciding;
+    UiText _error;
 };
 
 } // namespace kalvento

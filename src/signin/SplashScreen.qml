@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 import Kalvento.SignIn
 
@@ -10,10 +10,13 @@ import Kalvento.SignIn
 Page {
     id: page
     objectName: "splashScreen"
+    required property AppServices services
+
+    readonly property string errorText: Texts.show(controller.error)
 
     SplashController {
         id: controller
-        services: AppServices
+        services: page.services
     }
 
     // The decision runs once the first frame is up.
@@ -39,7 +42,7 @@ Page {
                 text: "message"
                 font.family: Theme.iconFontFamily
                 font.pixelSize: 48
-                color: "white"
+                color: Theme.textOnPrimary
             }
         }
         Label {
@@ -51,21 +54,21 @@ Page {
         BusyIndicator {
             objectName: "splashSpinner"
             Layout.alignment: Qt.AlignHCenter
-            visible: controller.error.length === 0
+            visible: page.errorText.length === 0
             running: visible
         }
         Label {
             objectName: "splashError"
             Layout.fillWidth: true
-            visible: controller.error.length > 0
-            text: controller.error
+            visible: text.length > 0
+            text: page.errorText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
         IconTextButton {
             objectName: "splashRetry"
             Layout.alignment: Qt.AlignHCenter
-            visible: controller.error.length > 0
+            visible: page.errorText.length > 0
             highlighted: true
             iconName: "refresh"
             text: qsTrId("commonRetry")
@@ -74,7 +77,7 @@ Page {
         Button {
             objectName: "splashLogout"
             Layout.alignment: Qt.AlignHCenter
-            visible: controller.error.length > 0
+            visible: page.errorText.length > 0
             flat: true
             Material.foreground: Theme.primary
             font.capitalization: Font.MixedCase

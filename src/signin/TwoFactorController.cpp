@@ -20,7 +20,7 @@ void TwoFactorController::toggleMode()
     _recoveryMode = !_recoveryMode;
     emit recoveryModeChanged();
     if (secondsLeft() == 0)
-        setError(QString());
+        setError({});
 }
 
 std::optional<QString> TwoFactorController::normalizedCode(const QString& value)
@@ -52,7 +52,7 @@ void TwoFactorController::submit(const QString& value)
     } else {
         const auto digits = normalizedCode(trimmed);
         if (!digits) {
-            setError(qtTrId("twoFactorInvalidCode"));
+            setError(UiText::fromKey(QStringLiteral("twoFactorInvalidCode")));
             return;
         }
         code = *digits;
@@ -69,11 +69,11 @@ void TwoFactorController::back()
         services()->signInFlow()->backToLogin();
 }
 
-void TwoFactorController::showFailure(const ApiException& error)
+void TwoFactorController::showFailure(const Failure& failure)
 {
-    if (leaveForLoginIfFinal(error))
+    if (leaveForLoginIfFinal(failure))
         return;
-    showErrorLine(error, qtTrId("twoFactorInvalidCode"));
+    showErrorLine(failure, QStringLiteral("twoFactorInvalidCode"));
 }
 
 } // namespace kalvento

@@ -5,7 +5,7 @@
 namespace kalvento {
 
 // The two-factor step: an authenticator code of six digits, or a recovery code.
-class TwoFactorController : public SignInScreenController {
+class TwoFactorController : public kalvento::SignInScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(
@@ -30,7 +30,7 @@ signals:
     void recoveryModeChanged();
 
 protected:
-    void showFailure(const ApiException& error) override;
+    void showFailure(const Failure& failure) override;
 
 private:
     QString _challengeToken;

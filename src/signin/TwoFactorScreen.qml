@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 import Kalvento.SignIn
 
@@ -10,17 +10,18 @@ import Kalvento.SignIn
 Page {
     id: page
     objectName: "twoFactorScreen"
+    required property AppServices services
     property string challengeToken: ""
 
     TwoFactorController {
         id: controller
-        services: AppServices
+        services: page.services
         challengeToken: page.challengeToken
     }
 
     // Going back always starts over at a fresh login screen.
     Shortcut {
-        sequences: [StandardKey.Back, "Esc"]
+        sequences: ["Alt+Left", "Back", "Esc"]
         onActivated: controller.back()
     }
 
@@ -60,9 +61,14 @@ Page {
             // A fresh field for each mode.
             Loader {
                 id: fieldLoader
+                readonly property OutlinedTextField field: item as OutlinedTextField
                 Layout.fillWidth: true
                 sourceComponent: controller.recoveryMode ? recoveryField : codeField
-                onLoaded: item.forceActiveFocus()
+                onLoaded: field.forceActiveFocus()
+            }
+            Connections {
+                target: fieldLoader.field
+                function onAccepted() { controller.submit(fieldLoader.field.text) }
             }
             Component {
                 id: codeField
@@ -70,7 +76,6 @@ Page {
                     objectName: "twoFactorCode"
                     label: qsTrId("twoFactorCodeLabel")
                     inputMethodHints: Qt.ImhDigitsOnly
-                    onAccepted: controller.submit(text)
                 }
             }
             Component {
@@ -78,7 +83,6 @@ Page {
                 OutlinedTextField {
                     objectName: "twoFactorRecovery"
                     label: qsTrId("twoFactorRecoveryLabel")
-                    onAccepted: controller.submit(text)
                 }
             }
             Button {
@@ -94,8 +98,8 @@ Page {
             Label {
                 objectName: "twoFactorError"
                 Layout.fillWidth: true
-                visible: controller.error.length > 0
-                text: controller.error
+                visible: text.length > 0
+                text: Texts.show(controller.error)
                 color: Theme.error
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage
@@ -107,7 +111,7 @@ Page {
                 busy: controller.busy
                 secondsLeft: controller.secondsLeft
                 label: qsTrId("twoFactorSubmit")
-                onClicked: controller.submit(fieldLoader.item.text)
+                onClicked: controller.submit(fieldLoader.field.text)
             }
             Button {
                 objectName: "twoFactorBack"

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Kalvento.App
+import Kalvento.Core
 
 // The look every dialog shares: centred over the window, modal, rounded, titled in a large type.
 Dialog {

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtQuick.Controls.Material
-import Kalvento.App
+import Kalvento.Core
 
 // Asks before a destructive action: "Cancel" and a red confirm button. accepted() means confirmed.
 AppDialog {
@@ -24,16 +25,20 @@ AppDialog {
         lineHeight: 1.3
     }
 
-    footer: DialogButtonBox {
-        background: null
-        padding: 16
+    // The buttons at the bottom right; a click answers the dialog itself.
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
         Button {
             objectName: "confirmCancel"
             text: qsTrId("commonCancel")
             flat: true
             highlighted: true
             font.capitalization: Font.MixedCase
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            Layout.bottomMargin: 16
+            onClicked: control.reject()
+            Accessible.name: text
+            Accessible.onPressAction: if (enabled) clicked()
         }
         Button {
             objectName: "confirmAccept"
@@ -41,7 +46,11 @@ AppDialog {
             font.capitalization: Font.MixedCase
             Material.background: control.destructive ? Theme.error : Theme.primary
             Material.foreground: Theme.textOnError
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            Layout.bottomMargin: 16
+            Layout.rightMargin: 16
+            onClicked: control.accept()
+            Accessible.name: text
+            Accessible.onPressAction: if (enabled) clicked()
         }
     }
 }

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 
+// (Lines marked "qmllint disable type" read the calendar's dates, a type this Qt's qmllint does not know.)
 // Picks a day within [minimumDate, maximumDate] from a month grid whose weeks start on Monday.
 // Open it with openAt(); datePicked() reports the choice, Cancel or Escape report nothing.
 AppDialog {
@@ -14,13 +15,13 @@ AppDialog {
     property date maximumDate
     // A caption above the chosen date; none when empty.
     property string helpText
-    readonly property date selectedDate: calendar.selectedDate
+    readonly property date selectedDate: calendar.selectedDate // qmllint disable type
 
     signal datePicked(date date)
 
     function openAt(initialDate) {
-        calendar.selectedDate = calendar.clamp(initialDate)
-        calendar.showMonthOf(calendar.selectedDate)
+        calendar.selectedDate = calendar.clamp(initialDate) // qmllint disable type
+        calendar.showMonthOf(calendar.selectedDate) // qmllint disable type
         open()
     }
 
@@ -31,8 +32,8 @@ AppDialog {
 
     CalendarMonth {
         id: calendar
-        minimumDate: root.minimumDate
-        maximumDate: root.maximumDate
+        minimumDate: root.minimumDate // qmllint disable type
+        maximumDate: root.maximumDate // qmllint disable type
     }
 
     header: ColumnLayout {
@@ -52,7 +53,7 @@ AppDialog {
             Layout.topMargin: root.helpText.length > 0 ? 8 : 20
             Layout.leftMargin: 24
             Layout.bottomMargin: 12
-            text: { calendar.selectedDate; return calendar.selectedDateText(Qt.uiLanguage) }
+            text: { calendar.selectedDate; return calendar.selectedDateText(Qt.uiLanguage) } // qmllint disable type
             font.pixelSize: 28
             color: Theme.textOnSurface
         }
@@ -117,6 +118,8 @@ AppDialog {
             Repeater {
                 objectName: "datePickerDays"
                 model: calendar.cells
+                // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+                // qmllint disable unqualified
                 delegate: AbstractButton {
                     id: cell
                     required property var modelData
@@ -151,31 +154,36 @@ AppDialog {
                              : cell.modelData.today ? Theme.primary : Theme.textOnSurface
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }
 
-    footer: DialogButtonBox {
-        background: null
-        padding: 12
+    // The buttons at the bottom right; a click answers the dialog itself.
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
         Button {
             objectName: "pickerCancel"
             text: qsTrId("commonCancel")
             flat: true
             highlighted: true
             font.capitalization: Font.MixedCase
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            Layout.bottomMargin: 12
+            onClicked: root.reject()
         }
         Button {
             objectName: "pickerOk"
             text: qsTrId("commonOk")
             flat: true
             highlighted: true
-            enabled: calendar.isSelectable(calendar.selectedDate)
+            enabled: calendar.isSelectable(calendar.selectedDate) // qmllint disable type
             font.capitalization: Font.MixedCase
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            Layout.bottomMargin: 12
+            Layout.rightMargin: 12
+            onClicked: root.accept()
         }
     }
 
-    onAccepted: datePicked(calendar.selectedDate)
+    onAccepted: datePicked(calendar.selectedDate) // qmllint disable type
 }

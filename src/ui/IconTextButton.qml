@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Kalvento.App
+import Kalvento.Core
 
 // A button with a Material Icons glyph before its text. Filled: highlighted; text button: flat and
 // highlighted.
@@ -13,6 +13,9 @@ Button {
 
     font.capitalization: Font.MixedCase
     spacing: 8
+    Accessible.name: text
+    // Assistive technology's "Press" does what a click does.
+    Accessible.onPressAction: if (enabled) clicked()
 
     contentItem: Row {
         spacing: control.spacing

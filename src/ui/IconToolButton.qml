@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Kalvento.App
+import Kalvento.Core
 
 // A title-bar action drawn with a Material icon and a tooltip.
 ToolButton {
@@ -16,4 +16,6 @@ ToolButton {
     ToolTip.visible: hovered && toolTip.length > 0
     ToolTip.text: toolTip
     Accessible.name: toolTip
+    // Assistive technology's "Press" does what a click does.
+    Accessible.onPressAction: if (enabled) clicked()
 }

@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Kalvento.App
+import Kalvento.Core
 
 // Picks the interface language; closing it otherwise changes nothing.
 Dialog {
     id: dialog
     objectName: "languageDialog"
+
+    required property LocaleState localeState
+
     title: qsTrId("localePickerTitle")
     modal: true
     anchors.centerIn: Overlay.overlay
@@ -22,6 +25,8 @@ Dialog {
     ]
 
     contentItem: Column {
+        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
         Repeater {
             model: dialog.languages
             RadioDelegate {
@@ -29,12 +34,13 @@ Dialog {
                 objectName: "language_" + modelData.code
                 width: dialog.availableWidth
                 text: qsTrId(modelData.key)
-                checked: AppServices.localeState.locale === modelData.code
+                checked: dialog.localeState.locale === modelData.code
                 onClicked: {
                     dialog.close()
-                    AppServices.localeState.choose(modelData.code)
+                    dialog.localeState.choose(modelData.code)
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

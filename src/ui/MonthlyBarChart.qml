@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 
 // Monthly message volume: one column per month on a common base line, a tooltip with the figure.
@@ -38,6 +38,8 @@ Item {
         Repeater {
             model: layout.empty ? [] : layout.columns
 
+            // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+            // qmllint disable unqualified
             delegate: Item {
                 id: column
                 required property var modelData
@@ -112,6 +114,7 @@ Item {
                 ToolTip.text: modelData.tooltip
                 ToolTip.delay: hover.hovered ? 300 : 0
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Kalvento.App
+import Kalvento.Core
 
 // The outlined box of a text input: a border with a gap where the floating label sits, the label,
 // and the helper or error line with an optional counter under the box.

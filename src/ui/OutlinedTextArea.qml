@@ -3,10 +3,11 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
-import Kalvento.App
+import Kalvento.Core
 
 // A multi-line text input with the outlined look of OutlinedTextField. It grows from minimumLines
-// to maximumLines and scrolls beyond that. maximumLength, when set, cuts longer input.
+// to maximumLines and scrolls beyond that. `limit` stops typing at that many characters but never cuts
+// a text put in from outside; a longer one shows as over the limit.
 Item {
     id: root
 
@@ -24,11 +25,15 @@ Item {
     property string errorText
     property bool showCounter: false
     // -1 for no limit.
-    property int maximumLength: -1
+    property int limit: -1
     property int minimumLines: 3
     property int maximumLines: 6
 
-    readonly property bool hasError: errorText.length > 0
+    readonly property bool overLimit: limit >= 0 && area.length > limit
+    readonly property bool hasError: errorText.length > 0 || overLimit
+    readonly property string shownError: errorText.length > 0 ? errorText
+                                         : overLimit ? qsTrId("commonFieldTooLong").arg(limit) : ""
+    property int _lengthNow: 0
     // The height of a laid-out line, which can exceed the font's line spacing.
     readonly property real lineHeight: area.lineCount > 0 ? Math.max(metrics.height, area.contentHeight / area.lineCount)
                                                           : metrics.height
@@ -56,8 +61,8 @@ Item {
         boxHeight: root.boxHeight
         restingLabelY: 16
         helperText: root.helperText
-        errorText: root.errorText
-        counterText: root.showCounter && root.maximumLength >= 0 ? area.length + " / " + root.maximumLength : ""
+        errorText: root.shownError
+        counterText: root.showCounter && root.limit >= 0 ? area.length + " / " + root.limit : ""
         font: area.font
     }
 
@@ -96,9 +101,19 @@ Item {
                          && (root.label.length === 0 || area.activeFocus)
             }
 
+            Accessible.name: root.label.length > 0 ? root.label : root.placeholderText
+            Accessible.description: root.shownError.length > 0 ? root.shownError : root.helperText
+
+            // The first text comes without a change signal.
+            Component.onCompleted: root._lengthNow = length
+            // Typing or pasting (with the focus here) past the limit keeps only what fits just
+            // before the cursor; a longer text put in from outside stays whole.
             onTextChanged: {
-                if (root.maximumLength >= 0 && length > root.maximumLength)
-                    remove(root.maximumLength, length)
+                const before = root._lengthNow
+                root._lengthNow = length
+                const allowed = Math.max(root.limit, before)
+                if (root.limit >= 0 && activeFocus && length > allowed && cursorPosition >= length - allowed)
+                    remove(cursorPosition - (length - allowed), cursorPosition)
             }
         }
 

@@ -3,10 +3,12 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
-import Kalvento.App
+import Kalvento.Core
 
 // A one-line text field with an outlined border, a floating label, and a helper or error line.
-// It is a TextField, so text, placeholderText, echoMode, validator, maximumLength ... work as usual.
+// It is a TextField, so text, placeholderText, echoMode, validator ... work as usual. For a length
+// limit use `limit`, not maximumLength: maximumLength cuts a text put in from outside (a stored value
+// would be saved back cut), while `limit` only stops typing and shows a longer text as over the limit.
 T.TextField {
     id: control
 
@@ -14,10 +16,16 @@ T.TextField {
     property string helperText
     // Shown instead of the helper text, with the border and label in the error colour.
     property string errorText
-    // Shows "length / maximumLength" under the field.
+    // Shows "length / limit" under the field.
     property bool showCounter: false
+    // The most characters typing may bring; -1 for none.
+    property int limit: -1
 
-    readonly property bool hasError: errorText.length > 0
+    readonly property bool overLimit: limit >= 0 && length > limit
+    readonly property bool hasError: errorText.length > 0 || overLimit
+    readonly property string shownError: errorText.length > 0 ? errorText
+                                         : overLimit ? qsTrId("commonFieldTooLong").arg(limit) : ""
+    property int _lengthNow: 0
     readonly property real boxHeight: 56
     readonly property bool labelFloating: activeFocus || length > 0 || preeditText.length > 0
                                           || label.length === 0
@@ -39,12 +47,26 @@ T.TextField {
 
     cursorDelegate: CursorDelegate {}
 
+    Accessible.name: label.length > 0 ? label : placeholderText
+    Accessible.description: shownError.length > 0 ? shownError : helperText
+
+    // The first text comes without a change signal.
+    Component.onCompleted: _lengthNow = length
+    onTextChanged: _lengthNow = length
+    // Typing or pasting past the limit keeps only what fits; a longer text that was already there stays.
+    onTextEdited: {
+        // Qt signals the edit before the change, so _lengthNow still holds the length before it.
+        const allowed = Math.max(limit, _lengthNow)
+        if (limit >= 0 && length > allowed)
+            remove(cursorPosition - (length - allowed), cursorPosition)
+    }
+
     Label {
         objectName: "fieldPlaceholder"
         x: control.leftPadding
         y: control.topPadding
-        width: control.availableWidth
-        height: control.availableHeight
+        width: control.width - control.leftPadding - control.rightPadding
+        height: control.height - control.topPadding - control.bottomPadding
         text: control.placeholderText
         font: control.font
         color: control.placeholderTextColor
@@ -64,9 +86,8 @@ T.TextField {
         enabled: control.enabled
         boxHeight: control.boxHeight
         helperText: control.helperText
-        errorText: control.errorText
-        counterText: control.showCounter && control.maximumLength < 32767
-                     ? control.length + " / " + control.maximumLength : ""
+        errorText: control.shownError
+        counterText: control.showCounter && control.limit >= 0 ? control.length + " / " + control.limit : ""
         font: control.font
     }
 }

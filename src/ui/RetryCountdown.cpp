@@ -1,5 +1,7 @@
 #include "RetryCountdown.h"
 
+#include "ApiException.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,6 +27,17 @@ void RetryCountdown::startRetryCountdown(std::optional<int> seconds, std::functi
     _onDone = std::move(onDone);
     _setRemaining(intervalFor(seconds));
     _timer.start();
+}
+
+bool RetryCountdown::startIfRateLimited(const ApiException& error, std::function<void()> onDone)
+{
+    if (error.status != 429)
+        return false;
+    std::optional<int> interval;
+    if (error.retryAfterSeconds)
+        interval = int(std::clamp<qint64>(*error.retryAfterSeconds, -1, maximumSeconds));
+    startRetryCountdown(interval, std::move(onDone));
+    return true;
 }
 
 void RetryCountdown::start(const QVariant& seconds)

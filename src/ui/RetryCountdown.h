@@ -11,6 +11,8 @@
 
 namespace kalvento {
 
+class ApiException;
+
 // Locks a screen's submit action for the interval a rate-limited answer asked for, counting it down.
 // Owned by the screen: when the screen goes, the countdown goes with it and nothing more runs.
 class RetryCountdown : public QObject {
@@ -29,6 +31,8 @@ public:
 
     // Restarts the count; onDone runs once when it reaches 0, right after done() is emitted.
     void startRetryCountdown(std::optional<int> seconds, std::function<void()> onDone = {});
+    // After a 429 answer, counts down the interval it asked for; returns whether the error was one.
+    bool startIfRateLimited(const ApiException& error, std::function<void()> onDone = {});
     // The same for QML, where an absent interval is undefined or null; QML reacts to done().
     Q_INVOKABLE void start(const QVariant& seconds = QVariant());
     // Stops counting without running onDone.

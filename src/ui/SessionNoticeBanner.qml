@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 
 // Why the last session ended, above the login form.
 Rectangle {

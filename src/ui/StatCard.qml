@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 
 // A figure card: the icon and title, the value with its unit, and an optional hint. It ripples
 // under the pointer but has no action.

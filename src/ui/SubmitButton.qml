@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 
 // A full-width filled submit button that shows a spinner while busy and the wait after a 429.
 Button {
@@ -12,6 +12,9 @@ Button {
     property string label: ""
 
     enabled: !busy && secondsLeft <= 0
+    Accessible.name: text
+    // Assistive technology's "Press" does what a click does.
+    Accessible.onPressAction: if (enabled) clicked()
     highlighted: true
     font.capitalization: Font.MixedCase
     implicitHeight: 48

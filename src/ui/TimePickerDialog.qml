@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 
 // Picks a time of day on a 24-hour dial, or by typing into the hour and minute boxes.
@@ -43,6 +43,8 @@ AppDialog {
         color: Theme.textOnSurfaceVariant
     }
 
+    // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+    // qmllint disable unqualified
     component TimeBox: Rectangle {
         id: box
         property int value
@@ -78,6 +80,7 @@ AppDialog {
             }
         }
     }
+    // qmllint enable unqualified
 
     contentItem: ColumnLayout {
         spacing: 24
@@ -150,6 +153,8 @@ AppDialog {
 
             Repeater {
                 model: root.choosingMinute ? 12 : 24
+                // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+                // qmllint disable unqualified
                 delegate: Label {
                     required property int index
                     readonly property int value: root.choosingMinute ? index * 5 : index
@@ -162,6 +167,7 @@ AppDialog {
                     font.pixelSize: !root.choosingMinute && value >= 12 ? 12 : 14
                     color: chosen ? Theme.textOnPrimary : Theme.textOnSurface
                 }
+                // qmllint enable unqualified
             }
 
             MouseArea {
@@ -181,16 +187,18 @@ AppDialog {
         }
     }
 
-    footer: DialogButtonBox {
-        background: null
-        padding: 12
+    // The buttons at the bottom right; a click answers the dialog itself.
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
         Button {
             objectName: "pickerCancel"
             text: qsTrId("commonCancel")
             flat: true
             highlighted: true
             font.capitalization: Font.MixedCase
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            Layout.bottomMargin: 12
+            onClicked: root.reject()
         }
         Button {
             objectName: "pickerOk"
@@ -198,7 +206,9 @@ AppDialog {
             flat: true
             highlighted: true
             font.capitalization: Font.MixedCase
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            Layout.bottomMargin: 12
+            Layout.rightMargin: 12
+            onClicked: root.accept()
         }
     }
 

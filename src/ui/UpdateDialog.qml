@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 
 // The update offer and, when the download page cannot be opened, the dialog with its address.
@@ -10,7 +10,7 @@ import Kalvento.Ui
 Item {
     id: root
 
-    required property QtObject prompt
+    required property UpdatePrompt prompt
 
     AppDialog {
         id: offer

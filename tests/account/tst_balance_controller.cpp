@@ -1,7 +1,6 @@
-#include "../messaging/PanelFixture.h"
 #include "BalanceController.h"
+#include "PanelFixture.h"
 
-#include <QColor>
 #include <QJsonArray>
 #include <QTest>
 
@@ -49,8 +48,8 @@ class BalanceControllerTest : public QObject {
     QStringList shownDeltas() const
     {
         QStringList deltas;
-        for (int i = 0; i < controller->entries()->count(); ++i)
-            deltas.append(controller->entries()->viewAt(i).value("delta").toString());
+        for (int i = 0; i < controller->history()->count(); ++i)
+            deltas.append(controller->history()->valueAt(i, "delta").toString());
         return deltas;
     }
 
@@ -113,7 +112,7 @@ private slots:
         QCOMPARE(historyRequests().last().query, Query({{"per_page", "30"}}));
 
         controller->loadMoreHistory();
-        QVERIFY(waitUntil([&] { return !controller->loadingMore(); }));
+        QVERIFY(waitUntil([&] { return !controller->history()->loadingMore(); }));
         QCOMPARE(historyRequests().last().query, Query({{"cursor", "c2"}, {"per_page", "30"}}));
 
         controller->selectReason("topup");
@@ -121,7 +120,7 @@ private slots:
         QCOMPARE(historyRequests().last().query, Query({{"reason", "topup"}, {"per_page", "30"}}));
 
         controller->loadMoreHistory();
-        QVERIFY(waitUntil([&] { return !controller->loadingMore(); }));
+        QVERIFY(waitUntil([&] { return !controller->history()->loadingMore(); }));
         QCOMPARE(historyRequests().last().query,
                  Query({{"cursor", "c2"}, {"reason", "topup"}, {"per_page", "30"}}));
     }
@@ -130,17 +129,17 @@ private slots:
     {
         f->server.on("GET", historyPath, history({entry("send", -3), entry("topup", 10)}, "next"));
         open();
-        QVERIFY(controller->hasMore());
+        QVERIFY(controller->history()->hasMore());
         QCOMPARE(shownDeltas(), QStringList({"-3", "+10"}));
 
         f->server.on("GET", historyPath, history({entry("refund", 0)}, QJsonValue()));
         controller->loadMoreHistory();
-        QVERIFY(controller->loadingMore());
+        QVERIFY(controller->history()->loadingMore());
         controller->loadMoreHistory(); // ignored while a page loads
-        QVERIFY(waitUntil([&] { return !controller->loadingMore(); }));
+        QVERIFY(waitUntil([&] { return !controller->history()->loadingMore(); }));
         QCOMPARE(historyRequests().size(), 2);
         QCOMPARE(shownDeltas(), QStringList({"-3", "+10", "+0"}));
-        QVERIFY(!controller->hasMore());
+        QVERIFY(!controller->history()->hasMore());
 
         controller->loadMoreHistory(); // nothing at the end
         QTest::qWait(50);
@@ -170,8 +169,8 @@ private slots:
         f->server.on("GET", historyPath, ScriptedAnswer::json(200, answer));
         open();
         QVERIFY(!controller->hasError());
-        QTEST(controller->entries()->count(), "rows");
-        QTEST(controller->hasMore(), "more");
+        QTEST(controller->history()->count(), "rows");
+        QTEST(controller->history()->hasMore(), "more");
     }
 
     void failedPageKeepsTheList()
@@ -182,12 +181,12 @@ private slots:
             "GET", historyPath,
             ScriptedAnswer::json(500, QJsonObject{{"title", "Error"}, {"detail", "Geçmiş alınamadı"}}));
         controller->loadMoreHistory();
-        QVERIFY(waitUntil([&] { return !controller->loadingMore(); }));
+        QVERIFY(waitUntil([&] { return !controller->history()->loadingMore(); }));
 
         QCOMPARE(f->snackBars()->text(), QString("Geçmiş alınamadı"));
         QVERIFY(f->snackBars()->isError());
         QCOMPARE(shownDeltas(), QStringList({"-3"}));
-        QVERIFY(controller->hasMore());
+        QVERIFY(controller->history()->hasMore());
         QVERIFY(!controller->hasError());
     }
 
@@ -215,18 +214,24 @@ private slots:
         QFETCH(QString, error);
         f->server.on("GET", historyPath, history({entry("send", -3)}, "next"));
         open();
-        QCOMPARE(controller->entries()->count(), 1);
+        QCOMPARE(controller->history()->count(), 1);
 
         f->server.on("GET", failingPath, answer);
         controller->loadAll();
         QVERIFY(controller->loading());
-        QCOMPARE(controller->entries()->count(), 0);
+        QCOMPARE(controller->history()->count(), 0);
         QVERIFY(waitUntil([&] { return !controller->loading(); }));
 
         QVERIFY(controller->hasError());
-        QCOMPARE(controller->error(), error);
-        QCOMPARE(controller->entries()->count(), 0);
-        QVERIFY(!controller->hasMore());
+        QCOMPARE(UiText(controller->error().value("key").toString(), {},
+                        controller->error().value("text").toString())
+                     .resolved(),
+                 error);
+        // The error view replaces the list; a failed ledger page leaves it empty as well.
+        if (failingPath == historyPath) {
+            QCOMPARE(controller->history()->count(), 0);
+            QVERIFY(!controller->history()->hasMore());
+        }
     }
 
     void failureDoesNotWaitForTheOtherCall()
@@ -238,7 +243,7 @@ private slots:
         controller = std::make_unique<BalanceController>(f->services.get());
         controller->loadAll();
         QVERIFY(waitUntil([&] { return !controller->loading(); }, std::chrono::seconds(3)));
-        QCOMPARE(controller->error(), QString("Kapalı"));
+        QCOMPARE(controller->error().value("text").toString(), QString("Kapalı"));
     }
 
     void chipsReloadOnlyOnChange()
@@ -257,7 +262,7 @@ private slots:
         QCOMPARE(f->requestsTo(balancePath).size(), 2);
         QCOMPARE(historyRequests().size(), 2);
         QCOMPARE(controller->reasonFilter(), QString("send"));
-        QCOMPARE(controller->entries()->count(), 1);
+        QCOMPARE(controller->history()->count(), 1);
 
         QStringList keys;
         for (const QVariant& chip : controller->reasonFilters())
@@ -289,27 +294,36 @@ private slots:
         QTest::addColumn<QJsonObject>("entry");
         QTest::addColumn<QString>("labelKey");
         QTest::addColumn<QString>("reasonText");
-        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("tone");
         QTest::addColumn<QString>("delta");
         QTest::addColumn<bool>("credit");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("time");
 
         QTest::newRow("zero is a credit") << entry("topup", 0, 40) << "balanceReasonTopup"
-                                          << "topup" << QColor(0x2E, 0x7D, 0x32) << "+0" << true << "40"
+                                          << "topup"
+                                          << "success"
+                                          << "+0" << true << "40"
                                           << "05.03.2025 09:07";
         QTest::newRow("deduction") << entry("send", -3, 37) << "balanceReasonSend"
-                                   << "send" << QColor(0xC6, 0x28, 0x28) << "-3" << false << "37"
+                                   << "send"
+                                   << "error"
+                                   << "-3" << false << "37"
                                    << "05.03.2025 09:07";
         QTest::newRow("expiry is red") << entry("expiry", -10) << "balanceReasonExpiry"
-                                       << "expiry" << QColor(0xC6, 0x28, 0x28) << "-10" << false << "0"
+                                       << "expiry"
+                                       << "error"
+                                       << "-10" << false << "0"
                                        << "05.03.2025 09:07";
-        QTest::newRow("unknown reason: grey, as sent")
-            << entry("bonus", 2, 5, "soon") << ""
-            << "bonus" << QColor(0x75, 0x75, 0x75) << "+2" << true << "5"
-            << "soon";
+        QTest::newRow("unknown reason: grey, as sent") << entry("bonus", 2, 5, "soon") << ""
+                                                       << "bonus"
+                                                       << "neutral"
+                                                       << "+2" << true << "5"
+                                                       << "soon";
         QTest::newRow("nulls") << entry(QJsonValue(), QJsonValue(), QJsonValue(), QJsonValue()) << ""
-                               << "" << QColor(0x75, 0x75, 0x75) << "+0" << true << "0"
+                               << ""
+                               << "neutral"
+                               << "+0" << true << "0"
                                << "";
     }
 
@@ -319,7 +333,7 @@ private slots:
         const QVariantMap view = BalanceController::presentEntry(entry);
         QTEST(view.value("reasonKey").toString(), "labelKey");
         QTEST(view.value("reasonText").toString(), "reasonText");
-        QTEST(view.value("reasonColor").value<QColor>(), "colour");
+        QTEST(view.value("reasonTone").toString(), "tone");
         QTEST(view.value("delta").toString(), "delta");
         QTEST(view.value("credit").toBool(), "credit");
         QTEST(view.value("balanceAfter").toString(), "after");

@@ -2,22 +2,15 @@
 #include "DemoFixture.h"
 #include "LocaleState.h"
 #include "MemorySecureStore.h"
+#include "ScreenHarness.h"
 #include "TestSupport.h"
 #include "Totp.h"
 
 #include <QJsonArray>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Kalvento_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_SignInPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_MessagingPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_AccountPlugin)
 
 using namespace kalvento;
 using namespace kalvento::test;
@@ -33,26 +26,20 @@ class EndToEndTest : public QObject {
     std::unique_ptr<DemoFixture> demo;
     std::shared_ptr<MemorySecureStore> store;
     std::unique_ptr<AppServices> services;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<ScreenHarness> ui;
     QQuickWindow* window = nullptr;
 
     // Starts the client as the program does, on the given store.
     void startClient()
     {
-        engine.reset();
+        ui.reset();
         services = std::make_unique<AppServices>(
             AppConfig{ServiceEndpoints::withServiceRoot(
                           QUrl(QStringLiteral("http://127.0.0.1:%1").arg(demo->service().port()))),
                       [s = store] { return s; }});
-        AppServices::setInstance(services.get());
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath("qrc:/");
-        connect(services->localeState(), &LocaleState::localeChanged, engine.get(), &QQmlEngine::retranslate);
-        engine->load(QUrl("qrc:/Kalvento/App/Main.qml"));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        ui = ScreenHarness::program(services.get());
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
+        window = ui->window();
     }
 
     static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
@@ -177,7 +164,7 @@ private slots:
 
     void cleanup()
     {
-        engine.reset();
+        ui.reset();
         services.reset();
         demo.reset();
     }

@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(controller->sender(), QString("ACME"));
         QVERIFY(!controller->sendLater());
         QVERIFY(!controller->hasScheduledAt());
-        QCOMPARE(controller->submitLabel(), QString("Send"));
+        QCOMPARE(controller->submitLabel().resolved(), QString("Send"));
     }
 
     void failureKeepsTheFields_data()
@@ -200,7 +200,7 @@ private slots:
         controller->setSender("ACME");
         submitAndWait();
 
-        QCOMPARE(controller->lastError(), error);
+        QCOMPARE(controller->lastError().resolved(), error);
         QVERIFY(controller->showLastError());
         QVERIFY(!controller->lastSendSucceeded());
         QCOMPARE(f->snackBars()->text(), error);
@@ -232,16 +232,16 @@ private slots:
         submitAndWait();
 
         const QString wait = "Too many requests in a short time. Please wait a moment and try again.";
-        QCOMPARE(controller->lastError(), wait);
+        QCOMPARE(controller->lastError().resolved(), wait);
         QCOMPARE(f->snackBars()->text(), wait);
         QCOMPARE(controller->secondsLeft(), seconds);
-        QCOMPARE(controller->submitLabel(), QString("Please wait (%1s)").arg(seconds));
+        QCOMPARE(controller->submitLabel().resolved(), QString("Please wait (%1s)").arg(seconds));
         QVERIFY(!controller->canSubmit());
         QCOMPARE(controller->body(), QString("Hi"));
 
         controller->countdown().setTickInterval(std::chrono::milliseconds(0));
         QTRY_COMPARE(controller->secondsLeft(), 0);
-        QCOMPARE(controller->submitLabel(), QString("Send to 1 recipients"));
+        QCOMPARE(controller->submitLabel().resolved(), QString("Send to 1 recipients"));
         QVERIFY(controller->canSubmit());
     }
 
@@ -251,8 +251,8 @@ private slots:
         f->server.on("POST", sendPath, ScriptedAnswer::json(429, QJsonObject{}, {{"Retry-After", "12"}}));
         fill("Hi", "5551112233");
         submitAndWait();
-        QCOMPARE(controller->submitLabel(), QString("Please wait (12s)"));
-        QTRY_COMPARE_WITH_TIMEOUT(controller->submitLabel(), QString("Please wait (11s)"), 1500);
+        QCOMPARE(controller->submitLabel().resolved(), QString("Please wait (12s)"));
+        QTRY_COMPARE_WITH_TIMEOUT(controller->submitLabel().resolved(), QString("Please wait (11s)"), 1500);
     }
 
     void refusedBeforeAnyCall_data()
@@ -297,7 +297,7 @@ private slots:
             controller->chooseScheduledAt(fixedNow.date(), fixedNow.time().hour(), fixedNow.time().minute());
         controller->submit();
 
-        QCOMPARE(controller->bodyError(), bodyError);
+        QCOMPARE(controller->bodyError().resolved(), bodyError);
         QCOMPARE(f->snackBars()->text(), snack);
         QVERIFY(!controller->sending());
         QTest::qWait(50);
@@ -348,27 +348,27 @@ private slots:
 
         QTest::newRow("empty") << qint64(10) << ""
                                << ""
-                               << "0 chars · 0 parts · GSM7"
+                               << "0 · 0 · GSM7"
                                << "Limit: 160" << qint64(0) << "" << false << "Send";
         QTest::newRow("duplicates count")
             << qint64(10) << "Hi"
             << "5551, 5551;5552"
-            << "2 chars · 1 parts · GSM7"
+            << "2 · 1 · GSM7"
             << "Limit: 160" << qint64(3) << "" << true << "Send to 3 recipients";
         QTest::newRow("ucs2 two parts") << qint64(10) << QString("ş").repeated(71) << "5551"
-                                        << "71 chars · 2 parts · UCS2"
+                                        << "71 · 2 · UCS2"
                                         << "Limit: 134" << qint64(2) << "" << true << "Send to 1 recipients";
         QTest::newRow("insufficient")
             << qint64(10) << QString("a").repeated(307) << "1 2 3 4 5"
-            << "307 chars · 3 parts · GSM7"
+            << "307 · 3 · GSM7"
             << "Limit: 459" << qint64(15) << "Insufficient balance. Available: 10 parts, needed: 15 parts"
             << false << "Send to 5 recipients";
         QTest::newRow("too long") << qint64(100000) << QString("a").repeated(1072) << "5551"
-                                  << "1072 chars · 8 parts · GSM7"
+                                  << "1072 · 8 · GSM7"
                                   << "Limit: 1224" << qint64(8) << "" << false << "Send to 1 recipients";
         QTest::newRow("seven parts allowed")
             << qint64(100000) << QString("a").repeated(1071) << "5551"
-            << "1071 chars · 7 parts · GSM7"
+            << "1071 · 7 · GSM7"
             << "Limit: 1071" << qint64(7) << "" << true << "Send to 1 recipients";
     }
 
@@ -380,14 +380,18 @@ private slots:
         openWithBalance(available);
         fill(body, recipients);
 
-        QTEST(controller->counterText(), "counter");
-        QTEST(controller->charLimitText(), "limit");
+        QTEST(QString("%1 · %2 · %3")
+                  .arg(controller->characters())
+                  .arg(controller->parts())
+                  .arg(controller->encoding()),
+              "counter");
+        QTEST(qtTrId("sendSmsCharLimit").arg(controller->charLimit()), "limit");
         QTEST(controller->neededCredit(), "needed");
-        QTEST(controller->balanceWarningText(), "warning");
+        QTEST(controller->balanceWarning().resolved(), "warning");
         QTEST(controller->canSubmit(), "canSubmit");
-        QTEST(controller->submitLabel(), "label");
-        QCOMPARE(controller->insufficientBalance(), !controller->balanceWarningText().isEmpty());
-        QCOMPARE(controller->subtitleText(), QString("Available balance: %1 parts").arg(available));
+        QTEST(controller->submitLabel().resolved(), "label");
+        QCOMPARE(controller->insufficientBalance(), !controller->balanceWarning().resolved().isEmpty());
+        QCOMPARE(controller->subtitle().resolved(), QString("Available balance: %1 parts").arg(available));
     }
 
     void laterModeLabelsAndLocks()
@@ -395,17 +399,35 @@ private slots:
         openWithBalance(100);
         fill("Hi", "5551 5552");
         controller->setSendLater(true);
-        QCOMPARE(controller->submitLabel(), QString("Schedule for 2 recipient(s)"));
+        QCOMPARE(controller->submitLabel().resolved(), QString("Schedule for 2 recipient(s)"));
         QVERIFY(!controller->canSubmit());
         controller->chooseScheduledAt(QDate(2030, 1, 16), 9, 5);
         QCOMPARE(controller->scheduledAtText(), QString("16.01.2030 09:05"));
         QVERIFY(controller->canSubmit());
         controller->setRecipientsText("");
-        QCOMPARE(controller->submitLabel(), QString("Schedule"));
+        QCOMPARE(controller->submitLabel().resolved(), QString("Schedule"));
         // Back to "now" forgets the time.
         controller->setSendLater(false);
         controller->setSendLater(true);
         QVERIFY(!controller->hasScheduledAt());
+    }
+
+    void latestDeliveryTimeIsExactly730DaysAhead()
+    {
+        openWithBalance(100);
+        const QDateTime now(QDate(2030, 1, 16), QTime(9, 5, 30));
+        controller->setClock([now] { return now; });
+        controller->setSendLater(true);
+        const QDate lastDay = now.addSecs(SendSmsController::latestScheduleSeconds).date();
+        QCOMPARE(controller->schedulePickerStart().value("maximumDate").toDate(), lastDay);
+
+        controller->chooseScheduledAt(lastDay, 9, 5);
+        QCOMPARE(*controller->scheduledAt(), QDateTime(lastDay, QTime(9, 5)));
+        controller->chooseScheduledAt(lastDay, 23, 59); // later that day is past what the service takes
+        QCOMPARE(*controller->scheduledAt(), QDateTime(lastDay, QTime(9, 5)));
+        QVERIFY(*controller->scheduledAt() <= now.addSecs(SendSmsController::latestScheduleSeconds));
+        controller->chooseScheduledAt(lastDay.addDays(-1), 23, 59);
+        QCOMPARE(*controller->scheduledAt(), QDateTime(lastDay.addDays(-1), QTime(23, 59)));
     }
 
     void balanceThatCannotBeReadCountsAsZero_data()
@@ -426,12 +448,12 @@ private slots:
         QFETCH(qint64, available);
         f->server.on("GET", balancePath, answer);
         controller = std::make_unique<SendSmsController>(f->services.get());
-        QCOMPARE(controller->subtitleText(), QString("Loading..."));
+        QCOMPARE(controller->subtitle().resolved(), QString("Loading..."));
         controller->load();
         QVERIFY(waitUntil([&] { return !controller->balanceLoading(); }));
 
         QCOMPARE(controller->availableBalance(), available);
-        QCOMPARE(controller->subtitleText(), QString("Available balance: %1 parts").arg(available));
+        QCOMPARE(controller->subtitle().resolved(), QString("Available balance: %1 parts").arg(available));
         fill("Hi", "5551");
         QCOMPARE(controller->canSubmit(), available > 0);
         QCOMPARE(controller->insufficientBalance(), available == 0);

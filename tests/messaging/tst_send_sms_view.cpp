@@ -1,18 +1,10 @@
 #include "PanelFixture.h"
+#include "ScreenHarness.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QRegularExpression>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Kalvento_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_MessagingPlugin)
 
 using namespace kalvento;
 using namespace kalvento::test;
@@ -22,69 +14,29 @@ class SendSmsViewTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<PanelFixture> f;
-    std::unique_ptr<QQuickView> view;
+    std::unique_ptr<ScreenHarness> ui;
 
-    QQuickItem* find(const QString& name, QObject* within = nullptr)
-    {
-        QObject* root = within ? within : view->rootObject();
-        auto* item = root->findChild<QQuickItem*>(name);
-        if (!item)
-            qWarning("no item %s", qPrintable(name));
-        return item;
-    }
-
+    QQuickItem* find(const QString& name, QQuickItem* within = nullptr) { return ui->find(name, within); }
     QQuickItem* input(const char* field) { return find("textAreaInput", find(field)); }
-    QString textOf(const QString& name) { return find(name)->property("text").toString(); }
-
-    void click(QQuickItem* item)
-    {
-        QVERIFY(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
-    }
-
-    void typeInto(const char* field, const QString& text)
-    {
-        QQuickItem* target = input(field);
-        QVERIFY(target);
-        target->forceActiveFocus();
-        for (QChar c : text) {
-            if (c == u'\n') {
-                QTest::keyClick(view.get(), Qt::Key_Return);
-                continue;
-            }
-            const Qt::Key key = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-            QTest::sendKeyEvent(QTest::Click, view.get(), key, QString(c), Qt::NoModifier);
-        }
-    }
+    QString textOf(const QString& name) { return ui->text(name); }
+    void click(QQuickItem* item) { ui->click(item); }
+    void typeInto(const char* field, const QString& text) { ui->type(field, text); }
 
 private slots:
-    void initTestCase()
-    {
-        QFontDatabase::addApplicationFont(":/fonts/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
-    }
-
     void init()
     {
         useTimeZone("Etc/GMT+5"); // five hours behind UTC: a day shifted by a UTC conversion shows
         f = std::make_unique<PanelFixture>();
         f->server.on("GET", "/v1/balance", PanelFixture::balance(100));
-        AppServices::setInstance(f->services.get());
-        view = std::make_unique<QQuickView>();
-        view->engine()->addImportPath("qrc:/");
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(800, 1100);
-        view->setSource(QUrl("qrc:/Kalvento/Messaging/SendSmsScreen.qml"));
-        QVERIFY2(view->status() == QQuickView::Ready,
-                 qPrintable(view->errors().isEmpty() ? QString() : view->errors().first().toString()));
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        ui = std::make_unique<ScreenHarness>(f->services.get(), "qrc:/Kalvento/Messaging/SendSmsScreen.qml",
+                                             QVariantMap{}, QSize(800, 1100));
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
         QTRY_COMPARE(textOf("sendSmsSubtitle"), QString("Available balance: 100 parts"));
     }
 
     void cleanup()
     {
-        view.reset();
+        ui.reset();
         f.reset();
     }
 
@@ -119,7 +71,7 @@ private slots:
         QCOMPARE(input("sendSmsRecipients")->property("cursorPosition").toInt(), 4);
 
         QGuiApplication::clipboard()->setText("tel: 5551112233 (home)\n5552");
-        QTest::keySequence(view.get(), QKeySequence::Paste);
+        QTest::keySequence(ui->window(), QKeySequence::Paste);
         QCOMPARE(input("sendSmsRecipients")->property("text").toString(), QString("555  5551112233 \n5552"));
         QCOMPARE(textOf("sendSmsRecipientCount"), QString("3 recipients detected"));
     }
@@ -147,17 +99,40 @@ private slots:
         // The pickers open at five minutes from now; accepting both keeps that day and time.
         const QDateTime expected = QDateTime::currentDateTime().addSecs(300);
         click(find("schedulePick"));
-        QObject* datePicker = view->rootObject()->findChild<QObject*>("scheduleDatePicker");
+        QObject* datePicker = ui->findObject("scheduleDatePicker");
         QTRY_VERIFY(datePicker->property("opened").toBool());
-        click(find("pickerOk", datePicker));
-        QObject* timePicker = view->rootObject()->findChild<QObject*>("scheduleTimePicker");
+        click(find("pickerOk"));
+        QObject* timePicker = ui->findObject("scheduleTimePicker");
         QTRY_VERIFY(timePicker->property("opened").toBool());
-        click(find("pickerOk", timePicker));
+        QTRY_VERIFY(!datePicker->property("visible").toBool());
+        click(find("pickerOk"));
 
         QTRY_VERIFY(textOf("scheduledAtText") != QString("No date selected"));
         QCOMPARE(textOf("scheduledAtText"), expected.toString("dd.MM.yyyy HH:mm"));
         QCOMPARE(textOf("schedulePick"), QString("Change"));
         QVERIFY(find("sendSmsSubmit")->isEnabled());
+    }
+
+    void fieldsAreReadOnlyWhileSending()
+    {
+        ScriptedAnswer slow =
+            ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"recipients_count", 1}}}});
+        slow.delay = std::chrono::milliseconds(600);
+        f->server.on("POST", "/v1/sms/send", slow);
+        typeInto("sendSmsBody", "Hi");
+        typeInto("sendSmsRecipients", "5551112233");
+        typeInto("sendSmsSender", "ACME");
+        click(find("sendSmsSubmit"));
+        QTRY_VERIFY(input("sendSmsBody")->property("readOnly").toBool());
+        QVERIFY(input("sendSmsRecipients")->property("readOnly").toBool());
+        QVERIFY(find("sendSmsSender")->property("readOnly").toBool());
+        QVERIFY(!find("scheduleModeLater")->isEnabled());
+
+        typeInto("sendSmsBody", " more"); // nothing typed now can be lost to the success clear
+        QCOMPARE(input("sendSmsBody")->property("text").toString(), QString("Hi"));
+        QTRY_COMPARE(input("sendSmsBody")->property("text").toString(), QString());
+        QVERIFY(!input("sendSmsBody")->property("readOnly").toBool());
+        QCOMPARE(find("sendSmsSender")->property("text").toString(), QString("ACME"));
     }
 };
 

@@ -1,16 +1,10 @@
 #include "LocaleState.h"
+#include "ScreenHarness.h"
 #include "SignInFixture.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Kalvento_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_SignInPlugin)
 
 using namespace kalvento;
 using namespace kalvento::test;
@@ -20,19 +14,10 @@ class SignInScreensTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<SignInFixture> f;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<ScreenHarness> ui;
     QQuickWindow* window = nullptr;
 
-    QQuickItem* find(const char* name)
-    {
-        // Only the page on top counts: pages replaced a moment ago may not be deleted yet.
-        auto* pages = window->findChild<QQuickItem*>("pages");
-        auto* page = pages ? pages->property("currentItem").value<QQuickItem*>() : nullptr;
-        auto* item = page ? page->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-        if (!item)
-            qWarning("no item %s", name);
-        return item;
-    }
+    QQuickItem* find(const char* name) { return ui->find(QString::fromLatin1(name)); }
 
     void showPage(const QString& page, const QVariantMap& properties = {})
     {
@@ -42,32 +27,18 @@ class SignInScreensTest : public QObject {
         QTest::qWait(100);
     }
 
-    void typeInto(const char* field, const QString& text)
-    {
-        QQuickItem* item = find(field);
-        QVERIFY(item);
-        item->forceActiveFocus();
-        for (const QChar c : text)
-            QTest::keyClick(window, c.toLatin1());
-    }
-
-    QString textOf(const char* name) { return find(name)->property("text").toString(); }
+    void typeInto(const char* field, const QString& text) { ui->type(find(field), text); }
+    QString textOf(const char* name) { return ui->text(QString::fromLatin1(name)); }
 
 private slots:
     void init()
     {
         f = std::make_unique<SignInFixture>();
         f->store->values.insert("kalvento_locale", "en");
-        AppServices::setInstance(f->services.get());
         waitUntil([&] { return f->services->localeState()->locale() == QLatin1String("en"); });
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath("qrc:/");
-        engine->load(QUrl("qrc:/Kalvento/App/Main.qml"));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        QVERIFY(window);
-        window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        ui = ScreenHarness::program(f->services.get());
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
+        window = ui->window();
         // The splash page decides first (no stored token: the login page).
         const bool atLogin =
             waitUntil([&] { return f->services->navigator()->currentPage() == Navigator::loginPage(); });
@@ -78,7 +49,7 @@ private slots:
 
     void cleanup()
     {
-        engine.reset();
+        ui.reset();
         f.reset();
     }
 

@@ -12,7 +12,7 @@
 namespace kalvento::test {
 
 // A client wired like the program, talking to a scripted server and keeping secrets in memory;
-// optionally already in one interface language. Header-only: tests that use it link kalvento_app.
+// optionally already in one interface language. Header-only: tests that use it link kalvento_core.
 struct ClientFixture {
     ScriptedServer server;
     std::shared_ptr<MemorySecureStore> store = std::make_shared<MemorySecureStore>();

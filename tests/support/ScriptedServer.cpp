@@ -1,6 +1,9 @@
 #include "ScriptedServer.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -293,6 +296,12 @@ void ScriptedServer::on(const QByteArray& method, const QString& path, ScriptedA
     _routes.insert(routeKey(method, path), std::move(answer));
 }
 
+void ScriptedServer::on(const QByteArray& method, const QString& path,
+                        const QList<std::pair<QString, QString>>& query, ScriptedAnswer answer)
+{
+    _queryRoutes.append({routeKey(method, path), query, std::move(answer)});
+}
+
 void ScriptedServer::enqueue(ScriptedAnswer answer)
 {
     _queue.push_back(std::move(answer));
@@ -345,8 +354,20 @@ void ScriptedServer::_onReadyRead(QTcpSocket* socket)
 void ScriptedServer::_answer(QTcpSocket* socket, const ReceivedRequest& request, bool close)
 {
     ScriptedAnswer answer;
-    const auto route = _routes.constFind(routeKey(request.method, request.path));
-    if (route != _routes.constEnd()) {
+    const QString key = routeKey(request.method, request.path);
+    const QueryRoute* best = nullptr;
+    for (auto it = _queryRoutes.crbegin(); it != _queryRoutes.crend(); ++it) {
+        const bool matches =
+            it->route == key && std::all_of(it->query.cbegin(), it->query.cend(), [&](const auto& p) {
+                return request.queryValue(p.first) == p.second;
+            });
+        if (matches && (!best || it->query.size() > best->query.size()))
+            best = &*it;
+    }
+    const auto route = _routes.constFind(key);
+    if (best) {
+        answer = best->answer;
+    } else if (route != _routes.constEnd()) {
         answer = *route;
     } else if (!_queue.empty()) {
         answer = _queue.front();

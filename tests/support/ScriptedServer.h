@@ -95,6 +95,11 @@ public:
 
     // Answers every request to this method and path (path without query) the same way.
     void on(const QByteArray& method, const QString& path, ScriptedAnswer answer);
+    // Answers requests to this method and path whose query holds each given parameter with that value.
+    // Such a route wins over one without a query; among several, the one naming the most parameters,
+    // and among equals the one set last. An empty value matches a parameter that is absent.
+    void on(const QByteArray& method, const QString& path, const QList<std::pair<QString, QString>>& query,
+            ScriptedAnswer answer);
     // Answers the next request that matches no route; queued answers are used in order.
     void enqueue(ScriptedAnswer answer);
     // Keeps connections open for further requests instead of closing after each answer.
@@ -117,6 +122,12 @@ private:
     bool _keepAlive = false;
     int _connectionCount = 0;
     QHash<QString, ScriptedAnswer> _routes;
+    struct QueryRoute {
+        QString route;
+        QList<std::pair<QString, QString>> query;
+        ScriptedAnswer answer;
+    };
+    QList<QueryRoute> _queryRoutes;
     std::deque<ScriptedAnswer> _queue;
     QList<ReceivedRequest> _requests;
     QHash<QTcpSocket*, QByteArray> _buffers;

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Kalvento.App
+import Kalvento.Core
 import Kalvento.Ui
 
 // Shared components as a screen would place them, for the view tests.
@@ -58,7 +58,7 @@ ApplicationWindow {
             objectName: "senderField"
             width: parent.width
             label: "Sender"
-            maximumLength: 11
+            limit: 11
             showCounter: true
             helperText: "Up to 11 characters"
         }

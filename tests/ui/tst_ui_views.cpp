@@ -10,10 +10,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(Kalvento_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Kalvento_UiPlugin)
+#include "QmlModules.h"
 
 using namespace kalvento;
 using namespace kalvento::test;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "ExternalLink.h"
+#include "LocaleState.h"
 #include "Navigator.h"
 #include "ServiceEndpoints.h"
+#include "SessionController.h"
 #include "SnackBarHost.h"
+#include "UpdatePrompt.h"
 
-#include <QJSEngine>
 #include <QObject>
-#include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -16,14 +18,10 @@ namespace kalvento {
 
 class ApiClient;
 class AuthApi;
-class ExternalLink;
-class LocaleState;
 class PanelApi;
 class SecureStore;
-class SessionController;
 class SignInFlow;
 class TokenStorage;
-class UpdatePrompt;
 
 // What differs between the program, its tests and the demo: where the service is, which store keeps secrets.
 struct AppConfig {
@@ -33,25 +31,21 @@ struct AppConfig {
 
 // The composition root: each shared service is created once, on first use, and lives for the run.
 // The cycle client -> session controller -> authentication calls -> client is broken by callbacks
-// that look their target up when they run.
+// that look their target up when they run. QML gets it as the root window's required property
+// `services`, which every page passes on: there is no global to reach for.
 class AppServices : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(QObject* navigator READ navigatorObject CONSTANT)
-    Q_PROPERTY(QObject* snackBarHost READ snackBarHostObject CONSTANT)
-    Q_PROPERTY(QObject* localeState READ localeStateObject CONSTANT)
-    Q_PROPERTY(QObject* sessionController READ sessionControllerObject CONSTANT)
-    Q_PROPERTY(QObject* externalLink READ externalLinkObject CONSTANT)
-    Q_PROPERTY(QObject* updatePrompt READ updatePromptObject CONSTANT)
+    QML_UNCREATABLE("Created by the program and handed to the root window")
+    Q_PROPERTY(kalvento::Navigator* navigator READ navigator CONSTANT)
+    Q_PROPERTY(kalvento::SnackBarHost* snackBarHost READ snackBarHost CONSTANT)
+    Q_PROPERTY(kalvento::LocaleState* localeState READ localeState CONSTANT)
+    Q_PROPERTY(kalvento::SessionController* sessionController READ sessionController CONSTANT)
+    Q_PROPERTY(kalvento::ExternalLink* externalLink READ externalLink CONSTANT)
+    Q_PROPERTY(kalvento::UpdatePrompt* updatePrompt READ updatePrompt CONSTANT)
 public:
-    // Deliberately not default-constructible, so QML takes the instance from create().
     explicit AppServices(AppConfig config, QObject* parent = nullptr);
     ~AppServices() override;
-
-    // The instance that QML's singleton resolves to; set once by whoever builds the engine.
-    static void setInstance(AppServices* services);
-    static AppServices* create(QQmlEngine*, QJSEngine*);
 
     const ServiceEndpoints& endpoints() const { return _config.endpoints; }
 
@@ -74,13 +68,6 @@ public:
     Q_INVOKABLE QString webAddress(const QString& path) const;
 
 private:
-    QObject* navigatorObject() { return navigator(); }
-    QObject* snackBarHostObject() { return snackBarHost(); }
-    QObject* localeStateObject();
-    QObject* sessionControllerObject();
-    QObject* externalLinkObject();
-    QObject* updatePromptObject();
-
     AppConfig _config;
     Navigator* _navigator = nullptr;
     SnackBarHost* _snackBarHost = nullptr;

@@ -5,6 +5,7 @@
 #include "TokenStorage.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 
 namespace kalvento {
 
@@ -12,6 +13,17 @@ LocaleState::LocaleState(TokenStorage* storage, QObject* parent) : QObject(paren
 {
     _apply(_locale);
     _load();
+}
+
+void LocaleState::applyTo(QQmlEngine* engine)
+{
+    const auto apply = [this, engine] {
+        // Qt.uiLanguage tells components such as the date picker which language to format in.
+        engine->setUiLanguage(_locale);
+        engine->retranslate();
+    };
+    apply();
+    connect(this, &LocaleState::localeChanged, engine, apply);
 }
 
 QCoro::Task<void> LocaleState::_load()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -8,10 +9,14 @@
 
 namespace kalvento {
 
-// The root window's page stack, driven from C++. The window's StackView follows its signals.
+// The root window's page stack, driven from C++. The window's StackView follows its signals. Full-window
+// pages replace each other; a page pushed over them (the composer opened from a template) goes back
+// to the page under it.
 class Navigator : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString currentPage READ currentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY currentPageChanged)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY currentPageChanged)
     Q_PROPERTY(bool waitingForFrame READ waitingForFrame NOTIFY waitingForFrameChanged)
 public:
     using QObject::QObject;
@@ -25,7 +30,9 @@ public:
     // The one named route.
     static QString pageForRoute(const QString& route);
 
-    QString currentPage() const { return _currentPage; }
+    QString currentPage() const { return _pages.isEmpty() ? QString() : _pages.last(); }
+    int depth() const { return int(_pages.size()); }
+    bool canGoBack() const { return _pages.size() > 1; }
     int replaceAllCount() const { return _replaceAllCount; }
 
     // Replaces the top page by a fresh one.
@@ -33,6 +40,10 @@ public:
     // Removes every page and shows a fresh one.
     Q_INVOKABLE void replaceAll(const QString& page, const QVariantMap& properties = {});
     Q_INVOKABLE void replaceAllNamed(const QString& route);
+    // Shows a page over the current one.
+    Q_INVOKABLE void push(const QString& page, const QVariantMap& properties = {});
+    // Leaves a pushed page for the one under it; nothing on the bottom page.
+    Q_INVOKABLE void back();
 
     // Runs the callback once the window has drawn a frame after the current page change.
     void afterPageShown(std::function<void()> callback);
@@ -43,12 +54,13 @@ public:
 signals:
     void replaceTopRequested(const QString& page, const QVariantMap& properties);
     void replaceAllRequested(const QString& page, const QVariantMap& properties);
+    void pushRequested(const QString& page, const QVariantMap& properties);
+    void backRequested();
     void currentPageChanged();
     void waitingForFrameChanged();
 
 private:
-    void setCurrent(const QString& page);
-    QString _currentPage;
+    QStringList _pages;
     int _replaceAllCount = 0;
     std::vector<std::function<void()>> _afterShown;
 };

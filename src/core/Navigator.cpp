@@ -30,15 +30,36 @@ QString Navigator::pageForRoute(const QString& route)
 
 void Navigator::replaceTop(const QString& page, const QVariantMap& properties)
 {
-    setCurrent(page);
+    if (_pages.isEmpty())
+        _pages.append(page);
+    else
+        _pages.last() = page;
+    emit currentPageChanged();
     emit replaceTopRequested(page, properties);
 }
 
 void Navigator::replaceAll(const QString& page, const QVariantMap& properties)
 {
     ++_replaceAllCount;
-    setCurrent(page);
+    _pages = {page};
+    emit currentPageChanged();
     emit replaceAllRequested(page, properties);
+}
+
+void Navigator::push(const QString& page, const QVariantMap& properties)
+{
+    _pages.append(page);
+    emit currentPageChanged();
+    emit pushRequested(page, properties);
+}
+
+void Navigator::back()
+{
+    if (!canGoBack())
+        return;
+    _pages.removeLast();
+    emit currentPageChanged();
+    emit backRequested();
 }
 
 void Navigator::replaceAllNamed(const QString& route)
@@ -64,14 +85,6 @@ void Navigator::frameDrawn()
     emit waitingForFrameChanged();
     for (auto& callback : callbacks)
         callback();
-}
-
-void Navigator::setCurrent(const QString& page)
-{
-    if (_currentPage == page)
-        return;
-    _currentPage = page;
-    emit currentPageChanged();
 }
 
 } // namespace kalvento

@@ -3,6 +3,9 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
 
 namespace kalvento {
 
@@ -11,6 +14,8 @@ class TokenStorage;
 // The interface language: starts Turkish, then applies the stored language once it has been read.
 class LocaleState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Reached through AppServices")
     Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
 public:
     explicit LocaleState(TokenStorage* storage, QObject* parent = nullptr);
@@ -19,6 +24,9 @@ public:
 
     // Persists first; a failure of the store propagates and leaves the language as it is.
     QCoro::Task<void> setLocale(QString code);
+    // Keeps the engine in the interface language: now and at every change, every text the views
+    // build from the catalogue is built again (and date components format in that language).
+    void applyTo(QQmlEngine* engine);
     // For the language pickers: a failure is shown as a snack bar by the caller's error handler.
     Q_INVOKABLE void choose(const QString& code);
 

@@ -14,10 +14,6 @@
 
 namespace kalvento {
 
-namespace {
-AppServices* g_instance = nullptr;
-}
-
 AppServices::AppServices(AppConfig config, QObject* parent) : QObject(parent), _config(std::move(config))
 {
     if (!_config.secureStoreFactory)
@@ -25,18 +21,6 @@ AppServices::AppServices(AppConfig config, QObject* parent) : QObject(parent), _
 }
 
 AppServices::~AppServices() = default;
-
-void AppServices::setInstance(AppServices* services)
-{
-    g_instance = services;
-}
-
-AppServices* AppServices::create(QQmlEngine*, QJSEngine*)
-{
-    Q_ASSERT(g_instance);
-    QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
-    return g_instance;
-}
 
 Navigator* AppServices::navigator()
 {
@@ -107,23 +91,6 @@ LocaleState* AppServices::localeState()
     if (!_localeState)
         _localeState = new LocaleState(tokenStorage(), this);
     return _localeState;
-}
-
-QObject* AppServices::localeStateObject()
-{
-    return localeState();
-}
-QObject* AppServices::sessionControllerObject()
-{
-    return sessionController();
-}
-QObject* AppServices::externalLinkObject()
-{
-    return externalLink();
-}
-QObject* AppServices::updatePromptObject()
-{
-    return updatePrompt();
 }
 
 ExternalLink* AppServices::externalLink()

@@ -1,0 +1,30 @@
+// The yardstick for start-up: a bare Qt Quick Controls window in the Material style with one label,
+// ending once its first frame has been drawn. Time it from outside (scripts/bench).
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import QtQuick.Controls.Material
+        ApplicationWindow {
+            width: 1200; height: 800; visible: true
+            Material.theme: Material.Light
+            Label { anchors.centerIn: parent; text: "Kalvento" }
+        })");
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    QObject::connect(window, &QQuickWindow::afterAnimating, &app,
+                     [&] { QTimer::singleShot(0, &app, &QGuiApplication::quit); });
+    QTimer::singleShot(30000, &app, [] { std::exit(2); });
+    return app.exec();
+}

@@ -1,0 +1,52 @@
+// Start-up to the login window, as a whole process: the program's window with every QML module, an
+// empty credential store (so the splash page goes straight to the login page), and an exit as soon as
+// the login page has been drawn. Time it from outside (scripts/bench); compare with bench_bare_window.
+#include "AppServices.h"
+#include "QmlModules.h"
+#include "SecureStore.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+class EmptyStore : public kalvento::SecureStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString) override { co_return std::nullopt; }
+    QCoro::Task<void> write(QString, QString) override { co_return; }
+    QCoro::Task<void> remove(QString) override { co_return; }
+};
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    for (const char* font : {":/fonts/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
+                             ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Medium.ttf",
+                             ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
+                             ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Italic.ttf",
+                             ":/fonts/material-design-icons-iconfont/MaterialIcons-Regular.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+
+    kalvento::AppServices services(kalvento::AppConfig{kalvento::ServiceEndpoints::fromBuild(),
+                                                       [] { return std::make_shared<EmptyStore>(); }});
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setInitialProperties({{QStringLiteral("services"), QVariant::fromValue(&services)}});
+    services.localeState()->applyTo(&engine);
+    engine.load(QUrl(QStringLiteral("qrc:/Kalvento/App/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    // The first frame drawn while the login page is the current page ends the run.
+    QObject::connect(window, &QQuickWindow::afterAnimating, &app, [&] {
+        if (services.navigator()->currentPage() == kalvento::Navigator::loginPage())
+            QTimer::singleShot(0, &app, &QGuiApplication::quit);
+    });
+    QTimer::singleShot(30000, &app, [] { std::exit(2); });
+    return app.exec();
+}

@@ -1,0 +1,93 @@
+pragma Singleton
+import QtQuick
+
+// Material 3 schemes from seed #FF8800, with our primary and secondary, light and dark.
+// The "on" colours are named textOn... because QML reads on<Name> as a signal handler.
+// The status tones (success, warning, info) are tone 40 / 90 light and 80 / 30 dark of a green, amber
+// and blue palette, made the same way; screens name a tone, never a colour (toneColor(...)).
+QtObject {
+    id: theme
+
+    property bool dark: false
+
+    readonly property color primary: "#FF8800"
+    readonly property color textOnPrimary: dark ? "#2F1400" : "#FFFFFF"
+    readonly property color primaryContainer: dark ? "#6D3A09" : "#FFDCC4"
+    readonly property color textOnPrimaryContainer: dark ? "#FFDCC4" : "#6D3A09"
+    readonly property color secondary: "#00BFB3"
+    readonly property color textOnSecondary: dark ? "#00201D" : "#FFFFFF"
+    readonly property color secondaryContainer: dark ? "#5B412F" : "#FFDCC4"
+    readonly property color textOnSecondaryContainer: dark ? "#FFDCC4" : "#5B412F"
+    readonly property color tertiary: dark ? "#C6CA95" : "#5D6136"
+    readonly property color error: dark ? "#FFB4AB" : "#BA1A1A"
+    readonly property color textOnError: dark ? "#690005" : "#FFFFFF"
+    readonly property color errorContainer: dark ? "#93000A" : "#FFDAD6"
+    readonly property color textOnErrorContainer: dark ? "#FFDAD6" : "#93000A"
+    readonly property color surface: dark ? "#19120D" : "#FFF8F5"
+    readonly property color textOnSurface: dark ? "#F0DFD6" : "#221A14"
+    readonly property color surfaceVariant: dark ? "#52443B" : "#F3DFD2"
+    readonly property color textOnSurfaceVariant: dark ? "#D6C3B7" : "#52443B"
+    readonly property color outline: dark ? "#9F8D82" : "#84746A"
+    readonly property color outlineVariant: dark ? "#52443B" : "#D6C3B7"
+    readonly property color inverseSurface: dark ? "#F0DFD6" : "#382F28"
+    readonly property color inverseOnSurface: dark ? "#382F28" : "#FEEEE4"
+    readonly property color surfaceContainerLowest: dark ? "#140D08" : "#FFFFFF"
+    readonly property color surfaceContainerLow: dark ? "#221A14" : "#FFF1E9"
+    readonly property color surfaceContainer: dark ? "#261E18" : "#FBEBE1"
+    readonly property color surfaceContainerHigh: dark ? "#312822" : "#F5E5DC"
+    readonly property color surfaceContainerHighest: dark ? "#3C332D" : "#F0DFD6"
+
+    readonly property color success: dark ? "#88D982" : "#1B6D24"
+    readonly property color textOnSuccess: dark ? "#003909" : "#FFFFFF"
+    readonly property color successContainer: dark ? "#005312" : "#A3F69C"
+    readonly property color textOnSuccessContainer: dark ? "#A3F69C" : "#002204"
+    readonly property color warning: dark ? "#FFB865" : "#875200"
+    readonly property color textOnWarning: dark ? "#482A00" : "#FFFFFF"
+    readonly property color warningContainer: dark ? "#663D00" : "#FFDDBA"
+    readonly property color textOnWarningContainer: dark ? "#FFDDBA" : "#2B1700"
+    readonly property color info: dark ? "#A9C7FF" : "#005DB7"
+    readonly property color textOnInfo: dark ? "#003063" : "#FFFFFF"
+    readonly property color infoContainer: dark ? "#00468C" : "#D6E3FF"
+    readonly property color textOnInfoContainer: dark ? "#D6E3FF" : "#001B3D"
+
+    // A tone's strong colour (text, icons, bars on the surface), by name: "success", "warning",
+    // "info", "error", "primary" or "neutral" (anything else).
+    function toneColor(tone: string): color {
+        switch (tone) {
+        case "success": return success
+        case "warning": return warning
+        case "info": return info
+        case "error": return error
+        case "primary": return dark ? primary : "#924C00"
+        default: return textOnSurfaceVariant
+        }
+    }
+    // The tone's container (the fill of badges and boxes) and the text drawn on it.
+    function toneContainer(tone: string): color {
+        switch (tone) {
+        case "success": return successContainer
+        case "warning": return warningContainer
+        case "info": return infoContainer
+        case "error": return errorContainer
+        case "primary": return primaryContainer
+        default: return surfaceContainerHighest
+        }
+    }
+    function toneOnContainer(tone: string): color {
+        switch (tone) {
+        case "success": return textOnSuccessContainer
+        case "warning": return textOnWarningContainer
+        case "info": return textOnInfoContainer
+        case "error": return textOnErrorContainer
+        case "primary": return textOnPrimaryContainer
+        default: return textOnSurfaceVariant
+        }
+    }
+
+    readonly property string fontFamily: "Roboto"
+    readonly property string iconFontFamily: "Material Icons"
+
+    readonly property int spacing: 16
+    readonly property int smallSpacing: 8
+    readonly property int cornerRadius: 12
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Kalvento.Core
+import Kalvento.Ui
+
+// A form in a modal sheet over the window, run by a FormController. Its fields go inside; each binds
+// its errorText to Texts.show(form.fieldErrors.<field>). While saving, every field and button is
+// disabled and the sheet cannot be closed; the form's error shows in a box at the top. The sheet
+// closes with accepted() only after a successful save; Cancel, the close button and Escape reject.
+AppDialog {
+    id: sheet
+
+    required property FormController form
+    property string submitText: qsTrId("commonSave")
+    property string submitIcon: "check"
+    default property alias fields: fieldColumn.data
+
+    implicitWidth: 560
+    height: Math.min(implicitHeight, parent ? parent.height * 0.85 : implicitHeight)
+    closePolicy: form.saving ? Popup.NoAutoClose : Popup.CloseOnEscape
+
+    Connections {
+        target: sheet.form
+        function onSaved() { sheet.accept() }
+    }
+
+    header: RowLayout {
+        spacing: 8
+        Label {
+            objectName: "dialogTitle"
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.topMargin: 16
+            text: sheet.title
+            elide: Label.ElideRight
+            font.pixelSize: 22
+            color: Theme.textOnSurface
+        }
+        IconToolButton {
+            objectName: "sheetClose"
+            Layout.topMargin: 8
+            Layout.rightMargin: 8
+            iconName: "close"
+            toolTip: qsTrId("commonClose")
+            enabled: !sheet.form.saving
+            onClicked: sheet.reject()
+        }
+    }
+
+    contentItem: ScrollView {
+        id: scroll
+        contentWidth: availableWidth
+        implicitHeight: body.implicitHeight
+        ColumnLayout {
+            id: body
+            width: scroll.availableWidth
+            spacing: 12
+            NoticeBox {
+                objectName: "sheetError"
+                Layout.fillWidth: true
+                visible: message.length > 0
+                tone: "error"
+                icon: "error_outline"
+                message: Texts.show(sheet.form.formError)
+            }
+            ColumnLayout {
+                id: fieldColumn
+                Layout.fillWidth: true
+                spacing: 12
+                enabled: !sheet.form.saving
+            }
+        }
+    }
+
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "sheetCancel"
+            Layout.bottomMargin: 16
+            text: qsTrId("commonCancel")
+            flat: true
+            highlighted: true
+            enabled: !sheet.form.saving
+            font.capitalization: Font.MixedCase
+            onClicked: sheet.reject()
+            Accessible.name: text
+            Accessible.onPressAction: if (enabled) clicked()
+        }
+        // Saving answers the sheet only once the save succeeded (see onSaved).
+        SubmitButton {
+            objectName: "sheetSubmit"
+            Layout.bottomMargin: 16
+            Layout.rightMargin: 16
+            label: sheet.submitText
+            busy: sheet.form.saving
+            implicitHeight: 40
+            onClicked: sheet.form.submit()
+        }
+    }
+}

@@ -1,0 +1,189 @@
+#include "PagedListModel.h"
+
+#include <QPointer>
+
+namespace kalvento {
+
+PagedListModel::PagedListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void PagedListModel::setRoles(const QList<QByteArray>& names, Presenter presenter)
+{
+    beginResetModel();
+    _roleNames = names;
+    _presenter = std::move(presenter);
+    for (Row& row : _rows)
+        row = _makeRow(row.record);
+    endResetModel();
+}
+
+void PagedListModel::setEndless(bool endless)
+{
+    if (_endless == endless)
+        return;
+    _endless = endless;
+    emit stateChanged();
+}
+
+void PagedListModel::reload()
+{
+    _load(Placement::replaceNow, std::nullopt);
+}
+
+void PagedListModel::loadMore()
+{
+    if (_loading || _loadingMore || !_nextCursor)
+        return;
+    _load(Placement::append, _nextCursor);
+}
+
+void PagedListModel::showPage(const std::optional<QString>& cursor)
+{
+    _load(Placement::replaceOnArrival, cursor);
+}
+
+QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QString> cursor)
+{
+    QPointer<PagedListModel> self(this);
+    if (!_loader)
+        co_return;
+    const quint64 generation = ++_generation;
+    if (placement == Placement::append) {
+        _loadingMore = true;
+        _moreError = {};
+    } else {
+        // A new list: whatever was loading for the old one no longer counts.
+        _loading = true;
+        _loadingMore = false;
+        _error = {};
+        _moreError = {};
+        if (placement == Placement::replaceNow) {
+            _loadedOnce = false;
+            _nextCursor.reset();
+            _clearRows();
+        }
+    }
+    emit stateChanged();
+
+    std::optional<ListPage> page;
+    std::exception_ptr failure;
+    try {
+        page = co_await _loader(cursor);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || generation != _generation)
+        co_return;
+
+    if (placement == Placement::append) {
+        _loadingMore = false;
+        if (failure) {
+            // The rows and the cursor stay, so the same page can be asked for again.
+            _moreError = UiText::forFailure(failure);
+            emit stateChanged();
+            emit loadMoreFailed(_moreError.toMap());
+            co_return;
+        }
+    } else {
+        _loading = false;
+        _loadedOnce = true;
+        if (failure) {
+            _error = UiText::forFailure(failure);
+            emit stateChanged();
+            co_return;
+        }
+    }
+    _take(*page, placement);
+    emit stateChanged();
+}
+
+void PagedListModel::_take(const ListPage& page, Placement placement)
+{
+    if (placement == Placement::replaceOnArrival)
+        _clearRows();
+    if (!page.rows.isEmpty()) {
+        const int first = count();
+        beginInsertRows(QModelIndex(), first, first + int(page.rows.size()) - 1);
+        _rows.reserve(_rows.size() + page.rows.size());
+        for (const QJsonObject& record : page.rows)
+            _rows.append(_makeRow(record));
+        endInsertRows();
+        emit countChanged();
+    }
+    _nextCursor = page.hasNext() ? page.nextCursor : std::nullopt;
+    if (_observer)
+        _observer(page, placement != Placement::append);
+}
+
+void PagedListModel::_clearRows()
+{
+    if (_rows.isEmpty())
+        return;
+    beginResetModel();
+    _rows.clear();
+    endResetModel();
+    emit countChanged();
+}
+
+PagedListModel::Row PagedListModel::_makeRow(const QJsonObject& record) const
+{
+    Row row{record, {}};
+    if (_presenter) {
+        const QVariantMap values = _presenter(record);
+        row.values.reserve(_roleNames.size());
+        for (const QByteArray& name : _roleNames)
+            row.values.append(values.value(QString::fromUtf8(name)));
+    }
+    return row;
+}
+
+QVariant PagedListModel::valueAt(int row, const QByteArray& role) const
+{
+    const qsizetype column = _roleNames.indexOf(role);
+    if (row < 0 || row >= count() || column < 0)
+        return {};
+    return _rows.at(row).values.value(column);
+}
+
+QVariantMap PagedListModel::get(int row) const
+{
+    if (row < 0 || row >= count())
+        return {};
+    return _rows.at(row).record.toVariantMap();
+}
+
+int PagedListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant PagedListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Row& row = _rows.at(index.row());
+    if (role == recordRole)
+        return row.record.toVariantMap();
+    const int column = role - recordRole - 1;
+    return column >= 0 && column < row.values.size() ? row.values.at(column) : QVariant();
+}
+
+QHash<int, QByteArray> PagedListModel::roleNames() const
+{
+    QHash<int, QByteArray> names{{recordRole, "record"}};
+    for (int i = 0; i < _roleNames.size(); ++i)
+        names.insert(recordRole + 1 + i, _roleNames.at(i));
+    return names;
+}
+
+bool PagedListModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && _endless && _nextCursor && !_loading && !_loadingMore && _moreError.isEmpty();
+}
+
+void PagedListModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        loadMore();
+}
+
+} // namespace kalvento

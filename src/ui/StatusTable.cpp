@@ -1,0 +1,76 @@
+#include "StatusTable.h"
+
+namespace kalvento {
+
+QString toneName(Tone tone)
+{
+    switch (tone) {
+    case Tone::primary:
+        return QStringLiteral("primary");
+    case Tone::success:
+        return QStringLiteral("success");
+    case Tone::warning:
+        return QStringLiteral("warning");
+    case Tone::info:
+        return QStringLiteral("info");
+    case Tone::error:
+        return QStringLiteral("error");
+    case Tone::neutral:
+        break;
+    }
+    return QStringLiteral("neutral");
+}
+
+StatusTable::StatusTable(std::initializer_list<Entry> entries, Tone fallback)
+    : _entries(entries), _fallback(fallback)
+{}
+
+const StatusTable::Entry* StatusTable::_find(const QString& value) const
+{
+    for (const Entry& entry : _entries)
+        if (value == QLatin1String(entry.value))
+            return &entry;
+    return nullptr;
+}
+
+QString StatusTable::labelKey(const QString& value) const
+{
+    const Entry* entry = _find(value);
+    return entry ? QString::fromLatin1(entry->labelKey) : QString();
+}
+
+Tone StatusTable::tone(const QString& value) const
+{
+    const Entry* entry = _find(value);
+    return entry ? entry->tone : _fallback;
+}
+
+void StatusTable::present(const QString& value, QVariantMap& into, const QString& prefix) const
+{
+    into.insert(prefix + QStringLiteral("Key"), labelKey(value));
+    into.insert(prefix + QStringLiteral("Text"), value);
+    into.insert(prefix + QStringLiteral("Tone"), toneName(tone(value)));
+}
+
+namespace statusTables {
+
+const StatusTable& balanceReasons()
+{
+    // Credit in: success; credit out: error; held back: warning; corrections: info.
+    static const StatusTable table(
+        {
+            {"topup", "balanceReasonTopup", Tone::success},
+            {"refund", "balanceReasonRefund", Tone::success},
+            {"send", "balanceReasonSend", Tone::error},
+            {"expiry", "balanceReasonExpiry", Tone::error},
+            {"reserve", "balanceReasonReserve", Tone::warning},
+            {"release", "balanceReasonRelease", Tone::neutral},
+            {"adjustment", "balanceReasonAdjustment", Tone::info},
+        },
+        Tone::neutral);
+    return table;
+}
+
+} // namespace statusTables
+
+} // namespace kalvento

@@ -1,0 +1,329 @@
+#include "FormController.h"
+#include "PanelApi.h"
+#include "PanelFixture.h"
+#include "Poller.h"
+#include "ScreenController.h"
+#include "WhenAll.h"
+
+#include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace kalvento;
+using namespace kalvento::test;
+
+namespace {
+using namespace std::chrono_literals;
+
+QCoro::Task<int> valueLater(int value, std::chrono::milliseconds after)
+{
+    co_await QCoro::sleepFor(after);
+    co_return value;
+}
+
+QCoro::Task<int> failLater(std::chrono::milliseconds after)
+{
+    co_await QCoro::sleepFor(after);
+    throw std::runtime_error("not a service error");
+}
+
+// A screen with one busy mark that runs whatever the test hands it.
+class ProbeController : public ScreenController {
+public:
+    using ScreenController::ScreenController;
+
+    Busy loading;
+    std::optional<Failure> failure;
+    std::optional<int> applied;
+    int failures = 0;
+
+    QCoro::Task<void> run(QCoro::Task<int> work)
+    {
+        const FailureHandler onFailure = [this](const Failure& caught) {
+            ++failures;
+            failure = caught;
+        };
+        const std::optional<int> value = co_await attempt(loading, std::move(work), onFailure);
+        if (value)
+            applied = *value; // only reached while the controller exists
+    }
+};
+
+// A form of one field limited to 5 characters, saved with PUT /v1/panel/probe.
+class ProbeForm : public FormController {
+public:
+    explicit ProbeForm(AppServices* services, const QString& stored) : FormController(services)
+    {
+        setLimit("name", 5);
+        prefill({{"name", stored}});
+    }
+
+protected:
+    QMap<QString, UiText> validate() const override
+    {
+        if (text("name").trimmed().isEmpty())
+            return {{"name", UiText::fromKey("commonRequired")}};
+        return {};
+    }
+
+    QCoro::Task<void> save() override
+    {
+        ApiRequest request = ApiRequest::put("/v1/panel/probe", QJsonObject{{"name", text("name")}});
+        co_await services()->apiClient()->send(std::move(request));
+    }
+};
+} // namespace
+
+// The controller base, the parallel-load helper, the poller and the form state.
+class ScreenKitTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PanelFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<PanelFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void attemptCatchesAnythingAndClearsTheMark()
+    {
+        ProbeController screen(f->services.get());
+        QCoro::Task<void> running = screen.run(failLater(20ms));
+        QVERIFY(screen.loading);
+        QVERIFY(waitUntil([&] { return screen.failures == 1; }));
+        QVERIFY(!screen.loading);
+        QVERIFY(!screen.applied);
+        QVERIFY(!screen.failure->api);
+        QCOMPARE(screen.failure->text.key, QString("apiErrorUnexpected"));
+        QCOMPARE(screen.failure->text.resolved(),
+                 QString("We received an unexpected response. Please try again."));
+    }
+
+    void attemptGivesTheServiceErrorAndItsText()
+    {
+        f->server.on("GET", "/v1/balance",
+                     ScriptedAnswer::json(422, QJsonObject{{"detail", "Geçersiz"}, {"code", "bad"}}));
+        ProbeController screen(f->services.get());
+        const auto work = [](PanelApi* api) -> QCoro::Task<int> {
+            const QJsonObject balance = co_await api->getBalance();
+            co_return balance.value("available").toInt();
+        };
+        QCoro::Task<void> running = screen.run(work(f->services->panelApi()));
+        QVERIFY(waitUntil([&] { return screen.failures == 1; }));
+        QVERIFY(!screen.loading);
+        QCOMPARE(screen.failure->status(), 422);
+        QCOMPARE(screen.failure->text.text, QString("Geçersiz"));
+        QCOMPARE(screen.failure->api->code, std::optional<QString>("bad"));
+
+        f->server.on("GET", "/v1/balance", PanelFixture::balance(7));
+        QCoro::Task<void> again = screen.run(work(f->services->panelApi()));
+        QVERIFY(waitUntil([&] { return screen.applied.has_value(); }));
+        QCOMPARE(*screen.applied, 7);
+        QVERIFY(!screen.loading);
+        QCOMPARE(screen.failures, 1);
+    }
+
+    void aNewerAttemptOwnsTheMark()
+    {
+        ProbeController screen(f->services.get());
+        QCoro::Task<void> first = screen.run(valueLater(1, 150ms));
+        QCoro::Task<void> second = screen.run(valueLater(2, 30ms));
+        QVERIFY(waitUntil([&] { return screen.applied.has_value(); }));
+        QCOMPARE(*screen.applied, 2);
+        QVERIFY(!screen.loading);
+        QCoro::Task<void> third = screen.run(valueLater(3, 500ms));
+        QTest::qWait(200); // the first ends now: dropped, and the mark stays with the third
+        QCOMPARE(*screen.applied, 2);
+        QVERIFY(screen.loading);
+        QVERIFY(waitUntil([&] { return !screen.loading; }));
+        QCOMPARE(*screen.applied, 3);
+    }
+
+    void nothingRunsAfterTheScreenWent()
+    {
+        auto screen = std::make_unique<ProbeController>(f->services.get());
+        QCoro::Task<void> running = screen->run(failLater(30ms));
+        QCoro::Task<void> other = screen->run(valueLater(4, 30ms));
+        screen.reset();
+        QTest::qWait(100); // both end for a controller that is gone; ASan would catch a touch
+    }
+
+    void whenAllWaitsForEveryLoadAndFailsOnTheFirstFailure()
+    {
+        QCoro::Task<std::tuple<int, int, int>> all =
+            whenAll(valueLater(1, 30ms), valueLater(2, 10ms), valueLater(3, 20ms));
+        QCOMPARE(waitForTask(std::move(all)), std::make_tuple(1, 2, 3));
+
+        QElapsedTimer clock;
+        clock.start();
+        QCoro::Task<std::tuple<int, int>> failing = whenAll(valueLater(1, 2000ms), failLater(10ms));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitForTask(std::move(failing)));
+        QVERIFY(clock.elapsed() < 1500); // did not wait for the slow one
+    }
+
+    void pollerKeepsOneRequestInFlight()
+    {
+        // Every answer takes three ticks; the ticks in between are skipped, not queued.
+        f->server.on("GET", "/v1/poll", [] {
+            ScriptedAnswer answer = ScriptedAnswer::json(200, QJsonObject{{"status", "running"}});
+            answer.delay = 90ms;
+            return answer;
+        }());
+        Poller poller;
+        ApiClient* client = f->services->apiClient();
+        poller.setFetch([client](const QString&) -> QCoro::Task<QJsonObject> {
+            const ApiResponse response = co_await client->send(ApiRequest::get("/v1/poll"));
+            co_return response.json.toObject();
+        });
+        poller.setInterval(30ms);
+        QSignalSpy answered(&poller, &Poller::answered);
+        poller.start("c1");
+        QTest::qWait(400);
+        poller.stop();
+        const auto requests = f->server.requests().size();
+        QVERIFY2(requests >= 2 && requests <= 4, qPrintable(QString::number(requests)));
+        QVERIFY(answered.size() >= requests - 1);
+        QVERIFY(!poller.active());
+    }
+
+    void pollerDropsStaleAndLateAnswers_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("another subject") << "restart";
+        QTest::newRow("stopped") << "stop";
+        QTest::newRow("screen closed") << "destroy";
+    }
+
+    void pollerDropsStaleAndLateAnswers()
+    {
+        QFETCH(QString, scenario);
+        f->server.on("GET", "/v1/poll", [] {
+            ScriptedAnswer answer = ScriptedAnswer::json(200, QJsonObject{{"status", "paid"}});
+            answer.delay = 150ms;
+            return answer;
+        }());
+        auto poller = std::make_unique<Poller>();
+        ApiClient* client = f->services->apiClient();
+        QStringList asked;
+        poller->setFetch([client, &asked](const QString& subject) -> QCoro::Task<QJsonObject> {
+            asked.append(subject);
+            const ApiResponse response = co_await client->send(ApiRequest::get("/v1/poll"));
+            co_return response.json.toObject();
+        });
+        poller->setInterval(20ms);
+        QStringList heard;
+        connect(poller.get(), &Poller::answered, this,
+                [&](const QString& subject, const QJsonObject&, bool) { heard.append(subject); });
+        poller->start("first");
+        QVERIFY(waitUntil([&] { return asked.size() == 1; }));
+
+        if (scenario == "restart")
+            poller->start("second");
+        else if (scenario == "stop")
+            poller->stop();
+        else
+            poller.reset();
+        QTest::qWait(250); // the first subject's answer arrives now
+        QVERIFY(!heard.contains("first"));
+        if (scenario == "restart") {
+            QVERIFY(waitUntil([&] { return heard.contains("second"); }));
+            QCOMPARE(asked.first(), QString("first"));
+        } else {
+            QVERIFY(heard.isEmpty());
+            QCOMPARE(asked.size(), 1);
+        }
+    }
+
+    void pollerStopsOnAFinalAnswerAndAtTheRoundLimit()
+    {
+        QList<QJsonObject> script{{{"status", "pending"}}, {{"status", "paid"}}, {{"status", "paid"}}};
+        Poller poller;
+        int rounds = 0;
+        poller.setFetch([&](const QString&) -> QCoro::Task<QJsonObject> {
+            const QJsonObject answer = script.value(rounds++, QJsonObject{{"status", "pending"}});
+            co_return answer;
+        });
+        poller.setIsFinal([](const QJsonObject& answer) { return answer.value("status") == "paid"; });
+        poller.setInterval(10ms);
+        QSignalSpy finished(&poller, &Poller::finished);
+        QSignalSpy answered(&poller, &Poller::answered);
+        poller.start("order-1");
+        QVERIFY(finished.wait(1000));
+        QTest::qWait(60);
+        QCOMPARE(rounds, 2);
+        QCOMPARE(answered.size(), 2);
+        QCOMPARE(answered.last().at(2).toBool(), true);
+        QCOMPARE(finished.first().at(1).value<Poller::Outcome>(), Poller::Outcome::final);
+        QVERIFY(!poller.active());
+
+        script.clear();
+        rounds = 0;
+        poller.setRoundLimit(3);
+        poller.start("order-2");
+        QVERIFY(finished.wait(1000));
+        QCOMPARE(rounds, 3);
+        QCOMPARE(finished.last().at(1).value<Poller::Outcome>(), Poller::Outcome::roundLimit);
+        QVERIFY(!poller.active());
+    }
+
+    void prefilledOverLongFieldIsNeitherCutNorSaved()
+    {
+        f->server.on("PUT", "/v1/panel/probe",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
+        ProbeForm form(f->services.get(), "Ayşe Yılmaz");
+        QSignalSpy saved(&form, &FormController::saved);
+        QCOMPARE(form.text("name"), QString("Ayşe Yılmaz"));
+        QCOMPARE(form.limitOf("name"), 5);
+
+        form.submit();
+        QTest::qWait(50);
+        QVERIFY(f->server.requests().isEmpty());
+        QCOMPARE(form.fieldErrors().value("name"), UiText::fromKey("commonFieldTooLong", {"5"}));
+        QCOMPARE(form.text("name"), QString("Ayşe Yılmaz"));
+        QVERIFY(saved.isEmpty());
+
+        form.setValue("name", "Ayşe");
+        form.submit();
+        QVERIFY(form.saving());
+        QVERIFY(saved.wait());
+        QCOMPARE(f->server.lastRequest().json().toObject().value("name").toString(), QString("Ayşe"));
+        QVERIFY(form.fieldErrors().isEmpty());
+        QVERIFY(!form.saving());
+    }
+
+    void formShowsTheServiceErrors_data()
+    {
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<QString>("fieldError");
+        QTest::addColumn<QString>("formError");
+        QTest::newRow("field errors under the fields")
+            << QJsonObject{{"detail", "Geçersiz"},
+                           {"errors", QJsonObject{{"name", QJsonArray{"Çok kısa", "İkinci"}}}}}
+            << "Çok kısa"
+            << "";
+        QTest::newRow("message in the box") << QJsonObject{{"detail", "Kaydedilemedi"}} << ""
+                                            << "Kaydedilemedi";
+    }
+
+    void formShowsTheServiceErrors()
+    {
+        QFETCH(QJsonObject, body);
+        QFETCH(QString, fieldError);
+        QFETCH(QString, formError);
+        f->server.on("PUT", "/v1/panel/probe", ScriptedAnswer::json(422, body));
+        ProbeForm form(f->services.get(), "Ali");
+        QSignalSpy saved(&form, &FormController::saved);
+        form.submit();
+        QVERIFY(waitUntil([&] { return !form.saving() && !f->server.requests().isEmpty(); }));
+        QTest::qWait(20);
+        QCOMPARE(form.fieldErrors().value("name").text, fieldError);
+        QCOMPARE(form.formError().text, formError);
+        QVERIFY(saved.isEmpty());
+        QCOMPARE(form.text("name"), QString("Ali"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ScreenKitTest)
+#include "tst_screen_kit.moc"
