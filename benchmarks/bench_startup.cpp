@@ -2,10 +2,10 @@
 // empty credential store (so the splash page goes straight to the login page), and an exit as soon as
 // the login page has been drawn. Time it from outside (scripts/bench); compare with bench_bare_window.
 #include "AppServices.h"
+#include "EmbeddedFonts.h"
 #include "QmlModules.h"
 #include "SecureStore.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -25,12 +25,7 @@ int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    for (const char* font : {":/fonts/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
-                             ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Medium.ttf",
-                             ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-                             ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Italic.ttf",
-                             ":/fonts/material-design-icons-iconfont/MaterialIcons-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    kalvento::loadEmbeddedFonts();
 
     kalvento::AppServices services(kalvento::AppConfig{kalvento::ServiceEndpoints::fromBuild(),
                                                        [] { return std::make_shared<EmptyStore>(); }});

@@ -1,10 +1,10 @@
 #include "AppServices.h"
 #include "BuildConfig.h"
+#include "EmbeddedFonts.h"
 #include "LocaleState.h"
 #include "QmlModules.h"
 
 #include <QCommandLineParser>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -12,16 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-void loadEmbeddedFonts()
-{
-    for (const char* font : {":/fonts/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
-                             ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Medium.ttf",
-                             ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-                             ":/fonts/roboto/unhinted/RobotoTTF/Roboto-Italic.ttf",
-                             ":/fonts/material-design-icons-iconfont/MaterialIcons-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-}
 
 // The build's addresses, or all of them at one root given with --service-url or KALVENTO_SERVICE_URL.
 std::optional<kalvento::ServiceEndpoints> endpointsFromArguments(const QGuiApplication& app)
@@ -60,7 +50,7 @@ int main(int argc, char* argv[])
     if (!endpoints)
         return 2;
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    loadEmbeddedFonts();
+    kalvento::loadEmbeddedFonts();
 
     kalvento::AppServices services(kalvento::AppConfig{*endpoints, {}});
 

@@ -198,9 +198,11 @@ private slots:
         startClient();
         signIn("consent@kalvento.test");
         QVERIFY(waitForPage(Navigator::kvkkConsentPage()));
-        QTRY_VERIFY(find("kvkkAccept"));
+        QTRY_VERIFY(find("kvkkAccept") && find("kvkkAccept")->isVisible());
+        QTest::qWait(200); // let the page's transition end before the key goes to it
         find("kvkkAccept")->forceActiveFocus();
         QTest::keyClick(window, Qt::Key_Space);
+        QTRY_VERIFY(find("kvkkAccept")->property("checked").toBool());
         click("kvkkSubmit");
         QVERIFY(waitForPage(Navigator::shellPage()));
 

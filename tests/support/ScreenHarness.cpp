@@ -1,25 +1,16 @@
 #include "ScreenHarness.h"
 
+#include "EmbeddedFonts.h"
 #include "LocaleState.h"
 #include "QmlModules.h"
 #include "TestSupport.h"
 
-#include <QFontDatabase>
 #include <QQmlEngine>
 #include <QTest>
 
 namespace kalvento::test {
 
 namespace {
-void loadIconFont()
-{
-    static const bool loaded = [] {
-        QFontDatabase::addApplicationFont(":/fonts/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
-        QFontDatabase::addApplicationFont(":/fonts/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf");
-        return true;
-    }();
-    Q_UNUSED(loaded);
-}
 
 void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
 {
@@ -39,7 +30,7 @@ QVariantMap withServices(AppServices* services, QVariantMap properties)
 ScreenHarness::ScreenHarness(AppServices* services, const QString& screen, const QVariantMap& properties,
                              QSize size)
 {
-    loadIconFont();
+    loadEmbeddedFonts();
     _view = std::make_unique<QQuickView>();
     _view->engine()->addImportPath(QStringLiteral("qrc:/"));
     _view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -58,7 +49,7 @@ ScreenHarness::ScreenHarness(AppServices* services, const QString& screen, const
 
 std::unique_ptr<ScreenHarness> ScreenHarness::program(AppServices* services)
 {
-    loadIconFont();
+    loadEmbeddedFonts();
     std::unique_ptr<ScreenHarness> harness(new ScreenHarness());
     harness->_engine = std::make_unique<QQmlApplicationEngine>();
     harness->_engine->addImportPath(QStringLiteral("qrc:/"));
