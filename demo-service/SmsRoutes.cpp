@@ -13,11 +13,10 @@ namespace {
 constexpr int maxListedRecipientErrors = 5;
 constexpr qint64 maxScheduleDays = 730;
 
-// A number the demo gateway accepts: 10 to 15 digits with an optional leading "+".
+// A number the demo gateway accepts: the client's own rule (10 to 15 digits with an optional "+").
 bool isPhoneNumber(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\+?[0-9]{10,15}$"));
-    return pattern.match(text).hasMatch();
+    return isValidRecipient(text);
 }
 
 struct SendRequest {

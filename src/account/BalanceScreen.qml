@@ -60,8 +60,8 @@ Page {
                 id: cards
                 objectName: "balanceCards"
                 Layout.fillWidth: true
-                readonly property int columnCount: list.width > 900 ? 4 : list.width > 500 ? 2 : 1
-                readonly property real ratio: columnCount === 1 ? 3.2 : 1.7
+                // Columns follow the width of the grid itself; cards are as tall as their content.
+                readonly property int columnCount: list.rowWidth > 900 ? 4 : list.rowWidth > 500 ? 2 : 1
                 readonly property real cardWidth: (list.rowWidth - (columnCount - 1) * columnSpacing) / columnCount
                 columns: columnCount
                 columnSpacing: 12
@@ -70,17 +70,17 @@ Page {
                 StatCard {
                     objectName: "balanceCardCurrent"
                     Layout.preferredWidth: cards.cardWidth
-                    Layout.preferredHeight: Math.max(cards.cardWidth / cards.ratio, implicitHeight)
+                    Layout.fillHeight: true
                     title: qsTrId("balanceCardCurrentTitle")
                     value: controller.currentBalance
                     unit: qsTrId("cardBalanceUnit")
                     icon: "account_balance_wallet"
-                    accentColor: Theme.secondary
+                    accentColor: Theme.secondaryText
                 }
                 StatCard {
                     objectName: "balanceCardReserved"
                     Layout.preferredWidth: cards.cardWidth
-                    Layout.preferredHeight: Math.max(cards.cardWidth / cards.ratio, implicitHeight)
+                    Layout.fillHeight: true
                     title: qsTrId("balanceCardReservedTitle")
                     value: controller.reserved
                     unit: qsTrId("cardBalanceUnit")
@@ -91,7 +91,7 @@ Page {
                 StatCard {
                     objectName: "balanceCardAvailable"
                     Layout.preferredWidth: cards.cardWidth
-                    Layout.preferredHeight: Math.max(cards.cardWidth / cards.ratio, implicitHeight)
+                    Layout.fillHeight: true
                     title: qsTrId("balanceCardAvailableTitle")
                     value: controller.available
                     unit: qsTrId("cardBalanceUnit")
@@ -102,7 +102,7 @@ Page {
                 StatCard {
                     objectName: "balanceCardLifetime"
                     Layout.preferredWidth: cards.cardWidth
-                    Layout.preferredHeight: Math.max(cards.cardWidth / cards.ratio, implicitHeight)
+                    Layout.fillHeight: true
                     title: qsTrId("balanceCardLifetimeTitle")
                     value: controller.lifetimeTopup
                     unit: qsTrId("cardBalanceUnit")

@@ -108,73 +108,93 @@ std::optional<QString> readCode(const QJsonValue& value)
     return trimmed;
 }
 
-QString statusText(int status, std::optional<qint64> retryAfterSeconds)
+// A detail as built here: the text, and the catalogue key it came from when it is one catalogue text.
+struct BuiltText {
+    QString text;
+    std::optional<QString> key;
+    QStringList args;
+};
+
+BuiltText catalogue(const char* key, const QStringList& args = {})
+{
+    QString text = ApiMessages::text(key);
+    for (const QString& arg : args)
+        text = text.arg(arg);
+    return {text, QString::fromLatin1(key), args};
+}
+
+BuiltText received(const QString& text)
+{
+    return {text, std::nullopt, {}};
+}
+
+BuiltText statusText(int status, std::optional<qint64> retryAfterSeconds)
 {
     switch (status) {
     case 401:
-        return ApiMessages::text("sessionExpired");
+        return catalogue("sessionExpired");
     case 403:
-        return ApiMessages::text("apiErrorForbidden");
+        return catalogue("apiErrorForbidden");
     case 404:
-        return ApiMessages::text("apiErrorNotFound");
+        return catalogue("apiErrorNotFound");
     case 400:
     case 422:
-        return ApiMessages::text("apiErrorValidation");
+        return catalogue("apiErrorValidation");
     case 429:
         if (retryAfterSeconds && *retryAfterSeconds > 0)
-            return ApiMessages::text("apiErrorTooManyRequestsWait", *retryAfterSeconds);
-        return ApiMessages::text("apiErrorTooManyRequests");
+            return catalogue("apiErrorTooManyRequestsWait", {QString::number(*retryAfterSeconds)});
+        return catalogue("apiErrorTooManyRequests");
     case 503:
-        return ApiMessages::text("apiErrorMaintenance");
+        return catalogue("apiErrorMaintenance");
     default:
         break;
     }
-    return ApiMessages::text(status < 500 ? "apiErrorUnexpected" : "apiErrorServer");
+    return catalogue(status < 500 ? "apiErrorUnexpected" : "apiErrorServer");
 }
 
-QString detailWithoutAnswer(TransportError::Kind kind)
+BuiltText detailWithoutAnswer(TransportError::Kind kind)
 {
     using Kind = TransportError::Kind;
     switch (kind) {
     case Kind::connectTimeout:
     case Kind::sendTimeout:
     case Kind::receiveTimeout:
-        return ApiMessages::text("apiErrorTimeout");
+        return catalogue("apiErrorTimeout");
     case Kind::badResponse:
     case Kind::cancelled:
-        return ApiMessages::text("apiErrorUnexpected");
+        return catalogue("apiErrorUnexpected");
     case Kind::interruptedSend:
-        return ApiMessages::text("apiErrorSendInterrupted");
+        return catalogue("apiErrorSendInterrupted");
     case Kind::badCertificate:
     case Kind::connectionError:
     case Kind::unknown:
         break;
     }
-    return ApiMessages::text("apiErrorConnection");
+    return catalogue("apiErrorConnection");
 }
 
-QString detailForObjectBody(int status, const QJsonObject& body,
-                            const std::optional<FieldErrors>& fieldErrors, const std::optional<QString>& code,
-                            std::optional<qint64> retryAfterSeconds)
+BuiltText detailForObjectBody(int status, const QJsonObject& body,
+                              const std::optional<FieldErrors>& fieldErrors,
+                              const std::optional<QString>& code, std::optional<qint64> retryAfterSeconds)
 {
     if (status == 429)
         return statusText(status, retryAfterSeconds);
     if (status == 403 && code == QStringLiteral("pending_approval"))
-        return ApiMessages::text("accountPendingApproval");
+        return catalogue("accountPendingApproval");
     if (status == 403 && code == QStringLiteral("account_suspended"))
-        return ApiMessages::text("accountSuspended");
+        return catalogue("accountSuspended");
     const auto detail = readable(body.value("detail"));
     const auto firstField = firstReadableFieldError(fieldErrors);
     if (detail) {
         if (status == 422 && firstField && *firstField != *detail)
-            return *detail + '\n' + *firstField;
-        return *detail;
+            return received(*detail + '\n' + *firstField);
+        return received(*detail);
     }
     if (status < 500) {
         if (firstField)
-            return *firstField;
+            return received(*firstField);
         if (auto message = readable(body.value("message")))
-            return *message;
+            return received(*message);
     }
     return statusText(status, retryAfterSeconds);
 }
@@ -189,7 +209,10 @@ ApiException fromAnswer(const ApiResponse& response, QString debugMessage)
         headerRetry = parseWholeNumber(QString::fromLatin1(*header));
 
     if (!response.isJson || !response.json.isObject()) {
-        fields.detail = statusText(fields.status, headerRetry);
+        const BuiltText detail = statusText(fields.status, headerRetry);
+        fields.detail = detail.text;
+        fields.detailKey = detail.key;
+        fields.detailArgs = detail.args;
         fields.retryAfterSeconds = headerRetry;
         return ApiException(std::move(fields));
     }
@@ -215,10 +238,17 @@ ApiException fromAnswer(const ApiResponse& response, QString debugMessage)
         if (!problemMembers.contains(it.key()))
             fields.extras.insert(it.key(), it.value());
 
-    fields.detail =
+    const BuiltText detail =
         detailForObjectBody(fields.status, body, fields.fieldErrors, fields.code, fields.retryAfterSeconds);
-    if (fields.supportRef)
+    fields.detail = detail.text;
+    fields.detailKey = detail.key;
+    fields.detailArgs = detail.args;
+    // With the support code beside it the detail is two texts: it stays as built.
+    if (fields.supportRef) {
         fields.detail += '\n' + ApiMessages::text("apiErrorSupportRef", *fields.supportRef);
+        fields.detailKey.reset();
+        fields.detailArgs.clear();
+    }
 
     const QJsonValue title = body.value("title");
     fields.title = title.isString() && !title.toString().trimmed().isEmpty()
@@ -235,7 +265,8 @@ ApiException::ApiException(Fields fields)
     : status(fields.status), title(std::move(fields.title)), detail(std::move(fields.detail)),
       fieldErrors(std::move(fields.fieldErrors)), type(std::move(fields.type)), code(std::move(fields.code)),
       retryAfterSeconds(fields.retryAfterSeconds), supportRef(std::move(fields.supportRef)),
-      debugMessage(std::move(fields.debugMessage)), extras(std::move(fields.extras))
+      debugMessage(std::move(fields.debugMessage)), extras(std::move(fields.extras)),
+      detailKey(std::move(fields.detailKey)), detailArgs(std::move(fields.detailArgs))
 {}
 
 ApiException ApiException::fromTransportError(const TransportError& error)
@@ -244,7 +275,9 @@ ApiException ApiException::fromTransportError(const TransportError& error)
     if (error.response)
         return fromAnswer(*error.response, std::move(debug));
     Fields fields;
-    fields.detail = detailWithoutAnswer(error.kind);
+    const BuiltText detail = detailWithoutAnswer(error.kind);
+    fields.detail = detail.text;
+    fields.detailKey = detail.key;
     fields.debugMessage = std::move(debug);
     return ApiException(std::move(fields));
 }
@@ -254,6 +287,7 @@ ApiException ApiException::unexpectedResponse(QString debugMessage, int status)
     Fields fields;
     fields.status = status;
     fields.detail = ApiMessages::text("apiErrorUnexpected");
+    fields.detailKey = QStringLiteral("apiErrorUnexpected");
     fields.debugMessage = std::move(debugMessage);
     return ApiException(std::move(fields));
 }

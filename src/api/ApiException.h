@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <optional>
@@ -28,6 +29,9 @@ public:
         std::optional<QString> supportRef{};
         std::optional<QString> debugMessage{};
         QJsonObject extras{};
+        // Set when the detail is one catalogue text, so a view can show it again in another language.
+        std::optional<QString> detailKey{};
+        QStringList detailArgs{};
     };
 
     explicit ApiException(Fields fields);
@@ -54,6 +58,10 @@ public:
     std::optional<QString> supportRef;
     std::optional<QString> debugMessage;
     QJsonObject extras;
+    // The catalogue key and arguments of the detail when the client built it; a detail from the
+    // service has none and stays as received.
+    std::optional<QString> detailKey;
+    QStringList detailArgs;
 
 private:
     mutable QByteArray _what;

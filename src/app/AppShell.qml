@@ -35,47 +35,71 @@ Page {
         onTriggered: shell.services.updatePrompt.showIfAvailable(shell)
     }
 
-    header: ToolBar {
-        Material.background: Theme.primary
-        Material.foreground: Theme.textOnPrimary
-        RowLayout {
-            anchors.fill: parent
-            IconToolButton {
-                objectName: "drawerButton"
-                iconName: "menu"
-                toolTip: qsTrId("commonMenu")
-                onClicked: drawer.open()
-            }
-            Label {
-                objectName: "shellTitle"
-                Layout.fillWidth: true
-                text: qsTrId(controller.currentLabelKey)
-                font.pixelSize: 20
-                elide: Text.ElideRight
-            }
-            LanguageButton {
-                objectName: "shellLanguageButton"
-                localeState: shell.services.localeState
-            }
-            IconToolButton {
-                objectName: "shellLogoutButton"
-                iconName: "logout"
-                toolTip: qsTrId("navLogout")
-                onClicked: logoutDialog.open()
-            }
+    // One entry of the appearance menu; it shows the mode in force and keeps showing it after a click.
+    component AppearanceItem: MenuItem {
+        required property AppearanceSettings appearance
+        required property string mode
+        objectName: "appearance_" + mode
+        checkable: true
+        checked: appearance.mode === mode
+        onTriggered: {
+            appearance.mode = mode
+            checked = Qt.binding(() => appearance.mode === mode)
         }
     }
 
-    Drawer {
-        id: drawer
-        objectName: "drawer"
-        width: Math.min(320, shell.width * 0.8)
-        // The whole window height, from the very top (the drawer sits over the title bar).
-        height: shell.Window.height
-        edge: Qt.LeftEdge
+    header: AppTitleBar {
+        title: qsTrId(controller.currentLabelKey)
+        titleName: "shellTitle"
+        leading: IconToolButton {
+            objectName: "drawerButton"
+            visible: !shell.wide
+            iconName: "menu"
+            toolTip: qsTrId("commonMenu")
+            onClicked: drawer.open()
+        }
+        IconToolButton {
+            objectName: "shellReloadButton"
+            iconName: "refresh"
+            toolTip: qsTrId("commonReload")
+            onClicked: shell.reloadSection()
+        }
+        IconToolButton {
+            id: appearanceButton
+            objectName: "shellAppearanceButton"
+            iconName: "brightness_6"
+            toolTip: qsTrId("appearanceMenu")
+            onClicked: appearanceMenu.open()
+            Menu {
+                id: appearanceMenu
+                objectName: "appearanceMenu"
+                y: appearanceButton.height
+                AppearanceItem { appearance: shell.services.appearance; mode: "system"; text: qsTrId("appearanceSystem") }
+                AppearanceItem { appearance: shell.services.appearance; mode: "light"; text: qsTrId("appearanceLight") }
+                AppearanceItem { appearance: shell.services.appearance; mode: "dark"; text: qsTrId("appearanceDark") }
+            }
+        }
+        LanguageButton {
+            objectName: "shellLanguageButton"
+            localeState: shell.services.localeState
+        }
+        IconToolButton {
+            objectName: "shellLogoutButton"
+            iconName: "logout"
+            toolTip: qsTrId("navLogout")
+            onClicked: logoutDialog.open()
+        }
+    }
 
+    // The section list with the user and the log-out entry: in the drawer on narrow windows, as a
+    // permanent side bar on wide ones.
+    readonly property bool wide: width >= 1000
+
+    // The panel uses this file's ids; this Qt's qmllint cannot tell that a Component shares its scope.
+    // qmllint disable unqualified
+    Component {
+        id: sectionPanel
         ColumnLayout {
-            anchors.fill: parent
             spacing: 0
 
             RowLayout {
@@ -123,8 +147,6 @@ Page {
                 Layout.fillHeight: true
                 clip: true
                 model: controller.sections
-                // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
-                // qmllint disable unqualified
                 delegate: Column {
                     id: entry
                     required property var modelData
@@ -153,19 +175,18 @@ Page {
                                 text: entry.modelData.icon
                                 font.family: Theme.iconFontFamily
                                 font.pixelSize: 22
-                                color: entry.index === controller.currentIndex ? Theme.primary : Theme.textOnSurfaceVariant
+                                color: entry.index === controller.currentIndex ? Theme.primaryText : Theme.textOnSurfaceVariant
                             }
                             Label {
                                 Layout.fillWidth: true
                                 text: qsTrId(entry.modelData.labelKey)
                                 elide: Text.ElideRight
-                                color: entry.index === controller.currentIndex ? Theme.primary : Theme.textOnSurface
+                                color: entry.index === controller.currentIndex ? Theme.primaryText : Theme.textOnSurface
                             }
                         }
                         onClicked: shell.openSection(entry.modelData.name)
                     }
                 }
-                // qmllint enable unqualified
                 ScrollIndicator.vertical: ScrollIndicator {}
             }
 
@@ -187,79 +208,246 @@ Page {
         }
     }
 
-    ColumnLayout {
+    // qmllint enable unqualified
+
+    Drawer {
+        id: drawer
+        objectName: "drawer"
+        width: Math.min(320, shell.width * 0.8)
+        // The whole window height, from the very top (the drawer sits over the title bar).
+        height: shell.Window.height
+        edge: Qt.LeftEdge
+        interactive: !shell.wide
+
+        Loader {
+            anchors.fill: parent
+            active: !shell.wide
+            sourceComponent: sectionPanel
+        }
+    }
+
+    RowLayout {
         anchors.fill: parent
         spacing: 0
 
-        // Two-factor set-up notice: at most half the body, scrolling inside that space.
-        Rectangle {
-            id: setupNotice
-            objectName: "twoFactorSetupNotice"
-            Layout.fillWidth: true
-            // The on-screen keyboard's state (Qt.inputMethod is untyped for this Qt's qmllint).
-            visible: controller.setupNoticeWanted && !Qt.inputMethod.visible // qmllint disable type
-            Layout.preferredHeight: Math.min(noticeContent.implicitHeight + 24, shell.height / 2)
-            color: Theme.secondaryContainer
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: qsTrId("twoFactorSetupNotice")
-
-            Flickable {
+        Pane {
+            objectName: "sideBar"
+            visible: shell.wide
+            Layout.preferredWidth: 280
+            Layout.fillHeight: true
+            padding: 0
+            background: Rectangle { color: Theme.surfaceContainerLow }
+            Loader {
                 anchors.fill: parent
-                anchors.margins: 12
-                contentHeight: noticeContent.implicitHeight
-                clip: true
-                RowLayout {
-                    id: noticeContent
-                    width: parent.width
-                    spacing: 12
-                    Label {
-                        Layout.alignment: Qt.AlignTop
-                        text: "shield"
-                        font.family: Theme.iconFontFamily
-                        font.pixelSize: 24
-                        color: Theme.textOnSecondaryContainer
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
+                active: shell.wide
+                sourceComponent: sectionPanel
+            }
+        }
+        Rectangle {
+            visible: shell.wide
+            Layout.preferredWidth: 1
+            Layout.fillHeight: true
+            color: Theme.outlineVariant
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            // Two-factor set-up notice: at most half the body, scrolling inside that space.
+            Rectangle {
+                id: setupNotice
+                objectName: "twoFactorSetupNotice"
+                Layout.fillWidth: true
+                // The on-screen keyboard's state (Qt.inputMethod is untyped for this Qt's qmllint).
+                visible: controller.setupNoticeWanted && !Qt.inputMethod.visible // qmllint disable type
+                Layout.preferredHeight: Math.min(noticeContent.implicitHeight + 24, shell.height / 2)
+                color: Theme.secondaryContainer
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: qsTrId("twoFactorSetupNotice")
+
+                Flickable {
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    contentHeight: noticeContent.implicitHeight
+                    clip: true
+                    RowLayout {
+                        id: noticeContent
+                        width: parent.width
+                        spacing: 12
                         Label {
-                            Layout.fillWidth: true
-                            text: qsTrId("twoFactorSetupNotice")
-                            wrapMode: Text.Wrap
+                            Layout.alignment: Qt.AlignTop
+                            text: "shield"
+                            font.family: Theme.iconFontFamily
+                            font.pixelSize: 24
                             color: Theme.textOnSecondaryContainer
                         }
-                        IconTextButton {
-                            objectName: "twoFactorSetupOpenWeb"
-                            flat: true
-                            highlighted: true
-                            iconName: "open_in_new"
-                            text: qsTrId("twoFactorSetupOpenWeb")
-                            onClicked: shell.services.openPanelPage("/ayarlar/iki-adimli-dogrulama")
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Label {
+                                Layout.fillWidth: true
+                                text: qsTrId("twoFactorSetupNotice")
+                                wrapMode: Text.Wrap
+                                color: Theme.textOnSecondaryContainer
+                            }
+                            IconTextButton {
+                                objectName: "twoFactorSetupOpenWeb"
+                                flat: true
+                                highlighted: true
+                                iconName: "open_in_new"
+                                text: qsTrId("twoFactorSetupOpenWeb")
+                                onClicked: shell.services.openPanelPage("/ayarlar/iki-adimli-dogrulama")
+                            }
                         }
-                    }
-                    IconToolButton {
-                        objectName: "twoFactorSetupClose"
-                        Layout.alignment: Qt.AlignTop
-                        iconName: "close"
-                        toolTip: qsTrId("commonClose")
-                        onClicked: controller.dismissSetupNotice()
+                        IconToolButton {
+                            objectName: "twoFactorSetupClose"
+                            Layout.alignment: Qt.AlignTop
+                            iconName: "close"
+                            toolTip: qsTrId("commonClose")
+                            onClicked: controller.dismissSetupNotice()
+                        }
                     }
                 }
             }
-        }
 
-        // A section's screen is built only when the section is opened, so start-up does not grow
-        // with the number of sections. A new section is built fresh; the same one keeps its screen.
-        Loader {
-            id: sectionLoader
-            objectName: "sectionBody"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            readonly property string screen: controller.currentScreen.length > 0 ? controller.currentScreen
-                                                                                 : "qrc:/Kalvento/App/SectionTitle.qml"
-            function build() { setSource(screen, { services: shell.services }) }
-            onScreenChanged: build()
-            Component.onCompleted: build()
-            onLoaded: if (item instanceof SectionTitle) item.shell = controller
+            // A section's screen is built only when the section is opened, so start-up does not grow
+            // with the number of sections. A new section is built fresh; the same one keeps its screen.
+            Loader {
+                id: sectionLoader
+                objectName: "sectionBody"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                readonly property string screen: controller.currentScreen.length > 0 ? controller.currentScreen
+                                                                                     : "qrc:/Kalvento/App/SectionTitle.qml"
+                function build() { setSource(screen, { services: shell.services }) }
+                onScreenChanged: build()
+                Component.onCompleted: build()
+                onLoaded: if (item instanceof SectionTitle) item.shell = controller
+            }
+        }
+    }
+
+    // Keyboard: every section a shortcut away, the current one reloaded, the shortcuts shown.
+    Shortcut {
+        sequence: "Ctrl+K"
+        onActivated: switcher.open()
+    }
+    Shortcut {
+        sequence: "F5"
+        onActivated: shell.reloadSection()
+    }
+    Shortcut {
+        sequence: "Ctrl+F"
+        // A screen with a search field offers focusSearch().
+        onActivated: {
+            const screen = sectionLoader.item
+            if (screen && typeof screen["focusSearch"] === "function")
+                screen["focusSearch"]()
+        }
+    }
+    Shortcut {
+        sequence: "F1"
+        onActivated: shortcutsDialog.open()
+    }
+
+    // Builds the current section's screen again, which loads its data again.
+    function reloadSection() { sectionLoader.build() }
+
+    AppDialog {
+        id: switcher
+        objectName: "sectionSwitcher"
+        title: qsTrId("sectionSwitcherTitle")
+        implicitWidth: 420
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        readonly property var matches: {
+            const typed = switcherFilter.text.trim().toLocaleLowerCase()
+            return controller.sections.filter(section =>
+                typed.length === 0 || qsTrId(section.labelKey).toLocaleLowerCase().includes(typed))
+        }
+        function openMatch(index: int) {
+            if (index < 0 || index >= matches.length)
+                return
+            const name = matches[index].name
+            close()
+            shell.openSection(name)
+        }
+        onAboutToShow: {
+            switcherFilter.text = ""
+            switcherList.currentIndex = 0
+        }
+        onOpened: switcherFilter.forceActiveFocus()
+
+        contentItem: ColumnLayout {
+            spacing: 8
+            OutlinedTextField {
+                id: switcherFilter
+                objectName: "sectionSwitcherFilter"
+                Layout.fillWidth: true
+                label: qsTrId("sectionSwitcherPlaceholder")
+                onTextChanged: switcherList.currentIndex = 0
+                Keys.onDownPressed: switcherList.currentIndex = Math.min(switcherList.currentIndex + 1,
+                                                                         switcher.matches.length - 1)
+                Keys.onUpPressed: switcherList.currentIndex = Math.max(switcherList.currentIndex - 1, 0)
+                onAccepted: switcher.openMatch(switcherList.currentIndex)
+            }
+            ListView {
+                id: switcherList
+                objectName: "sectionSwitcherList"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(contentHeight, 360)
+                clip: true
+                model: switcher.matches
+                // qmllint disable unqualified
+                delegate: ItemDelegate {
+                    required property var modelData
+                    required property int index
+                    objectName: "switch_" + modelData.name
+                    width: switcherList.width
+                    highlighted: ListView.isCurrentItem
+                    font.capitalization: Font.MixedCase
+                    text: qsTrId(modelData.labelKey)
+                    onClicked: switcher.openMatch(index)
+                }
+                // qmllint enable unqualified
+            }
+        }
+    }
+
+    AppDialog {
+        id: shortcutsDialog
+        objectName: "shortcutsDialog"
+        title: qsTrId("shortcutsTitle")
+        implicitWidth: 520
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        standardButtons: Dialog.Close
+        contentItem: GridLayout {
+            columns: 2
+            columnSpacing: 24
+            rowSpacing: 8
+            Repeater {
+                model: [["Ctrl+K", "shortcutSwitchSection"], ["Ctrl+Enter", "shortcutSend"],
+                        ["Ctrl+F", "shortcutSearch"], ["F5", "shortcutReload"], ["Esc", "shortcutClose"],
+                        ["Alt+←", "shortcutBack"], ["Tab / Shift+Tab", "shortcutNextField"], ["F1", "shortcutHelp"]]
+                delegate: RowLayout {
+                    id: shortcutRow
+                    required property var modelData
+                    Layout.columnSpan: 2
+                    spacing: 24
+                    Label {
+                        Layout.preferredWidth: 140
+                        text: shortcutRow.modelData[0]
+                        font.bold: true
+                        color: Theme.textOnSurface
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTrId(shortcutRow.modelData[1])
+                        wrapMode: Text.Wrap
+                        color: Theme.textOnSurfaceVariant
+                    }
+                }
+            }
         }
     }
 

@@ -18,6 +18,12 @@ ApplicationWindow {
 
     required property AppServices services
 
+    // Light or dark as the user chose, or as the desktop prefers.
+    Binding {
+        target: Theme
+        property: "dark"
+        value: window.services.appearance.dark
+    }
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primary
     Material.accent: Theme.primary

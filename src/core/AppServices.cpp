@@ -1,5 +1,8 @@
 #include "AppServices.h"
 
+#include "DesktopColorScheme.h"
+#include "SessionDrafts.h"
+
 #include "ApiClient.h"
 #include "AuthApi.h"
 #include "ExternalLink.h"
@@ -73,6 +76,8 @@ SessionController* AppServices::sessionController()
         _sessionController = new SessionController(
             navigator(), snackBarHost(), tokenStorage(),
             [this](QString token) { return authApi()->logout(std::move(token)); }, this);
+        // What screens kept of half-written input goes with the session.
+        connect(_sessionController, &SessionController::sessionEnded, sessionDrafts(), &SessionDrafts::clear);
     }
     return _sessionController;
 }
@@ -86,10 +91,28 @@ SignInFlow* AppServices::signInFlow()
     return _signInFlow;
 }
 
+SessionDrafts* AppServices::sessionDrafts()
+{
+    if (!_sessionDrafts)
+        _sessionDrafts = new SessionDrafts(this);
+    return _sessionDrafts;
+}
+
+AppearanceSettings* AppServices::appearance()
+{
+    if (!_appearance)
+        _appearance =
+            new AppearanceSettings(new DesktopColorScheme(QDBusConnection::sessionBus(), this), {}, this);
+    return _appearance;
+}
+
 LocaleState* AppServices::localeState()
 {
-    if (!_localeState)
+    if (!_localeState) {
         _localeState = new LocaleState(tokenStorage(), this);
+        // A snack bar raised before a language change is shown again in the new language.
+        connect(_localeState, &LocaleState::localeChanged, snackBarHost(), &SnackBarHost::relocalize);
+    }
     return _localeState;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppearanceSettings.h"
 #include "ExternalLink.h"
 #include "LocaleState.h"
 #include "Navigator.h"
@@ -20,6 +21,7 @@ class ApiClient;
 class AuthApi;
 class PanelApi;
 class SecureStore;
+class SessionDrafts;
 class SignInFlow;
 class TokenStorage;
 
@@ -43,6 +45,7 @@ class AppServices : public QObject {
     Q_PROPERTY(kalvento::SessionController* sessionController READ sessionController CONSTANT)
     Q_PROPERTY(kalvento::ExternalLink* externalLink READ externalLink CONSTANT)
     Q_PROPERTY(kalvento::UpdatePrompt* updatePrompt READ updatePrompt CONSTANT)
+    Q_PROPERTY(kalvento::AppearanceSettings* appearance READ appearance CONSTANT)
 public:
     explicit AppServices(AppConfig config, QObject* parent = nullptr);
     ~AppServices() override;
@@ -60,6 +63,9 @@ public:
     LocaleState* localeState();
     ExternalLink* externalLink();
     UpdatePrompt* updatePrompt();
+    AppearanceSettings* appearance();
+    // Half-written input of the screens, for this session only.
+    SessionDrafts* sessionDrafts();
 
     // Shows the first page.
     Q_INVOKABLE void start();
@@ -80,6 +86,8 @@ private:
     LocaleState* _localeState = nullptr;
     ExternalLink* _externalLink = nullptr;
     UpdatePrompt* _updatePrompt = nullptr;
+    AppearanceSettings* _appearance = nullptr;
+    SessionDrafts* _sessionDrafts = nullptr;
 };
 
 } // namespace kalvento

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppearanceSettings.h"
 #include "ExternalLink.h"
 #include "Navigator.h"
 #include "SessionController.h"
@@ -12,6 +13,13 @@
 // The services that QML reaches through AppServices' properties live in libraries without QML; these
 // declarations make their types known to QML (and to qmllint) without making those libraries depend on it.
 namespace kalvento::qmltypes {
+
+struct AppearanceSettingsType {
+    Q_GADGET
+    QML_FOREIGN(kalvento::AppearanceSettings)
+    QML_NAMED_ELEMENT(AppearanceSettings)
+    QML_UNCREATABLE("Reached through AppServices")
+};
 
 struct NavigatorType {
     Q_GADGET

@@ -15,6 +15,24 @@ void SnackBarHost::show(SnackBar snackBar)
         showNext();
 }
 
+void SnackBarHost::showErrorLocalized(std::function<QString()> text)
+{
+    SnackBar bar = make(text(), Kind::Error);
+    bar.relocalize = std::move(text);
+    show(std::move(bar));
+}
+
+void SnackBarHost::relocalize()
+{
+    for (SnackBar& bar : _queue)
+        if (bar.relocalize)
+            bar.text = bar.relocalize();
+    if (_current && _current->relocalize) {
+        _current->text = _current->relocalize();
+        emit currentChanged();
+    }
+}
+
 void SnackBarHost::clearAll()
 {
     _queue.clear();

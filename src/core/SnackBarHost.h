@@ -25,6 +25,8 @@ public:
         int durationMs = 4000;
         QString actionLabel;
         std::function<void()> action;
+        // Builds the text again in the current language; unset for a text that came as it is.
+        std::function<QString()> relocalize;
     };
 
     explicit SnackBarHost(QObject* parent = nullptr);
@@ -41,6 +43,10 @@ public:
     Q_INVOKABLE void showInfo(const QString& text) { show(make(text, Kind::Info)); }
     Q_INVOKABLE void showSuccess(const QString& text) { show(make(text, Kind::Success)); }
     Q_INVOKABLE void showError(const QString& text) { show(make(text, Kind::Error)); }
+    // The same for a text that the client builds: it follows a later change of language.
+    void showErrorLocalized(std::function<QString()> text);
+    // Builds the shown and queued texts again after the interface language changed.
+    void relocalize();
     // Hides the current snack bar and drops every queued one.
     Q_INVOKABLE void clearAll();
     Q_INVOKABLE void dismissCurrent();

@@ -11,18 +11,22 @@ QtObject {
     property bool dark: false
 
     readonly property color primary: "#FF8800"
-    readonly property color textOnPrimary: dark ? "#2F1400" : "#FFFFFF"
+    // Content on the orange fill is dark in both themes: white on #FF8800 reads at only 2.4:1.
+    readonly property color textOnPrimary: "#2F1400"
+    // Orange text, links and small labels: tone 40 on light surfaces, the brand orange on dark ones.
+    readonly property color primaryText: dark ? "#FF8800" : "#924C00"
     readonly property color primaryContainer: dark ? "#6D3A09" : "#FFDCC4"
-    readonly property color textOnPrimaryContainer: dark ? "#FFDCC4" : "#6D3A09"
+    readonly property color textOnPrimaryContainer: dark ? "#FFDCC4" : "#2F1400"
     readonly property color secondary: "#00BFB3"
-    readonly property color textOnSecondary: dark ? "#00201D" : "#FFFFFF"
+    readonly property color textOnSecondary: "#00201D"
+    readonly property color secondaryText: dark ? "#00BFB3" : "#006A63"
     readonly property color secondaryContainer: dark ? "#5B412F" : "#FFDCC4"
-    readonly property color textOnSecondaryContainer: dark ? "#FFDCC4" : "#5B412F"
+    readonly property color textOnSecondaryContainer: dark ? "#FFDCC4" : "#2A1707"
     readonly property color tertiary: dark ? "#C6CA95" : "#5D6136"
     readonly property color error: dark ? "#FFB4AB" : "#BA1A1A"
     readonly property color textOnError: dark ? "#690005" : "#FFFFFF"
     readonly property color errorContainer: dark ? "#93000A" : "#FFDAD6"
-    readonly property color textOnErrorContainer: dark ? "#FFDAD6" : "#93000A"
+    readonly property color textOnErrorContainer: dark ? "#FFDAD6" : "#410002"
     readonly property color surface: dark ? "#19120D" : "#FFF8F5"
     readonly property color textOnSurface: dark ? "#F0DFD6" : "#221A14"
     readonly property color surfaceVariant: dark ? "#52443B" : "#F3DFD2"
@@ -36,6 +40,8 @@ QtObject {
     readonly property color surfaceContainer: dark ? "#261E18" : "#FBEBE1"
     readonly property color surfaceContainerHigh: dark ? "#312822" : "#F5E5DC"
     readonly property color surfaceContainerHighest: dark ? "#3C332D" : "#F0DFD6"
+    // The mark of the control that has keyboard focus: 3:1 or more against every surface.
+    readonly property color focusRing: dark ? "#43DCCF" : "#005FB8"
 
     readonly property color success: dark ? "#88D982" : "#1B6D24"
     readonly property color textOnSuccess: dark ? "#003909" : "#FFFFFF"
@@ -58,7 +64,7 @@ QtObject {
         case "warning": return warning
         case "info": return info
         case "error": return error
-        case "primary": return dark ? primary : "#924C00"
+        case "primary": return primaryText
         default: return textOnSurfaceVariant
         }
     }

@@ -3088,5 +3088,91 @@
         <source>commonMenu</source>
         <translation>Menü</translation>
     </message>
+    <message id="appearanceMenu">
+        <source>appearanceMenu</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <translation>Wie das System</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="sendSmsBalanceUnavailable">
+        <source>sendSmsBalanceUnavailable</source>
+        <translation>Ihr Guthaben konnte nicht geladen werden, daher lassen sich die Kosten nicht prüfen.</translation>
+    </message>
+    <message id="sendSmsInvalidRecipients">
+        <source>sendSmsInvalidRecipients</source>
+        <translation>Einträge, die keine gültigen Nummern sind (10 bis 15 Ziffern, optional +): %1 — %2</translation>
+    </message>
+    <message id="sendSmsConfirmLargeTitle">
+        <source>sendSmsConfirmLargeTitle</source>
+        <translation>Diese Nachricht senden?</translation>
+    </message>
+    <message id="sendSmsConfirmLargeBody">
+        <source>sendSmsConfirmLargeBody</source>
+        <translation>Empfänger: %1
+Teile pro Nachricht: %2
+Verbrauchte Credits: %3</translation>
+    </message>
+    <message id="sendSmsConfirmLargeAccept">
+        <source>sendSmsConfirmLargeAccept</source>
+        <translation>Senden</translation>
+    </message>
+    <message id="commonReload">
+        <source>commonReload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message id="sectionSwitcherTitle">
+        <source>sectionSwitcherTitle</source>
+        <translation>Zu Bereich wechseln</translation>
+    </message>
+    <message id="sectionSwitcherPlaceholder">
+        <source>sectionSwitcherPlaceholder</source>
+        <translation>Zum Filtern tippen, Enter öffnet</translation>
+    </message>
+    <message id="shortcutsTitle">
+        <source>shortcutsTitle</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message id="shortcutSwitchSection">
+        <source>shortcutSwitchSection</source>
+        <translation>Zu einem Bereich wechseln</translation>
+    </message>
+    <message id="shortcutSend">
+        <source>shortcutSend</source>
+        <translation>Formular senden oder speichern</translation>
+    </message>
+    <message id="shortcutSearch">
+        <source>shortcutSearch</source>
+        <translation>In diesem Bereich suchen</translation>
+    </message>
+    <message id="shortcutReload">
+        <source>shortcutReload</source>
+        <translation>Diesen Bereich neu laden</translation>
+    </message>
+    <message id="shortcutClose">
+        <source>shortcutClose</source>
+        <translation>Dialog, Blatt oder Menü schließen</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>shortcutBack</source>
+        <translation>Von einer geöffneten Seite zurück</translation>
+    </message>
+    <message id="shortcutNextField">
+        <source>shortcutNextField</source>
+        <translation>Nächstes oder vorheriges Feld</translation>
+    </message>
+    <message id="shortcutHelp">
+        <source>shortcutHelp</source>
+        <translation>Diese Tastenkürzel anzeigen</translation>
+    </message>
 </context>
 </TS>

@@ -3088,5 +3088,91 @@
         <source>commonMenu</source>
         <translation>Menu</translation>
     </message>
+    <message id="appearanceMenu">
+        <source>appearanceMenu</source>
+        <translation>Appearance</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <translation>Follow the system</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <translation>Light</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="sendSmsBalanceUnavailable">
+        <source>sendSmsBalanceUnavailable</source>
+        <translation>Your balance could not be loaded, so the cost cannot be checked.</translation>
+    </message>
+    <message id="sendSmsInvalidRecipients">
+        <source>sendSmsInvalidRecipients</source>
+        <translation>Entries that are not valid numbers (10 to 15 digits, optional +): %1 — %2</translation>
+    </message>
+    <message id="sendSmsConfirmLargeTitle">
+        <source>sendSmsConfirmLargeTitle</source>
+        <translation>Send this message?</translation>
+    </message>
+    <message id="sendSmsConfirmLargeBody">
+        <source>sendSmsConfirmLargeBody</source>
+        <translation>Recipients: %1
+Parts per message: %2
+Credits used: %3</translation>
+    </message>
+    <message id="sendSmsConfirmLargeAccept">
+        <source>sendSmsConfirmLargeAccept</source>
+        <translation>Send</translation>
+    </message>
+    <message id="commonReload">
+        <source>commonReload</source>
+        <translation>Reload</translation>
+    </message>
+    <message id="sectionSwitcherTitle">
+        <source>sectionSwitcherTitle</source>
+        <translation>Go to section</translation>
+    </message>
+    <message id="sectionSwitcherPlaceholder">
+        <source>sectionSwitcherPlaceholder</source>
+        <translation>Type to filter, Enter to open</translation>
+    </message>
+    <message id="shortcutsTitle">
+        <source>shortcutsTitle</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message id="shortcutSwitchSection">
+        <source>shortcutSwitchSection</source>
+        <translation>Go to a section</translation>
+    </message>
+    <message id="shortcutSend">
+        <source>shortcutSend</source>
+        <translation>Send or save the form</translation>
+    </message>
+    <message id="shortcutSearch">
+        <source>shortcutSearch</source>
+        <translation>Search in this section</translation>
+    </message>
+    <message id="shortcutReload">
+        <source>shortcutReload</source>
+        <translation>Reload this section</translation>
+    </message>
+    <message id="shortcutClose">
+        <source>shortcutClose</source>
+        <translation>Close the dialog, sheet or menu</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>shortcutBack</source>
+        <translation>Go back from an opened page</translation>
+    </message>
+    <message id="shortcutNextField">
+        <source>shortcutNextField</source>
+        <translation>Next or previous field</translation>
+    </message>
+    <message id="shortcutHelp">
+        <source>shortcutHelp</source>
+        <translation>Show these shortcuts</translation>
+    </message>
 </context>
 </TS>

@@ -3088,5 +3088,91 @@
         <source>commonMenu</source>
         <translation>Menu</translation>
     </message>
+    <message id="appearanceMenu">
+        <source>appearanceMenu</source>
+        <translation>Apparence</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <translation>Comme le système</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <translation>Clair</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message id="sendSmsBalanceUnavailable">
+        <source>sendSmsBalanceUnavailable</source>
+        <translation>Votre solde n'a pas pu être chargé : le coût ne peut pas être vérifié.</translation>
+    </message>
+    <message id="sendSmsInvalidRecipients">
+        <source>sendSmsInvalidRecipients</source>
+        <translation>Entrées qui ne sont pas des numéros valides (10 à 15 chiffres, + facultatif) : %1 — %2</translation>
+    </message>
+    <message id="sendSmsConfirmLargeTitle">
+        <source>sendSmsConfirmLargeTitle</source>
+        <translation>Envoyer ce message ?</translation>
+    </message>
+    <message id="sendSmsConfirmLargeBody">
+        <source>sendSmsConfirmLargeBody</source>
+        <translation>Destinataires : %1
+Parties par message : %2
+Crédits utilisés : %3</translation>
+    </message>
+    <message id="sendSmsConfirmLargeAccept">
+        <source>sendSmsConfirmLargeAccept</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message id="commonReload">
+        <source>commonReload</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message id="sectionSwitcherTitle">
+        <source>sectionSwitcherTitle</source>
+        <translation>Aller à la section</translation>
+    </message>
+    <message id="sectionSwitcherPlaceholder">
+        <source>sectionSwitcherPlaceholder</source>
+        <translation>Tapez pour filtrer, Entrée pour ouvrir</translation>
+    </message>
+    <message id="shortcutsTitle">
+        <source>shortcutsTitle</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message id="shortcutSwitchSection">
+        <source>shortcutSwitchSection</source>
+        <translation>Aller à une section</translation>
+    </message>
+    <message id="shortcutSend">
+        <source>shortcutSend</source>
+        <translation>Envoyer ou enregistrer le formulaire</translation>
+    </message>
+    <message id="shortcutSearch">
+        <source>shortcutSearch</source>
+        <translation>Rechercher dans cette section</translation>
+    </message>
+    <message id="shortcutReload">
+        <source>shortcutReload</source>
+        <translation>Actualiser cette section</translation>
+    </message>
+    <message id="shortcutClose">
+        <source>shortcutClose</source>
+        <translation>Fermer la boîte de dialogue, le panneau ou le menu</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>shortcutBack</source>
+        <translation>Revenir d’une page ouverte</translation>
+    </message>
+    <message id="shortcutNextField">
+        <source>shortcutNextField</source>
+        <translation>Champ suivant ou précédent</translation>
+    </message>
+    <message id="shortcutHelp">
+        <source>shortcutHelp</source>
+        <translation>Afficher ces raccourcis</translation>
+    </message>
 </context>
 </TS>

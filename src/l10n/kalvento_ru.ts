@@ -3088,5 +3088,91 @@
         <source>commonMenu</source>
         <translation>Меню</translation>
     </message>
+    <message id="appearanceMenu">
+        <source>appearanceMenu</source>
+        <translation>Оформление</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <translation>Светлое</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <translation>Тёмное</translation>
+    </message>
+    <message id="sendSmsBalanceUnavailable">
+        <source>sendSmsBalanceUnavailable</source>
+        <translation>Не удалось загрузить баланс, поэтому стоимость нельзя проверить.</translation>
+    </message>
+    <message id="sendSmsInvalidRecipients">
+        <source>sendSmsInvalidRecipients</source>
+        <translation>Записи, не являющиеся номерами (10–15 цифр, необязательный +): %1 — %2</translation>
+    </message>
+    <message id="sendSmsConfirmLargeTitle">
+        <source>sendSmsConfirmLargeTitle</source>
+        <translation>Отправить это сообщение?</translation>
+    </message>
+    <message id="sendSmsConfirmLargeBody">
+        <source>sendSmsConfirmLargeBody</source>
+        <translation>Получателей: %1
+Частей в сообщении: %2
+Будет списано кредитов: %3</translation>
+    </message>
+    <message id="sendSmsConfirmLargeAccept">
+        <source>sendSmsConfirmLargeAccept</source>
+        <translation>Отправить</translation>
+    </message>
+    <message id="commonReload">
+        <source>commonReload</source>
+        <translation>Обновить</translation>
+    </message>
+    <message id="sectionSwitcherTitle">
+        <source>sectionSwitcherTitle</source>
+        <translation>Перейти к разделу</translation>
+    </message>
+    <message id="sectionSwitcherPlaceholder">
+        <source>sectionSwitcherPlaceholder</source>
+        <translation>Введите для фильтра, Enter — открыть</translation>
+    </message>
+    <message id="shortcutsTitle">
+        <source>shortcutsTitle</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message id="shortcutSwitchSection">
+        <source>shortcutSwitchSection</source>
+        <translation>Перейти к разделу</translation>
+    </message>
+    <message id="shortcutSend">
+        <source>shortcutSend</source>
+        <translation>Отправить или сохранить форму</translation>
+    </message>
+    <message id="shortcutSearch">
+        <source>shortcutSearch</source>
+        <translation>Поиск в этом разделе</translation>
+    </message>
+    <message id="shortcutReload">
+        <source>shortcutReload</source>
+        <translation>Обновить этот раздел</translation>
+    </message>
+    <message id="shortcutClose">
+        <source>shortcutClose</source>
+        <translation>Закрыть диалог, панель или меню</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>shortcutBack</source>
+        <translation>Вернуться с открытой страницы</translation>
+    </message>
+    <message id="shortcutNextField">
+        <source>shortcutNextField</source>
+        <translation>Следующее или предыдущее поле</translation>
+    </message>
+    <message id="shortcutHelp">
+        <source>shortcutHelp</source>
+        <translation>Показать эти сочетания</translation>
+    </message>
 </context>
 </TS>

@@ -3088,5 +3088,91 @@
         <source>commonMenu</source>
         <translation>Menü</translation>
     </message>
+    <message id="appearanceMenu">
+        <source>appearanceMenu</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <translation>Sistemi izle</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <translation>Açık</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <translation>Koyu</translation>
+    </message>
+    <message id="sendSmsBalanceUnavailable">
+        <source>sendSmsBalanceUnavailable</source>
+        <translation>Bakiyeniz yüklenemedi; bu yüzden maliyet kontrol edilemiyor.</translation>
+    </message>
+    <message id="sendSmsInvalidRecipients">
+        <source>sendSmsInvalidRecipients</source>
+        <translation>Geçerli numara olmayan girişler (10-15 hane, isteğe bağlı +): %1 — %2</translation>
+    </message>
+    <message id="sendSmsConfirmLargeTitle">
+        <source>sendSmsConfirmLargeTitle</source>
+        <translation>Bu mesaj gönderilsin mi?</translation>
+    </message>
+    <message id="sendSmsConfirmLargeBody">
+        <source>sendSmsConfirmLargeBody</source>
+        <translation>Alıcı sayısı: %1
+Mesaj başına parça: %2
+Kullanılacak kredi: %3</translation>
+    </message>
+    <message id="sendSmsConfirmLargeAccept">
+        <source>sendSmsConfirmLargeAccept</source>
+        <translation>Gönder</translation>
+    </message>
+    <message id="commonReload">
+        <source>commonReload</source>
+        <translation>Yenile</translation>
+    </message>
+    <message id="sectionSwitcherTitle">
+        <source>sectionSwitcherTitle</source>
+        <translation>Bölüme git</translation>
+    </message>
+    <message id="sectionSwitcherPlaceholder">
+        <source>sectionSwitcherPlaceholder</source>
+        <translation>Süzmek için yazın, açmak için Enter</translation>
+    </message>
+    <message id="shortcutsTitle">
+        <source>shortcutsTitle</source>
+        <translation>Klavye kısayolları</translation>
+    </message>
+    <message id="shortcutSwitchSection">
+        <source>shortcutSwitchSection</source>
+        <translation>Bir bölüme git</translation>
+    </message>
+    <message id="shortcutSend">
+        <source>shortcutSend</source>
+        <translation>Formu gönder veya kaydet</translation>
+    </message>
+    <message id="shortcutSearch">
+        <source>shortcutSearch</source>
+        <translation>Bu bölümde ara</translation>
+    </message>
+    <message id="shortcutReload">
+        <source>shortcutReload</source>
+        <translation>Bu bölümü yenile</translation>
+    </message>
+    <message id="shortcutClose">
+        <source>shortcutClose</source>
+        <translation>İletişim kutusunu, sayfayı veya menüyü kapat</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>shortcutBack</source>
+        <translation>Açılan sayfadan geri dön</translation>
+    </message>
+    <message id="shortcutNextField">
+        <source>shortcutNextField</source>
+        <translation>Sonraki veya önceki alan</translation>
+    </message>
+    <message id="shortcutHelp">
+        <source>shortcutHelp</source>
+        <translation>Bu kısayolları göster</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "JsonValues.h"
 #include "PanelApi.h"
 #include "Recipients.h"
+#include "SessionDrafts.h"
 
 #include <algorithm>
 
@@ -21,6 +22,33 @@ void SendSmsController::load()
     _loadBalance();
 }
 
+namespace {
+const QString draftName = QStringLiteral("sendSms");
+}
+
+void SendSmsController::start()
+{
+    _restoreDraft();
+    load();
+}
+
+void SendSmsController::_restoreDraft()
+{
+    if (!services())
+        return;
+    const QVariantMap draft = services()->sessionDrafts()->draft(draftName);
+    setBody(draft.value("body").toString());
+    setRecipientsText(draft.value("recipients").toString());
+    setSender(draft.value("sender").toString());
+}
+
+void SendSmsController::_keepDraft()
+{
+    if (services())
+        services()->sessionDrafts()->keep(
+            draftName, {{"body", _body}, {"recipients", _recipientsText}, {"sender", _sender}});
+}
+
 void SendSmsController::setBody(const QString& body)
 {
     if (body == _body)
@@ -28,6 +56,7 @@ void SendSmsController::setBody(const QString& body)
     _body = body;
     _metrics = measureSms(_body);
     _legalNoticeAdded = _body.contains(QLatin1String(legalOptOutPlaceholder));
+    _keepDraft();
     emit bodyChanged();
     _changed();
 }
@@ -45,6 +74,8 @@ void SendSmsController::setRecipientsText(const QString& text)
     }
     _recipientsText = accepted;
     _recipientCount = countRecipients(_recipientsText);
+    _invalidRecipients = findInvalidRecipients(_recipientsText, invalidRecipientsShown);
+    _keepDraft();
     emit recipientsTextChanged();
     _changed();
 }
@@ -55,6 +86,7 @@ void SendSmsController::setSender(const QString& sender)
     if (kept == _sender)
         return;
     _sender = kept;
+    _keepDraft();
     emit senderChanged();
 }
 
@@ -77,13 +109,13 @@ QString SendSmsController::scheduledAtText() const
 bool SendSmsController::insufficientBalance() const
 {
     const qint64 needed = neededCredit();
-    return needed >= 1 && availableBalance() < needed;
+    return _availableBalance && needed >= 1 && *_availableBalance < needed;
 }
 
 bool SendSmsController::canSubmit() const
 {
-    return !_sending && secondsLeft() == 0 && !insufficientBalance() && !tooLong() && _recipientCount > 0 &&
-           (!_sendLater || _scheduledAt.has_value());
+    return !_sending && _availableBalance && secondsLeft() == 0 && !insufficientBalance() && !tooLong() &&
+           _recipientCount > 0 && (!_sendLater || _scheduledAt.has_value());
 }
 
 void SendSmsController::appendLegalNotice()
@@ -133,6 +165,8 @@ UiText SendSmsController::subtitle() const
 {
     if (_balanceLoading)
         return UiText::fromKey(QStringLiteral("commonLoading"));
+    if (_balanceFailed)
+        return UiText::fromKey(QStringLiteral("sendSmsBalanceUnavailable"));
     return UiText::fromKey(QStringLiteral("sendSmsSubtitle"), {QString::number(availableBalance())});
 }
 
@@ -154,6 +188,15 @@ UiText SendSmsController::submitLabel() const
                                    : UiText::fromKey(QStringLiteral("scheduleSubmitDefault"));
     return _recipientCount > 0 ? UiText::fromKey(QStringLiteral("sendSmsSubmitWithCount"), {count})
                                : UiText::fromKey(QStringLiteral("sendSmsSubmitDefault"));
+}
+
+UiText SendSmsController::invalidRecipientsWarning() const
+{
+    if (_invalidRecipients.count == 0)
+        return {};
+    return UiText::fromKey(
+        QStringLiteral("sendSmsInvalidRecipients"),
+        {QString::number(_invalidRecipients.count), _invalidRecipients.first.join(QStringLiteral(", "))});
 }
 
 UiText SendSmsController::bodyError() const
@@ -181,11 +224,17 @@ QCoro::Task<void> SendSmsController::_loadBalance()
 {
     if (!services())
         co_return;
-    // A failed call or a value that is not a whole number counts as 0, which keeps the send locked
-    // until a later reload succeeds.
+    // A failed call leaves the balance unknown: the screen says so and offers a retry instead of
+    // claiming a balance of 0. A value that is not a whole number counts as 0.
+    if (!_availableBalance) {
+        _balanceLoading = true;
+        _balanceFailed = false;
+        _changed();
+    }
     QCoro::Task<QJsonObject> request = services()->panelApi()->getBalance();
     const FailureHandler onFailure = [this](const Failure&) {
-        _availableBalance = 0;
+        _availableBalance.reset();
+        _balanceFailed = true;
         _balanceLoading = false;
         _changed();
     };
@@ -216,7 +265,8 @@ void SendSmsController::_showSendFailure(const Failure& failure)
 
 QCoro::Task<void> SendSmsController::_submit()
 {
-    if (!services() || _sending || secondsLeft() > 0 || tooLong() || insufficientBalance())
+    if (!services() || _sending || !_availableBalance || secondsLeft() > 0 || tooLong() ||
+        insufficientBalance())
         co_return;
 
     _bodyInvalid = _body.trimmed().isEmpty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Recipients.h"
 #include "RetryCountdown.h"
 #include "ScreenController.h"
 #include "SmsParts.h"
@@ -39,6 +40,11 @@ class SendSmsController : public kalvento::ScreenController {
     Q_PROPERTY(double neededCredit READ neededCreditNumber NOTIFY derivedChanged)
     Q_PROPERTY(double availableBalance READ availableBalanceNumber NOTIFY derivedChanged)
     Q_PROPERTY(bool balanceLoading READ balanceLoading NOTIFY derivedChanged)
+    // The balance could not be loaded: the cost cannot be checked and sending waits for a retry.
+    Q_PROPERTY(bool balanceFailed READ balanceFailed NOTIFY derivedChanged)
+    // A send this large asks first (recipients, parts and credits).
+    Q_PROPERTY(bool needsConfirmation READ needsConfirmation NOTIFY derivedChanged)
+    Q_PROPERTY(QVariantMap invalidRecipientsWarning READ invalidRecipientsWarningMap NOTIFY derivedChanged)
     Q_PROPERTY(bool insufficientBalance READ insufficientBalance NOTIFY derivedChanged)
     Q_PROPERTY(bool legalNoticeAdded READ legalNoticeAdded NOTIFY derivedChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY busyChanged)
@@ -60,6 +66,10 @@ public:
     static constexpr qint64 minimumLeadSeconds = 60;
     static constexpr qint64 defaultLeadSeconds = 300;
     static constexpr qint64 latestScheduleSeconds = 63072000;
+    // Sends of more credits than this ask for confirmation.
+    static constexpr qint64 confirmAboveCredits = 100;
+    // How many of the numbers that do not look valid the warning names.
+    static constexpr qsizetype invalidRecipientsShown = 3;
 
     explicit SendSmsController(AppServices* services = nullptr, QObject* parent = nullptr);
 
@@ -89,6 +99,10 @@ public:
     double neededCreditNumber() const { return double(neededCredit()); }
     double availableBalanceNumber() const { return double(availableBalance()); }
     bool balanceLoading() const { return _balanceLoading; }
+    bool balanceFailed() const { return _balanceFailed; }
+    bool needsConfirmation() const { return neededCredit() > confirmAboveCredits; }
+    UiText invalidRecipientsWarning() const;
+    QVariantMap invalidRecipientsWarningMap() const { return invalidRecipientsWarning().toMap(); }
     bool insufficientBalance() const;
     bool legalNoticeAdded() const { return _legalNoticeAdded; }
     bool sending() const { return _sending; }
@@ -112,6 +126,7 @@ public:
     QVariantMap recipientsErrorMap() const { return recipientsError().toMap(); }
 
     Q_INVOKABLE void submit();
+    Q_INVOKABLE void reloadBalance() { _loadBalance(); }
     Q_INVOKABLE void appendLegalNotice();
     // Where the date and time pickers start: minimumDate, maximumDate, initialDate, hour, minute.
     Q_INVOKABLE QVariantMap schedulePickerStart() const;
@@ -123,7 +138,8 @@ public:
 
     // Loads the balance; QML starts it when the screen is built.
     void load();
-    void start() override { load(); }
+    // Brings back what was half-written earlier in the session, then loads the balance.
+    void start() override;
 
     // Tests fix the clock and shorten the countdown's second.
     void setClock(std::function<QDateTime()> now) { _now = std::move(now); }
@@ -138,6 +154,8 @@ signals:
 
 private:
     void _changed();
+    void _keepDraft();
+    void _restoreDraft();
     void _showError(const QString& text);
     void _showSendFailure(const Failure& failure);
     QCoro::Task<void> _loadBalance();
@@ -153,9 +171,11 @@ private:
 
     SmsMetrics _metrics;
     qsizetype _recipientCount = 0;
+    InvalidRecipients _invalidRecipients;
     bool _legalNoticeAdded = false;
     std::optional<qint64> _availableBalance;
     bool _balanceLoading = true;
+    bool _balanceFailed = false;
     Busy _balanceRequest;
     Busy _sending;
     bool _lastSendSucceeded = false;

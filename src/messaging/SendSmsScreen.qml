@@ -19,6 +19,7 @@ Page {
 
     SendSmsController {
         id: controller
+        objectName: "sendSmsController"
         services: page.services
     }
 
@@ -90,10 +91,25 @@ Page {
             font.pixelSize: 24
             color: Theme.textOnSurface
         }
-        Label {
-            objectName: "sendSmsSubtitle"
-            text: Texts.show(controller.subtitle)
-            color: Theme.textOnSurfaceVariant
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Label {
+                objectName: "sendSmsSubtitle"
+                Layout.fillWidth: true
+                text: Texts.show(controller.subtitle)
+                color: controller.balanceFailed ? Theme.error : Theme.textOnSurfaceVariant
+                wrapMode: Text.Wrap
+            }
+            IconTextButton {
+                objectName: "sendSmsBalanceRetry"
+                visible: controller.balanceFailed
+                iconName: "refresh"
+                flat: true
+                highlighted: true
+                text: qsTrId("commonRetry")
+                onClicked: controller.reloadBalance()
+            }
         }
 
         RowLayout {
@@ -195,9 +211,18 @@ Page {
             objectName: "sendSmsRecipientCount"
             visible: controller.recipientCount > 0
             text: qsTrId("sendSmsRecipientsCount").arg(controller.recipientCount)
-            color: Theme.primary
+            color: Theme.primaryText
             font.pixelSize: 13
             font.weight: Font.Medium
+        }
+        Label {
+            objectName: "sendSmsInvalidRecipients"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: Texts.show(controller.invalidRecipientsWarning)
+            color: Theme.toneColor("warning")
+            font.pixelSize: 13
+            wrapMode: Text.Wrap
         }
 
         FieldLabel {
@@ -274,7 +299,7 @@ Page {
                         objectName: "scheduledAtText"
                         Layout.fillWidth: true
                         text: controller.hasScheduledAt ? controller.scheduledAtText : qsTrId("scheduleNotSelected")
-                        color: controller.hasScheduledAt ? Theme.primary : Theme.error
+                        color: controller.hasScheduledAt ? Theme.primaryText : Theme.error
                         font.weight: Font.Medium
                         elide: Text.ElideRight
                     }
@@ -359,7 +384,7 @@ Page {
             font.capitalization: Font.MixedCase
             text: Texts.show(controller.submitLabel)
             Accessible.name: text
-            onClicked: controller.submit()
+            onClicked: page.requestSend()
 
             contentItem: RowLayout {
                 spacing: 8
@@ -392,6 +417,33 @@ Page {
         }
 
         Item { Layout.preferredHeight: 24 }
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        enabled: page.visible
+        onActivated: page.requestSend()
+    }
+
+    // Every way of sending comes here: a large send asks first.
+    function requestSend() {
+        if (!controller.canSubmit)
+            return
+        if (controller.needsConfirmation)
+            largeSendDialog.open()
+        else
+            controller.submit()
+    }
+
+    ConfirmDialog {
+        id: largeSendDialog
+        objectName: "sendSmsConfirmLarge"
+        title: qsTrId("sendSmsConfirmLargeTitle")
+        body: qsTrId("sendSmsConfirmLargeBody").arg(controller.recipientCount).arg(controller.parts)
+                                               .arg(controller.neededCredit)
+        confirmText: qsTrId("sendSmsConfirmLargeAccept")
+        destructive: false
+        onAccepted: controller.submit()
     }
 
     DatePickerDialog {

@@ -33,6 +33,7 @@ QCoro::Task<void> SessionController::signOut(std::optional<SessionNotice> notice
 
 void SessionController::_showLogin(std::optional<SessionNotice> notice)
 {
+    emit sessionEnded();
     if (!_navigator)
         return;
     if (_snackBars)

@@ -40,6 +40,10 @@ public:
     // Whether a failed revocation is final (the service considers the token gone).
     static bool isFinalRevocationFailure(std::exception_ptr failure);
 
+signals:
+    // The session is over (log-out, expiry, a blocked account): what it kept in memory goes too.
+    void sessionEnded();
+
 private:
     void _showLogin(std::optional<SessionNotice> notice);
 

@@ -24,17 +24,8 @@ Page {
         onActivated: controller.back()
     }
 
-    header: ToolBar {
-        Material.background: Theme.surface
-        Material.elevation: 0
-        Label {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            verticalAlignment: Text.AlignVCenter
-            text: qsTrId("kvkkConsentTitle")
-            font.pixelSize: 20
-            elide: Text.ElideRight
-        }
+    header: AppTitleBar {
+        title: qsTrId("kvkkConsentTitle")
     }
 
     ScrollView {
@@ -53,7 +44,7 @@ Page {
                 text: "privacy_tip"
                 font.family: Theme.iconFontFamily
                 font.pixelSize: 48
-                color: Theme.primary
+                color: Theme.primaryText
             }
             Label {
                 Layout.fillWidth: true
@@ -114,7 +105,7 @@ Page {
                 objectName: "kvkkBack"
                 Layout.alignment: Qt.AlignHCenter
                 flat: true
-                Material.foreground: Theme.primary
+                Material.foreground: Theme.primaryText
                 enabled: !controller.busy
                 font.capitalization: Font.MixedCase
                 text: qsTrId("authBackToLogin")

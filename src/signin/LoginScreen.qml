@@ -21,22 +21,11 @@ Page {
 
     function submit() { controller.submit(emailField.text, passwordField.text) }
 
-    header: ToolBar {
-        Material.background: Theme.surface
-        Material.elevation: 0
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            Label {
-                Layout.fillWidth: true
-                text: qsTrId("loginTitle")
-                font.pixelSize: 20
-                elide: Text.ElideRight
-            }
-            LanguageButton {
-                objectName: "loginLanguageButton"
-                localeState: page.services.localeState
-            }
+    header: AppTitleBar {
+        title: qsTrId("loginTitle")
+        LanguageButton {
+            objectName: "loginLanguageButton"
+            localeState: page.services.localeState
         }
     }
 
@@ -92,7 +81,7 @@ Page {
                 objectName: "loginForgotPassword"
                 Layout.alignment: Qt.AlignRight
                 flat: true
-                Material.foreground: Theme.primary
+                Material.foreground: Theme.primaryText
                 font.capitalization: Font.MixedCase
                 text: qsTrId("loginForgotPassword")
                 onClicked: page.services.openPanelPage("/sifremi-unuttum")
@@ -119,7 +108,7 @@ Page {
                 objectName: "loginRegister"
                 Layout.fillWidth: true
                 flat: true
-                Material.foreground: Theme.primary
+                Material.foreground: Theme.primaryText
                 font.capitalization: Font.MixedCase
                 text: qsTrId("loginRegisterOnWeb")
                 onClicked: page.services.openPanelPage("/register")

@@ -79,7 +79,7 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             visible: page.errorText.length > 0
             flat: true
-            Material.foreground: Theme.primary
+            Material.foreground: Theme.primaryText
             font.capitalization: Font.MixedCase
             text: qsTrId("navLogout")
             onClicked: controller.logOut()

@@ -25,17 +25,8 @@ Page {
         onActivated: controller.back()
     }
 
-    header: ToolBar {
-        Material.background: Theme.surface
-        Material.elevation: 0
-        Label {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            verticalAlignment: Text.AlignVCenter
-            text: qsTrId("twoFactorTitle")
-            font.pixelSize: 20
-            elide: Text.ElideRight
-        }
+    header: AppTitleBar {
+        title: qsTrId("twoFactorTitle")
     }
 
     ScrollView {
@@ -89,7 +80,7 @@ Page {
                 objectName: "twoFactorToggleMode"
                 Layout.alignment: Qt.AlignHCenter
                 flat: true
-                Material.foreground: Theme.primary
+                Material.foreground: Theme.primaryText
                 enabled: !controller.busy
                 font.capitalization: Font.MixedCase
                 text: controller.recoveryMode ? qsTrId("twoFactorUseTotp") : qsTrId("twoFactorUseRecovery")
@@ -117,7 +108,7 @@ Page {
                 objectName: "twoFactorBack"
                 Layout.alignment: Qt.AlignHCenter
                 flat: true
-                Material.foreground: Theme.primary
+                Material.foreground: Theme.primaryText
                 enabled: !controller.busy
                 font.capitalization: Font.MixedCase
                 text: qsTrId("authBackToLogin")

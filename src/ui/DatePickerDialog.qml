@@ -141,8 +141,8 @@ AppDialog {
                         radius: 18
                         color: cell.modelData.selected ? Theme.primary
                              : cell.enabled && (cell.hovered || cell.visualFocus) ? Qt.rgba(0, 0, 0, 0.06) : "transparent"
-                        border.width: cell.modelData.today && !cell.modelData.selected ? 1 : 0
-                        border.color: Theme.primary
+                        border.width: cell.visualFocus ? 2 : cell.modelData.today && !cell.modelData.selected ? 1 : 0
+                        border.color: cell.visualFocus ? Theme.focusRing : Theme.primaryText
                     }
                     contentItem: Label {
                         text: cell.modelData.day
@@ -150,8 +150,8 @@ AppDialog {
                         verticalAlignment: Text.AlignVCenter
                         font.pixelSize: 14
                         color: cell.modelData.selected ? Theme.textOnPrimary
-                             : !cell.enabled ? Qt.rgba(0.13, 0.1, 0.08, 0.38)
-                             : cell.modelData.today ? Theme.primary : Theme.textOnSurface
+                             : !cell.enabled ? Qt.rgba(Theme.textOnSurface.r, Theme.textOnSurface.g, Theme.textOnSurface.b, 0.38)
+                             : cell.modelData.today ? Theme.primaryText : Theme.textOnSurface
                     }
                 }
                 // qmllint enable unqualified

@@ -27,7 +27,7 @@ AbstractButton {
         color: chip.checked ? Theme.secondaryContainer
                             : chip.hovered ? Theme.surfaceContainer : "transparent"
         border.width: chip.checked ? 0 : 1
-        border.color: chip.visualFocus ? Theme.primary : Theme.outline
+        border.color: chip.visualFocus ? Theme.focusRing : Theme.outline
     }
     contentItem: Row {
         id: chipRow

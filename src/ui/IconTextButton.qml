@@ -20,8 +20,8 @@ Button {
     contentItem: Row {
         spacing: control.spacing
         readonly property color textColor: !control.enabled ? control.Material.hintTextColor
-                                           : control.flat && control.highlighted ? control.Material.accentColor
-                                           : control.highlighted ? control.Material.primaryHighlightedTextColor
+                                           : control.flat && control.highlighted ? Theme.primaryText
+                                           : control.highlighted ? Theme.textOnPrimary
                                            : control.Material.foreground
         Label {
             visible: control.iconName.length > 0
@@ -38,4 +38,6 @@ Button {
             color: parent.textColor
         }
     }
+
+    FocusRing {}
 }

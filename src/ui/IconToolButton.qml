@@ -18,4 +18,6 @@ ToolButton {
     Accessible.name: toolTip
     // Assistive technology's "Press" does what a click does.
     Accessible.onPressAction: if (enabled) clicked()
+
+    FocusRing {}
 }

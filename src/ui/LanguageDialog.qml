@@ -17,11 +17,12 @@ Dialog {
     standardButtons: Dialog.NoButton
 
     readonly property var languages: [
-        { code: "tr", key: "localeTurkish" },
-        { code: "en", key: "localeEnglish" },
-        { code: "de", key: "localeGerman" },
-        { code: "fr", key: "localeFrench" },
-        { code: "ru", key: "localeRussian" }
+        // Each language also by its own name, so it can be found whatever the current language.
+        { code: "tr", key: "localeTurkish", own: "Türkçe" },
+        { code: "en", key: "localeEnglish", own: "English" },
+        { code: "de", key: "localeGerman", own: "Deutsch" },
+        { code: "fr", key: "localeFrench", own: "Français" },
+        { code: "ru", key: "localeRussian", own: "Русский" }
     ]
 
     contentItem: Column {
@@ -33,7 +34,8 @@ Dialog {
                 required property var modelData
                 objectName: "language_" + modelData.code
                 width: dialog.availableWidth
-                text: qsTrId(modelData.key)
+                text: qsTrId(modelData.key) === modelData.own ? modelData.own
+                                                             : qsTrId(modelData.key) + " — " + modelData.own
                 checked: dialog.localeState.locale === modelData.code
                 onClicked: {
                     dialog.close()

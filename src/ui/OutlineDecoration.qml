@@ -23,7 +23,7 @@ Item {
     readonly property bool helperLineShown: helperText.length > 0 || errorText.length > 0 || counterText.length > 0
     readonly property real helperLineHeight: helperLineShown ? 20 : 0
     readonly property color accent: !enabled ? Theme.textOnSurface
-                                    : hasError ? Theme.error : focused ? Theme.primary : Theme.textOnSurfaceVariant
+                                    : hasError ? Theme.error : focused ? Theme.primaryText : Theme.textOnSurfaceVariant
     readonly property real floatingScale: 0.75
 
     opacity: enabled ? 1 : 0.38
@@ -33,7 +33,7 @@ Item {
         width: parent.width
         height: root.boxHeight
         readonly property color strokeColor: root.hasError ? Theme.error
-                                             : root.focused ? Theme.primary
+                                             : root.focused ? Theme.primaryText
                                              : root.hovered ? Theme.textOnSurface : Theme.outline
         readonly property real strokeWidth: root.focused ? 2 : 1
         readonly property real gapStart: floatingLabel.x - 4

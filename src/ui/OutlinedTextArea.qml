@@ -89,6 +89,16 @@ Item {
             placeholderTextColor: Theme.textOnSurfaceVariant
             cursorDelegate: CursorDelegate {}
             activeFocusOnTab: true
+            // Tab and Shift+Tab move on, as in every other field: a typed tab character would turn
+            // a message into UCS-2 without the user seeing why. Pasted tabs still arrive as text.
+            Keys.onTabPressed: event => {
+                area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                event.accepted = true
+            }
+            Keys.onBacktabPressed: event => {
+                area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                event.accepted = true
+            }
 
             Label {
                 objectName: "fieldPlaceholder"

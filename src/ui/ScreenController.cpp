@@ -68,7 +68,7 @@ void ScreenController::_release(Busy& busy)
 void ScreenController::showFailureSnack(const Failure& failure)
 {
     if (_services)
-        _services->snackBarHost()->showError(failure.text.resolved());
+        _services->snackBarHost()->showErrorLocalized([text = failure.text] { return text.resolved(); });
 }
 
 } // namespace kalvento

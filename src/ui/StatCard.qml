@@ -15,11 +15,11 @@ Pane {
     property string unit
     // A Material Icons ligature name.
     property string icon
-    // The accent colour; unset means the theme's primary colour.
+    // The accent colour of the icon and the figure; unset means the theme's orange for text.
     property var accentColor
     property string hint
 
-    readonly property color accent: accentColor === undefined || accentColor === null ? Theme.primary : accentColor
+    readonly property color accent: accentColor === undefined || accentColor === null ? Theme.primaryText : accentColor
 
     implicitWidth: 220
     padding: 16

@@ -39,4 +39,6 @@ Button {
         }
         Item { Layout.fillWidth: true }
     }
+
+    FocusRing {}
 }

@@ -7,6 +7,7 @@
 #include "Totp.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -118,6 +119,12 @@ class EndToEndTest : public QObject {
 
     void openSection(const QString& name)
     {
+        // A wide window shows the sections as a side bar: one click.
+        QQuickItem* sideBar = find("sideBar");
+        if (sideBar && sideBar->isVisible()) {
+            click("section_" + name);
+            return;
+        }
         // The drawer is a popup, not an item: wait on its own state, so a click never meets it half-way.
         QObject* drawer = window->findChild<QObject*>("drawer");
         QVERIFY(drawer);
@@ -270,6 +277,73 @@ private slots:
         QCOMPARE(newSends.first().toObject().value("delta").toInt(), -1);
         // What was typed stays, so the user can check the history and decide.
         QCOMPARE(find("sendSmsBody")->property("text").toString(), QString("Merhaba"));
+    }
+
+    // Below 1000 px the sections live in the modal drawer; wider, in a side bar beside the content.
+    void narrowWindowUsesTheDrawerWideTheSideBar()
+    {
+        startClient();
+        window->resize(900, 700);
+        signIn("admin@kalvento.test");
+        QVERIFY(waitForPage(Navigator::shellPage()));
+        QTRY_VERIFY(find("drawerButton") && find("drawerButton")->isVisible());
+        QVERIFY(!find("sideBar") || !find("sideBar")->isVisible());
+        QObject* drawer = window->findChild<QObject*>("drawer");
+        QVERIFY(drawer);
+        press("drawerButton");
+        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+        QTRY_VERIFY(find("section_dashboard") && find("section_dashboard")->isVisible());
+        click("section_sendSms");
+        QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+        QTRY_COMPARE(find("shellTitle")->property("text").toString(), qtTrId("navSendSms"));
+
+        window->resize(1200, 800);
+        QTRY_VERIFY(find("sideBar") && find("sideBar")->isVisible());
+        QVERIFY(!find("drawerButton")->isVisible());
+        click("section_balance");
+        QTRY_COMPARE(find("shellTitle")->property("text").toString(), qtTrId("navBalance"));
+        QTRY_VERIFY_WITH_TIMEOUT(availableCredit() > 0, 10000);
+    }
+
+    // Ctrl+K finds a section by typing, F5 builds the current one again, F1 lists the shortcuts.
+    void shortcutsReachSectionsReloadAndHelp()
+    {
+        startClient();
+        signIn("admin@kalvento.test");
+        QVERIFY(waitForPage(Navigator::shellPage()));
+        QTRY_VERIFY(find("shellTitle"));
+        QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+        QObject* switcher = window->findChild<QObject*>("sectionSwitcher");
+        QVERIFY(switcher);
+        QTRY_VERIFY(switcher->property("opened").toBool());
+        for (const QChar c : qtTrId("navBalance").left(4).toLower())
+            QTest::keyClick(window, c.toLatin1());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(find("shellTitle")->property("text").toString(), qtTrId("navBalance"));
+        QTRY_VERIFY(!switcher->property("visible").toBool());
+
+        QTRY_VERIFY(find("balanceCards"));
+        QPointer<QQuickItem> before = find("balanceCards");
+        QTest::keyClick(window, Qt::Key_F5);
+        QTRY_VERIFY(!before);
+        QTRY_VERIFY(find("balanceCards"));
+        QTRY_VERIFY_WITH_TIMEOUT(availableCredit() > 0, 10000);
+
+        QTest::keyClick(window, Qt::Key_F1);
+        QObject* help = window->findChild<QObject*>("shortcutsDialog");
+        QVERIFY(help);
+        QTRY_VERIFY(help->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!help->property("visible").toBool());
+
+        // The title bar's appearance menu switches to dark and back.
+        click("shellAppearanceButton");
+        click("appearance_dark");
+        QTRY_VERIFY(services->appearance()->dark());
+        QCOMPARE(services->appearance()->mode(), QString("dark"));
+        click("shellAppearanceButton");
+        click("appearance_system");
+        QTRY_COMPARE(services->appearance()->mode(), QString("system"));
     }
 
     void blockedTenantSeesItsNotice()

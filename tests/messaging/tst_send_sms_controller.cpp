@@ -435,11 +435,9 @@ private slots:
         QTest::addColumn<ScriptedAnswer>("answer");
         QTest::addColumn<qint64>("available");
         QTest::newRow("whole number") << PanelFixture::balance(12) << qint64(12);
-        QTest::newRow("service error") << ScriptedAnswer::json(500, QJsonObject{}) << qint64(0);
         QTest::newRow("text") << PanelFixture::balance("12") << qint64(0);
         QTest::newRow("fraction") << PanelFixture::balance(2.5) << qint64(0);
         QTest::newRow("missing") << ScriptedAnswer::json(200, QJsonObject{{"balance", 12}}) << qint64(0);
-        QTest::newRow("not an object") << ScriptedAnswer::raw(200, "<html/>", "text/html") << qint64(0);
     }
 
     void balanceThatCannotBeReadCountsAsZero()
@@ -453,10 +451,86 @@ private slots:
         QVERIFY(waitUntil([&] { return !controller->balanceLoading(); }));
 
         QCOMPARE(controller->availableBalance(), available);
+        QVERIFY(!controller->balanceFailed());
         QCOMPARE(controller->subtitle().resolved(), QString("Available balance: %1 parts").arg(available));
         fill("Hi", "5551");
         QCOMPARE(controller->canSubmit(), available > 0);
         QCOMPARE(controller->insufficientBalance(), available == 0);
+    }
+
+    // A balance that could not be loaded is unknown, not 0: the screen says so, nothing can be sent
+    // and no "insufficient balance" is claimed until a retry brings the figure.
+    void unknownBalanceWaitsForARetry_data()
+    {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::newRow("service error") << ScriptedAnswer::json(500, QJsonObject{});
+        QTest::newRow("not an object") << ScriptedAnswer::raw(200, "<html/>", "text/html");
+    }
+
+    void unknownBalanceWaitsForARetry()
+    {
+        QFETCH(ScriptedAnswer, answer);
+        f->server.on("GET", balancePath, answer);
+        controller = std::make_unique<SendSmsController>(f->services.get());
+        controller->load();
+        QVERIFY(waitUntil([&] { return controller->balanceFailed(); }));
+        fill("Hi", "5551112233");
+        QVERIFY(!controller->balanceLoading());
+        QVERIFY(!controller->canSubmit());
+        QVERIFY(!controller->insufficientBalance());
+        QVERIFY(controller->balanceWarning().isEmpty());
+        QCOMPARE(controller->subtitle().resolved(), qtTrId("sendSmsBalanceUnavailable"));
+        controller->submit();
+        QTest::qWait(50);
+        QVERIFY(f->requestsTo(sendPath).isEmpty());
+
+        f->server.on("GET", balancePath, PanelFixture::balance(40));
+        controller->reloadBalance();
+        QVERIFY(waitUntil([&] { return controller->canSubmit(); }));
+        QVERIFY(!controller->balanceFailed());
+        QCOMPARE(controller->availableBalance(), qint64(40));
+    }
+
+    void largeSendsAskAndOddNumbersAreFlagged()
+    {
+        openWithBalance(100000);
+        controller->setBody("Hi");
+        controller->setRecipientsText(QString("5551112233 ").repeated(100));
+        QVERIFY(!controller->needsConfirmation()); // 100 credits
+        controller->setRecipientsText(QString("5551112233 ").repeated(101));
+        QVERIFY(controller->needsConfirmation());
+        QVERIFY(controller->invalidRecipientsWarning().isEmpty());
+
+        // Only a warning: the count, the button and the request stay as they were.
+        controller->setRecipientsText("0532 123 45 67 +905321112233");
+        QCOMPARE(controller->recipientCount(), 5);
+        QVERIFY(controller->canSubmit());
+        QCOMPARE(controller->invalidRecipientsWarning().key, QString("sendSmsInvalidRecipients"));
+        QCOMPARE(controller->invalidRecipientsWarning().args, (QStringList{"4", "0532, 123, 45"}));
+    }
+
+    // What was half-written comes back when the section is opened again, until the session ends.
+    void draftOutlivesTheScreenButNotTheSession()
+    {
+        f->server.on("GET", balancePath, PanelFixture::balance(100));
+        const auto reopen = [&] {
+            controller = std::make_unique<SendSmsController>(f->services.get());
+            controller->start();
+            QVERIFY(waitUntil([&] { return !controller->balanceLoading(); }));
+        };
+        reopen();
+        fill("Yarım kalan", "5551112233");
+        controller->setSender("ACME");
+        reopen();
+        QCOMPARE(controller->body(), QString("Yarım kalan"));
+        QCOMPARE(controller->recipientsText(), QString("5551112233"));
+        QCOMPARE(controller->sender(), QString("ACME"));
+
+        emit f->services->sessionController()->sessionEnded();
+        reopen();
+        QCOMPARE(controller->body(), QString());
+        QCOMPARE(controller->recipientsText(), QString());
+        QCOMPARE(controller->sender(), QString());
     }
 
     void optOutNoticeIsAddedOnce()

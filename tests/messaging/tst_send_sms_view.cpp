@@ -133,6 +133,62 @@ private slots:
         QTRY_COMPARE(input("sendSmsBody")->property("text").toString(), QString());
         QVERIFY(!input("sendSmsBody")->property("readOnly").toBool());
         QCOMPARE(find("sendSmsSender")->property("text").toString(), QString("ACME"));
+        // The balance reload after the send has ended when the success shows.
+        QTRY_VERIFY(f->snackBars()->visible());
+    }
+
+    // Tab moves on from the multi-line fields instead of typing a tab (which would make the text UCS-2).
+    void tabLeavesTheMultiLineFields()
+    {
+        typeInto("sendSmsBody", "Hi");
+        QVERIFY(input("sendSmsBody")->hasActiveFocus());
+        ui->key(Qt::Key_Tab);
+        QCOMPARE(input("sendSmsBody")->property("text").toString(), QString("Hi"));
+        QVERIFY(!input("sendSmsBody")->hasActiveFocus());
+        QCOMPARE(textOf("sendSmsCounter"), QString("2 chars · 1 parts · GSM7"));
+
+        typeInto("sendSmsRecipients", "5551112233");
+        ui->key(Qt::Key_Tab);
+        QVERIFY(!input("sendSmsRecipients")->hasActiveFocus());
+        QCOMPARE(input("sendSmsRecipients")->property("text").toString(), QString("5551112233"));
+        ui->key(Qt::Key_Backtab);
+        QVERIFY(input("sendSmsRecipients")->hasActiveFocus());
+    }
+
+    // More than 100 credits ask first, with recipients, parts and credits; Ctrl+Enter takes the same way.
+    void largeSendAsksFirst()
+    {
+        f->server.on(
+            "POST", "/v1/sms/send",
+            ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"recipients_count", 101}}}}));
+        f->server.on("GET", "/v1/balance", PanelFixture::balance(100000));
+        typeInto("sendSmsBody", "Hi");
+        QObject* controller = ui->findObject("sendSmsController");
+        QVERIFY(controller);
+        QVERIFY(QMetaObject::invokeMethod(controller, "reloadBalance"));
+        controller->setProperty("recipientsText", QString("5551112233 ").repeated(101));
+        QTRY_VERIFY(controller->property("canSubmit").toBool());
+        input("sendSmsBody")->forceActiveFocus();
+        ui->key(Qt::Key_Return, Qt::ControlModifier);
+        QObject* dialog = ui->findObject("sendSmsConfirmLarge");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(ui->text("confirmBody"),
+                 QString("Recipients: 101\nParts per message: 1\nCredits used: 101"));
+        QVERIFY(f->requestsTo("/v1/sms/send").isEmpty());
+        ui->click("confirmAccept");
+        QTRY_COMPARE(f->requestsTo("/v1/sms/send").size(), 1);
+        // The balance reload after the send has ended when the success shows.
+        QTRY_VERIFY(f->snackBars()->visible());
+    }
+
+    // Invalid-looking numbers are flagged while typing; it is a warning only.
+    void oddNumbersAreFlagged()
+    {
+        typeInto("sendSmsRecipients", "0532 123 45 67");
+        QTRY_VERIFY(find("sendSmsInvalidRecipients")->isVisible());
+        QVERIFY(textOf("sendSmsInvalidRecipients").endsWith("4 — 0532, 123, 45"));
+        QCOMPARE(textOf("sendSmsRecipientCount"), QString("4 recipients detected"));
     }
 };
 

@@ -69,7 +69,7 @@ private slots:
         twoFactor.setServices(f.services.get());
         twoFactor.setChallengeToken("ch1");
         twoFactor.submit("12a456");
-        QCOMPARE(twoFactor.error(), qtTrId("twoFactorInvalidCode"));
+        QCOMPARE(twoFactor.error(), ApiMessages::text("twoFactorInvalidCode"));
         twoFactor.submit(" 123 456 ");
         QVERIFY(waitUntil([&] { return top.size() == 2; }));
         QCOMPARE(top.at(1).at(0).toString(), Navigator::kvkkConsentPage());
@@ -159,7 +159,7 @@ private slots:
         login.submit("ayse@demo.test", "pw");
 
         QVERIFY(waitUntil([&] { return login.secondsLeft() == 45; }));
-        QCOMPARE(login.error(), qtTrId("apiErrorTooManyRequests"));
+        QCOMPARE(login.error(), ApiMessages::text("apiErrorTooManyRequests"));
         login.submit("ayse@demo.test", "pw");
         QTest::qWait(50);
         QCOMPARE(f.countRequests("POST", "/v1/auth/login"), 1);
@@ -177,7 +177,7 @@ private slots:
         consent.submit();
 
         QVERIFY(waitUntil([&] { return consent.expired(); }));
-        QCOMPARE(consent.error(), qtTrId("kvkkConsentExpired"));
+        QCOMPARE(consent.error(), ApiMessages::text("kvkkConsentExpired"));
         QVERIFY(!consent.canSubmit());
     }
 
@@ -187,7 +187,7 @@ private slots:
         LoginController login;
         login.setServices(f.services.get());
         login.submit("   ", "pw");
-        QCOMPARE(login.error(), qtTrId("loginGenericError"));
+        QCOMPARE(login.error(), ApiMessages::text("loginGenericError"));
         QTest::qWait(20);
         QVERIFY(f.server.requests().isEmpty());
     }

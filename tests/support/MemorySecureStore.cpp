@@ -8,6 +8,7 @@ using namespace std::chrono_literals;
 
 QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
 {
+    const auto keepAlive = weak_from_this().lock();
     co_await QCoro::sleepFor(0ms);
     if (failReads)
         throw SecureStoreError(QStringLiteral("memory store: read refused"));
@@ -19,6 +20,7 @@ QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
 
 QCoro::Task<void> MemorySecureStore::write(QString key, QString value)
 {
+    const auto keepAlive = weak_from_this().lock();
     co_await QCoro::sleepFor(0ms);
     if (failWrites)
         throw SecureStoreError(QStringLiteral("memory store: write refused"));
@@ -28,6 +30,7 @@ QCoro::Task<void> MemorySecureStore::write(QString key, QString value)
 
 QCoro::Task<void> MemorySecureStore::remove(QString key)
 {
+    const auto keepAlive = weak_from_this().lock();
     co_await QCoro::sleepFor(0ms);
     if (failRemoves)
         throw SecureStoreError(QStringLiteral("memory store: remove refused"));

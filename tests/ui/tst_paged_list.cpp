@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(shownReasons(), rows);
         QCOMPARE(list->hasMore(), hasMore);
         const UiText shown = list->error();
-        QCOMPARE(shown.key.isEmpty() ? shown.text : shown.key, error);
+        QCOMPARE(shown.resolved(), error);
         QCOMPARE(f->server.lastRequest().queryValue("per_page"), QString("30"));
         QVERIFY(f->server.lastRequest().queryValue("cursor").isEmpty());
     }

@@ -1,8 +1,11 @@
+#include "ApiClient.h"
+#include "AppLocalizations.h"
 #include "FormController.h"
 #include "PanelApi.h"
 #include "PanelFixture.h"
 #include "Poller.h"
 #include "ScreenController.h"
+#include "UiText.h"
 #include "WhenAll.h"
 
 #include <QCoroTimer>
@@ -322,6 +325,39 @@ private slots:
         QCOMPARE(form.formError().text, formError);
         QVERIFY(saved.isEmpty());
         QCOMPARE(form.text("name"), QString("Ali"));
+    }
+
+    // A failure text the client built, and a snack bar raised with it, follow a later language
+    // change; the service's own words stay as they came.
+    void clientTextsFollowTheLanguage()
+    {
+        ScriptedAnswer dropped;
+        dropped.closeWithoutAnswer = true;
+        f->server.on("GET", "/v1/balance", dropped);
+        f->server.on("GET", "/v1/panel/reports",
+                     ScriptedAnswer::json(422, QJsonObject{{"detail", "Tarih hatalı"}}));
+        const auto failureOf = [&](const QString& path) {
+            try {
+                waitForTask(f->services->apiClient()->send(ApiRequest::get(path)));
+            } catch (...) {
+                return UiText::forFailure(std::current_exception());
+            }
+            return UiText();
+        };
+        const UiText built = failureOf("/v1/balance");
+        const UiText received = failureOf("/v1/panel/reports");
+        QCOMPARE(built.key, QString("apiErrorConnection"));
+        QCOMPARE(received.text, QString("Tarih hatalı"));
+
+        SnackBarHost* snackBars = f->services->snackBarHost();
+        snackBars->showErrorLocalized([built] { return built.resolved(); });
+        const QString english = snackBars->text();
+        QCOMPARE(english, built.resolved());
+        waitForTask(f->services->localeState()->setLocale("tr"));
+        QCOMPARE(built.resolved(), AppLocalizations::lookup("tr").text("apiErrorConnection"));
+        QCOMPARE(snackBars->text(), built.resolved());
+        QVERIFY(snackBars->text() != english);
+        QCOMPARE(received.resolved(), QString("Tarih hatalı"));
     }
 };
 

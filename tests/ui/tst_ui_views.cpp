@@ -45,7 +45,8 @@ private slots:
         QTest::addColumn<QString>("card");
         QTest::addColumn<QColor>("accent");
         QTest::addColumn<bool>("hintShown");
-        QTest::newRow("no colour: primary") << "plainCard" << QColor("#FF8800") << true;
+        // The orange readable as text on a light surface (tone 40), not the fill colour.
+        QTest::newRow("no colour: orange for text") << "plainCard" << QColor("#924C00") << true;
         QTest::newRow("own colour") << "tealCard" << QColor("#00BFB3") << false;
     }
 
