@@ -20,7 +20,7 @@ ToolBar {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: leadingRow.children.length > 0 ? 0 : 16
+        anchors.leftMargin: leadingRow.visibleChildren.length > 0 ? 0 : 16
         spacing: 0
         RowLayout { id: leadingRow; spacing: 0 }
         Label {
