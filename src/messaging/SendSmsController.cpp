@@ -34,7 +34,8 @@ void SendSmsController::start()
 
 void SendSmsController::_restoreDraft()
 {
-    if (!services())
+    // A composer opened with a text of its own (from a template) keeps that text.
+    if (!services() || !_body.isEmpty() || !_recipientsText.isEmpty())
         return;
     const QVariantMap draft = services()->sessionDrafts()->draft(draftName);
     setBody(draft.value("body").toString());

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 #include "ScreenHarness.h"
+#include "SessionDrafts.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -62,6 +63,9 @@ private slots:
     void pushedPageKeepsItsTextOnEscapeAndGoesBack()
     {
         QFETCH(QString, way);
+        // A half-written message of the section's composer does not replace the template's text.
+        f->services->sessionDrafts()->keep("sendSms",
+                                           {{"body", "Yarım"}, {"recipients", ""}, {"sender", ""}});
         pushComposer();
         QCOMPARE(typedBody(), QString("Merhaba"));
         QCOMPARE(ui->text("pageTitle"), QString("Template"));
