@@ -99,10 +99,15 @@ ApplicationWindow {
         anchors.bottomMargin: 16
     }
 
-    UpdateDialog {
+    // Built only once there is an update to offer, so start-up does not pay for it. (Its component uses
+    // this file's ids; this Qt's qmllint cannot tell that it shares its scope.)
+    // qmllint disable unqualified
+    Loader {
         anchors.fill: parent
-        prompt: window.services.updatePrompt
+        active: window.services.updatePrompt.offerVisible || window.services.updatePrompt.openFailedVisible
+        sourceComponent: UpdateDialog { prompt: window.services.updatePrompt }
     }
+    // qmllint enable unqualified
 
     Connections {
         target: window.services.localeState

@@ -68,8 +68,7 @@ UpdateChecker::UpdateChecker(QUrl webBaseUrl, QObject* parent)
 
 UpdateChecker::UpdateChecker(QUrl webBaseUrl, Options options, QObject* parent)
     : QObject(parent), _webBaseUrl(std::move(webBaseUrl)), _ownBuildNumber(options.ownBuildNumber),
-      _settings(std::move(options.settings)), _nowMs(std::move(options.nowMs)),
-      _network(new QNetworkAccessManager(this))
+      _settings(std::move(options.settings)), _nowMs(std::move(options.nowMs))
 {
     if (_ownBuildNumber.isEmpty())
         _ownBuildNumber = QString::number(build::buildNumber);
@@ -141,6 +140,8 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateChecker::_check()
     const QUrl download = downloadUrl();
 
     QNetworkRequest request(manifestUrl());
+    if (!_network)
+        _network = new QNetworkAccessManager(this);
     ReplyGuard reply(_network->get(request));
     QPointer<UpdateChecker> self(this);
     const bool finished = co_await qCoro(*reply).waitForFinished(manifestTimeout);

@@ -66,7 +66,8 @@ private:
     QString _ownBuildNumber;
     std::unique_ptr<QSettings> _settings;
     std::function<qint64()> _nowMs;
-    QNetworkAccessManager* _network;
+    // Made at the first check, not at start-up.
+    QNetworkAccessManager* _network = nullptr;
 };
 
 } // namespace kalvento

@@ -155,6 +155,14 @@ Item {
         onClosed: if (root.prompt.openFailedVisible) root.prompt.closeOpenFailed()
     }
 
+    // Built when the prompt has something to show: open what it shows already.
+    Component.onCompleted: {
+        if (root.prompt.offerVisible)
+            offer.open()
+        if (root.prompt.openFailedVisible)
+            openFailed.open()
+    }
+
     Connections {
         target: root.prompt
         function onOfferVisibleChanged() {

@@ -1,6 +1,8 @@
+#include "../services/UpdateFixture.h"
 #include "PanelFixture.h"
 #include "ScreenHarness.h"
 #include "SessionDrafts.h"
+#include "UpdatePrompt.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -96,6 +98,17 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(navigator()->depth(), 1);
         QVERIFY(ui->find("loginEmail")->isVisible());
+    }
+
+    void updateOfferIsBuiltOnlyWhenThereIsOne()
+    {
+        QVERIFY(!ui->window()->findChild<QObject*>("updateDialog")); // not part of start-up
+        f->server.on("GET", manifestPath,
+                     ScriptedAnswer::raw(200, readyManifest("99999"), "application/json"));
+        QVERIFY(waitForTask(f->services->updatePrompt()->offerIfAvailable(ui->root())));
+        QTRY_VERIFY(ui->window()->findChild<QObject*>("updateDialog"));
+        QTRY_VERIFY(ui->window()->findChild<QObject*>("updateDialog")->property("opened").toBool());
+        QCOMPARE(ui->text("updateTitle"), qtTrId("updateAvailableTitle"));
     }
 };
 
