@@ -4,6 +4,7 @@
 #include "AppServices.h"
 #include "EmbeddedFonts.h"
 #include "QmlModules.h"
+#include "RootWindow.h"
 #include "SecureStore.h"
 
 #include <QGuiApplication>
@@ -30,10 +31,7 @@ int main(int argc, char* argv[])
     kalvento::AppServices services(kalvento::AppConfig{kalvento::ServiceEndpoints::fromBuild(),
                                                        [] { return std::make_shared<EmptyStore>(); }});
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.setInitialProperties({{QStringLiteral("services"), QVariant::fromValue(&services)}});
-    services.localeState()->applyTo(&engine);
-    engine.load(QUrl(QStringLiteral("qrc:/Kalvento/App/Main.qml")));
+    kalvento::loadRootWindow(engine, services);
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());

@@ -13,12 +13,6 @@ namespace {
 constexpr int maxListedRecipientErrors = 5;
 constexpr qint64 maxScheduleDays = 730;
 
-// A number the demo gateway accepts: the client's own rule (10 to 15 digits with an optional "+").
-bool isPhoneNumber(const QString& text)
-{
-    return isValidRecipient(text);
-}
-
 struct SendRequest {
     QStringList recipients;
     QString body;
@@ -44,7 +38,7 @@ std::optional<SendRequest> readSendRequest(const RouteContext& ctx, const QDateT
         const QJsonArray array = recipients.toArray();
         for (qsizetype i = 0; i < array.size(); ++i) {
             const QString number = array[i].toString().trimmed();
-            if (!isPhoneNumber(number) && listed++ < maxListedRecipientErrors)
+            if (!isValidRecipient(number) && listed++ < maxListedRecipientErrors)
                 fail(QStringLiteral("recipients.%1").arg(i),
                      demoText(lang, "recipientInvalid").arg(number.left(20)));
             r.recipients.append(number);
@@ -53,7 +47,7 @@ std::optional<SendRequest> readSendRequest(const RouteContext& ctx, const QDateT
         r.recipients = parseRecipients(recipients.toString());
         int listed = 0;
         for (qsizetype i = 0; i < r.recipients.size(); ++i)
-            if (!isPhoneNumber(r.recipients[i]) && listed++ < maxListedRecipientErrors)
+            if (!isValidRecipient(r.recipients[i]) && listed++ < maxListedRecipientErrors)
                 fail(QStringLiteral("recipients.%1").arg(i),
                      demoText(lang, "recipientInvalid").arg(r.recipients[i].left(20)));
     }

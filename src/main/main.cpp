@@ -3,6 +3,7 @@
 #include "EmbeddedFonts.h"
 #include "LocaleState.h"
 #include "QmlModules.h"
+#include "RootWindow.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -55,12 +56,7 @@ int main(int argc, char* argv[])
     kalvento::AppServices services(kalvento::AppConfig{*endpoints, {}});
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    // The root window hands the services on to every page it shows.
-    engine.setInitialProperties({{QStringLiteral("services"), QVariant::fromValue(&services)}});
-    // A language change relabels every visible text at once.
-    services.localeState()->applyTo(&engine);
-    engine.load(QUrl(QStringLiteral("qrc:/Kalvento/App/Main.qml")));
+    kalvento::loadRootWindow(engine, services);
     if (engine.rootObjects().isEmpty())
         return 1;
     return app.exec();

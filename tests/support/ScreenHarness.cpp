@@ -1,5 +1,7 @@
 #include "ScreenHarness.h"
 
+#include "RootWindow.h"
+
 #include "EmbeddedFonts.h"
 #include "LocaleState.h"
 #include "QmlModules.h"
@@ -52,15 +54,12 @@ std::unique_ptr<ScreenHarness> ScreenHarness::program(AppServices* services)
     loadEmbeddedFonts();
     std::unique_ptr<ScreenHarness> harness(new ScreenHarness());
     harness->_engine = std::make_unique<QQmlApplicationEngine>();
-    harness->_engine->addImportPath(QStringLiteral("qrc:/"));
-    harness->_engine->setInitialProperties(withServices(services, {}));
-    services->localeState()->applyTo(harness->_engine.get());
     QObject::connect(harness->_engine.get(), &QQmlApplicationEngine::warnings,
                      [h = harness.get()](const QList<QQmlError>& warnings) {
                          for (const QQmlError& warning : warnings)
                              h->_errors += warning.toString() + QLatin1Char('\n');
                      });
-    harness->_engine->load(QUrl(QStringLiteral("qrc:/Kalvento/App/Main.qml")));
+    loadRootWindow(*harness->_engine, *services);
     if (harness->_engine->rootObjects().isEmpty())
         return harness;
     harness->_window = qobject_cast<QQuickWindow*>(harness->_engine->rootObjects().first());
