@@ -13,15 +13,19 @@ Page {
     required property AppServices services
     property var user: ({})
 
+    signal focusCurrentEntryRequested(int reason)
+
     ShellController {
         id: controller
         services: shell.services
         user: shell.user
     }
 
+    // After a section is chosen, Tab goes on into the section's screen.
     function openSection(name) {
         controller.open(name)
         drawer.close()
+        sectionLoader.forceActiveFocus()
     }
 
     Timer {
@@ -52,6 +56,7 @@ Page {
         title: qsTrId(controller.currentLabelKey)
         titleName: "shellTitle"
         leading: IconToolButton {
+            id: drawerButton
             objectName: "drawerButton"
             visible: !shell.wide
             iconName: "menu"
@@ -102,6 +107,16 @@ Page {
         ColumnLayout {
             spacing: 0
 
+            // Only one panel exists at a time (drawer or side bar), so only it answers.
+            Connections {
+                target: shell
+                function onFocusCurrentEntryRequested(reason: int) {
+                    const entry = sectionEntries.itemAt(controller.currentIndex)
+                    if (entry)
+                        entry["button"].forceActiveFocus(reason)
+                }
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 Layout.margins: 16
@@ -140,61 +155,95 @@ Page {
             }
             Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant }
 
-            ListView {
+            // A plain column of entries (twenty, all built) so that Tab walks them in order; the
+            // focused entry is scrolled into view.
+            Flickable {
                 id: sectionList
                 objectName: "sectionList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: controller.sections
-                delegate: Column {
-                    id: entry
-                    required property var modelData
-                    required property int index
+                contentHeight: sectionColumn.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollIndicator.vertical: ScrollIndicator {}
+
+                function reveal(item: Item) {
+                    const top = item.mapToItem(sectionColumn, 0, 0).y
+                    if (top < contentY)
+                        contentY = top
+                    else if (top + item.height > contentY + height)
+                        contentY = top + item.height - height
+                }
+
+                Column {
+                    id: sectionColumn
                     width: sectionList.width
-                    Rectangle {
-                        visible: entry.modelData.dividerBefore
-                        width: parent.width
-                        height: visible ? 9 : 0
-                        color: "transparent"
-                        Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.outlineVariant }
-                    }
-                    ItemDelegate {
-                        id: sectionEntry
-                        objectName: "section_" + entry.modelData.name
-                        width: parent.width
-                        highlighted: entry.index === controller.currentIndex
-                        font.capitalization: Font.MixedCase
-                        background: Rectangle {
-                            color: sectionEntry.highlighted ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.10)
-                                                            : sectionEntry.hovered ? Theme.surfaceContainer : "transparent"
-                        }
-                        contentItem: RowLayout {
-                            spacing: 16
-                            Label {
-                                text: entry.modelData.icon
-                                font.family: Theme.iconFontFamily
-                                font.pixelSize: 22
-                                color: entry.index === controller.currentIndex ? Theme.primaryText : Theme.textOnSurfaceVariant
+                    Repeater {
+                        id: sectionEntries
+                        model: controller.sections
+                        delegate: Column {
+                            id: entry
+                            required property var modelData
+                            required property int index
+                            readonly property Item button: sectionEntry
+                            width: sectionColumn.width
+                            Rectangle {
+                                visible: entry.modelData.dividerBefore
+                                width: parent.width
+                                height: visible ? 9 : 0
+                                color: "transparent"
+                                Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.outlineVariant }
                             }
-                            Label {
-                                Layout.fillWidth: true
-                                text: qsTrId(entry.modelData.labelKey)
-                                elide: Text.ElideRight
-                                color: entry.index === controller.currentIndex ? Theme.primaryText : Theme.textOnSurface
+                            ItemDelegate {
+                                id: sectionEntry
+                                objectName: "section_" + entry.modelData.name
+                                width: parent.width
+                                highlighted: entry.index === controller.currentIndex
+                                focusPolicy: Qt.StrongFocus
+                                font.capitalization: Font.MixedCase
+                                onActiveFocusChanged: if (activeFocus) sectionList.reveal(sectionEntry)
+                                background: Rectangle {
+                                    color: sectionEntry.highlighted ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.10)
+                                                                    : sectionEntry.hovered ? Theme.surfaceContainer : "transparent"
+                                    FocusRing { control: sectionEntry; anchors.margins: 2 }
+                                }
+                                contentItem: RowLayout {
+                                    spacing: 16
+                                    Label {
+                                        text: entry.modelData.icon
+                                        font.family: Theme.iconFontFamily
+                                        font.pixelSize: 22
+                                        color: entry.index === controller.currentIndex ? Theme.primaryText : Theme.textOnSurfaceVariant
+                                    }
+                                    Label {
+                                        Layout.fillWidth: true
+                                        text: qsTrId(entry.modelData.labelKey)
+                                        elide: Text.ElideRight
+                                        color: entry.index === controller.currentIndex ? Theme.primaryText : Theme.textOnSurface
+                                    }
+                                }
+                                Accessible.name: qsTrId(entry.modelData.labelKey)
+                                Accessible.onPressAction: clicked()
+                                onClicked: shell.openSection(entry.modelData.name)
                             }
                         }
-                        onClicked: shell.openSection(entry.modelData.name)
                     }
                 }
-                ScrollIndicator.vertical: ScrollIndicator {}
             }
 
             Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant }
             ItemDelegate {
+                id: logoutEntry
                 objectName: "drawerLogout"
                 Layout.fillWidth: true
+                focusPolicy: Qt.StrongFocus
                 font.capitalization: Font.MixedCase
+                background: Rectangle {
+                    color: logoutEntry.hovered ? Theme.surfaceContainer : "transparent"
+                    FocusRing { control: logoutEntry; anchors.margins: 2 }
+                }
+                Accessible.name: qsTrId("navLogout")
+                Accessible.onPressAction: clicked()
                 contentItem: RowLayout {
                     spacing: 16
                     Label { text: "logout"; font.family: Theme.iconFontFamily; font.pixelSize: 22; color: Theme.textOnSurfaceVariant }
@@ -218,6 +267,8 @@ Page {
         height: shell.Window.height
         edge: Qt.LeftEdge
         interactive: !shell.wide
+        // Opened from the keyboard, the focus lands on the current section's entry.
+        onOpened: shell.focusCurrentEntryRequested(drawerButton.visualFocus ? Qt.TabFocusReason : Qt.OtherFocusReason)
 
         Loader {
             anchors.fill: parent

@@ -1,6 +1,7 @@
 #include "RootWindow.h"
 
 #include "AppServices.h"
+#include "EnterPressesButtons.h"
 
 #include <QQmlApplicationEngine>
 
@@ -9,6 +10,7 @@ namespace kalvento {
 void loadRootWindow(QQmlApplicationEngine& engine, AppServices& services)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
+    EnterPressesButtons::installOnce();
     // The root window hands the services on to every page it shows.
     engine.setInitialProperties({{QStringLiteral("services"), QVariant::fromValue(&services)}});
     // A language change relabels every visible text at once.

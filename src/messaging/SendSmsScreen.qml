@@ -207,9 +207,12 @@ Page {
                 }
             }
         }
+        // The count and the warning keep their lines while empty, so the fields below never move
+        // under the pointer while numbers are typed.
         Label {
             objectName: "sendSmsRecipientCount"
-            visible: controller.recipientCount > 0
+            opacity: controller.recipientCount > 0 ? 1 : 0
+            Accessible.ignored: opacity === 0
             text: qsTrId("sendSmsRecipientsCount").arg(controller.recipientCount)
             color: Theme.primaryText
             font.pixelSize: 13
@@ -218,11 +221,13 @@ Page {
         Label {
             objectName: "sendSmsInvalidRecipients"
             Layout.fillWidth: true
-            visible: text.length > 0
+            opacity: text.length > 0 ? 1 : 0
+            Accessible.ignored: opacity === 0
+            Accessible.name: text
             text: Texts.show(controller.invalidRecipientsWarning)
             color: Theme.toneColor("warning")
             font.pixelSize: 13
-            wrapMode: Text.Wrap
+            elide: Text.ElideRight
         }
 
         FieldLabel {

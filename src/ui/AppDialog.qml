@@ -4,8 +4,51 @@ import QtQuick.Controls.Material
 import Kalvento.Core
 
 // The look every dialog shares: centred over the window, modal, rounded, titled in a large type.
+// Opening it puts the keyboard focus on its first field (or, with no field, its first button);
+// closing it gives the focus back to where it was.
 Dialog {
     id: control
+
+    property Item focusBeforeOpening: null
+
+    function firstFocusable(item: Item, wantText: bool): Item {
+        if (!item)
+            return null
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible || !child.enabled)
+                continue
+            const isText = child instanceof TextInput || child instanceof TextEdit
+            if (child.activeFocusOnTab && (!wantText || isText))
+                return child
+            const inner = firstFocusable(child, wantText)
+            if (inner)
+                return inner
+        }
+        return null
+    }
+
+    // A keyboard user sees the focus mark on the control the dialog picked, and again on return.
+    property bool openedByKeyboard: false
+
+    onAboutToShow: {
+        focusBeforeOpening = control.parent ? control.parent.Window.activeFocusItem : null
+        const previousControl = focusBeforeOpening as Control
+        openedByKeyboard = previousControl ? previousControl.visualFocus
+                                           : focusBeforeOpening instanceof TextInput || focusBeforeOpening instanceof TextEdit
+    }
+    onOpened: {
+        const first = firstFocusable(control.contentItem, true) ?? firstFocusable(control.footer, false)
+                      ?? firstFocusable(control.contentItem, false)
+        if (first)
+            first.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
+    onClosed: {
+        const previous = focusBeforeOpening
+        focusBeforeOpening = null
+        if (previous && previous.visible && previous.enabled)
+            previous.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
 
     parent: Overlay.overlay
     anchors.centerIn: parent

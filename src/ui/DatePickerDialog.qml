@@ -30,6 +30,15 @@ AppDialog {
     topPadding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
+    // The keyboard starts on the chosen day; arrows and Tab go on from there.
+    onOpened: {
+        for (let i = 0; i < dayCells.count; ++i) {
+            const cell = dayCells.itemAt(i)
+            if (cell && cell["modelData"].selected)
+                cell.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        }
+    }
+
     CalendarMonth {
         id: calendar
         minimumDate: root.minimumDate // qmllint disable type
@@ -116,6 +125,7 @@ AppDialog {
                 }
             }
             Repeater {
+                id: dayCells
                 objectName: "datePickerDays"
                 model: calendar.cells
                 // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.

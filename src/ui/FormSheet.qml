@@ -21,6 +21,12 @@ AppDialog {
     height: Math.min(implicitHeight, parent ? parent.height * 0.85 : implicitHeight)
     closePolicy: form.saving ? Popup.NoAutoClose : Popup.CloseOnEscape
 
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        enabled: sheet.opened && !sheet.form.saving
+        onActivated: sheet.form.submit()
+    }
+
     Connections {
         target: sheet.form
         function onSaved() { sheet.accept() }

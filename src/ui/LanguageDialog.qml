@@ -3,18 +3,26 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kalvento.Core
 
-// Picks the interface language; closing it otherwise changes nothing.
-Dialog {
+// Picks the interface language; closing it otherwise changes nothing. It opens with the focus on the
+// language in use.
+AppDialog {
     id: dialog
     objectName: "languageDialog"
 
     required property LocaleState localeState
 
     title: qsTrId("localePickerTitle")
-    modal: true
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(360, parent ? parent.width - 32 : 360)
+    implicitWidth: 360
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     standardButtons: Dialog.NoButton
+
+    onOpened: {
+        for (let i = 0; i < choices.count; ++i) {
+            const choice = choices.itemAt(i) as RadioDelegate
+            if (choice && choice.checked)
+                choice.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        }
+    }
 
     readonly property var languages: [
         // Each language also by its own name, so it can be found whatever the current language.
@@ -29,6 +37,7 @@ Dialog {
         // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
         // qmllint disable unqualified
         Repeater {
+            id: choices
             model: dialog.languages
             RadioDelegate {
                 required property var modelData

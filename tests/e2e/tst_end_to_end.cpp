@@ -161,6 +161,12 @@ class EndToEndTest : public QObject {
                               demo::totpStep(QDateTime::currentSecsSinceEpoch()));
     }
 
+    QString focusedName() const
+    {
+        QQuickItem* focused = window->activeFocusItem();
+        return focused ? focused->objectName() : QString();
+    }
+
 private slots:
     void init()
     {
@@ -344,6 +350,51 @@ private slots:
         click("shellAppearanceButton");
         click("appearance_system");
         QTRY_COMPARE(services->appearance()->mode(), QString("system"));
+    }
+
+    // Sections, dialogs and the focus, with the keyboard alone: Enter presses a focused button, the
+    // drawer opens on the current entry, Tab walks the entries, a dialog takes the focus and gives it back.
+    void keyboardAloneReachesSectionsAndDialogs()
+    {
+        startClient();
+        window->resize(900, 700);
+        signIn("admin@kalvento.test");
+        QVERIFY(waitForPage(Navigator::shellPage()));
+        QTRY_VERIFY(find("drawerButton") && find("drawerButton")->isVisible());
+        QObject* drawer = window->findChild<QObject*>("drawer");
+        find("drawerButton")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+        QTRY_COMPARE(focusedName(), QString("section_dashboard"));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focusedName(), QString("section_sendSms"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(find("shellTitle")->property("text").toString(), qtTrId("navSendSms"));
+        QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+
+        window->resize(1200, 800);
+        QTRY_VERIFY(find("sideBar") && find("sideBar")->isVisible());
+        find("section_sendSms")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focusedName(), QString("section_bulkSms"));
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QCOMPARE(focusedName(), QString("section_dashboard"));
+        find("section_balance")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_COMPARE(find("shellTitle")->property("text").toString(), qtTrId("navBalance"));
+        QTRY_VERIFY_WITH_TIMEOUT(availableCredit() > 0, 10000);
+
+        // The log-out question opens on its harmless answer and hands the focus back on Escape.
+        find("shellLogoutButton")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Return);
+        QObject* logout = window->findChild<QObject*>("logoutDialog");
+        QTRY_VERIFY(logout->property("opened").toBool());
+        QCOMPARE(focusedName(), QString("confirmCancel"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!logout->property("visible").toBool());
+        QTRY_COMPARE(focusedName(), QString("shellLogoutButton"));
+        QCOMPARE(services->navigator()->currentPage(), Navigator::shellPage());
     }
 
     void blockedTenantSeesItsNotice()

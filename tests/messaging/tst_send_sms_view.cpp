@@ -54,7 +54,7 @@ private slots:
         typeInto("sendSmsRecipients", "5551112233 5551112244");
         QCOMPARE(textOf("sendSmsSubmitLabel"), QString("Send to 2 recipients"));
         QCOMPARE(textOf("sendSmsRecipientCount"), QString("2 recipients detected"));
-        QVERIFY(find("sendSmsRecipientCount")->isVisible());
+        QCOMPARE(find("sendSmsRecipientCount")->opacity(), 1.0);
         QVERIFY(find("sendSmsSubmit")->isEnabled());
         QVERIFY(find("sendSmsSummary")->isVisible());
         QCOMPARE(textOf("sendSmsSummaryNeeded"), QString("2 parts"));
@@ -185,8 +185,13 @@ private slots:
     // Invalid-looking numbers are flagged while typing; it is a warning only.
     void oddNumbersAreFlagged()
     {
+        QCOMPARE(find("sendSmsInvalidRecipients")->opacity(), 0.0);
+        QCOMPARE(find("sendSmsRecipientCount")->opacity(), 0.0);
+        const qreal senderTop = find("sendSmsSender")->mapToScene({0, 0}).y();
         typeInto("sendSmsRecipients", "0532 123 45 67");
-        QTRY_VERIFY(find("sendSmsInvalidRecipients")->isVisible());
+        QTRY_COMPARE(find("sendSmsInvalidRecipients")->opacity(), 1.0);
+        // The lines that appeared did not move the field below.
+        QCOMPARE(find("sendSmsSender")->mapToScene({0, 0}).y(), senderTop);
         QVERIFY(textOf("sendSmsInvalidRecipients").endsWith("4 — 0532, 123, 45"));
         QCOMPARE(textOf("sendSmsRecipientCount"), QString("4 recipients detected"));
     }

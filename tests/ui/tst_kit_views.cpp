@@ -62,6 +62,12 @@ class KitViewsTest : public QObject {
 
     QVariant scene(const char* property) { return ui->root()->property(property); }
 
+    bool focusWithin(QQuickItem* item) const
+    {
+        QQuickItem* focused = ui->window()->activeFocusItem();
+        return item && focused && (focused == item || item->isAncestorOf(focused));
+    }
+
 private slots:
     void initTestCase() { qmlRegisterType<ProbeForm>("KitTest", 1, 0, "ProbeForm"); }
 
@@ -169,6 +175,7 @@ private slots:
         QObject* sheet = ui->findObject("sheet");
         QTRY_VERIFY(sheet->property("opened").toBool());
         QCOMPARE(ui->find("sheetName")->property("text").toString(), QString("Ayşe Yılmaz"));
+        QVERIFY(focusWithin(ui->find("sheetName"))); // the first field takes the keyboard
 
         ui->click("sheetSubmit");
         QTest::qWait(100);
@@ -179,7 +186,7 @@ private slots:
         QQuickItem* name = ui->find("sheetName");
         name->setProperty("text", "");
         ui->type(name, "Ayşe");
-        ui->click("sheetSubmit");
+        ui->key(Qt::Key_Return, Qt::ControlModifier);     // saves as the button does
         QTRY_VERIFY(!ui->find("sheetName")->isEnabled()); // saving: every field and button waits
         QVERIFY(!ui->find("sheetCancel")->isEnabled());
         QVERIFY(!ui->find("sheetClose")->isEnabled());
@@ -198,11 +205,14 @@ private slots:
         QMetaObject::invokeMethod(ui->root(), "openConfirmOverSheet");
         QObject* confirm = ui->findObject("confirm");
         QTRY_VERIFY(confirm->property("opened").toBool());
+        // No field in a confirmation: the harmless answer has the keyboard.
+        QVERIFY(focusWithin(ui->find("confirmCancel")));
 
         ui->key(Qt::Key_Escape);
         QTRY_VERIFY(!confirm->property("visible").toBool());
         QTest::qWait(100);
         QVERIFY(sheet->property("visible").toBool());
+        QVERIFY(focusWithin(ui->find("sheetName"))); // back where it was
         ui->key(Qt::Key_Escape);
         QTRY_VERIFY(!sheet->property("visible").toBool());
         QCOMPARE(scene("sheetResult").toString(), QString("cancelled"));
