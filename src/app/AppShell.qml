@@ -21,11 +21,21 @@ Page {
         user: shell.user
     }
 
-    // After a section is chosen, Tab goes on into the section's screen.
     function openSection(name) {
         controller.open(name)
         drawer.close()
-        sectionLoader.forceActiveFocus()
+    }
+
+    // A section's screen takes the keyboard when it is built; while the drawer closes, only once it
+    // has closed (a closing popup hands the focus back to the window).
+    property bool screenWantsFocus: false
+    function focusScreen() {
+        if (drawer.visible) {
+            screenWantsFocus = true
+            return
+        }
+        screenWantsFocus = false
+        FocusOrder.focusScreen(sectionLoader.item, Qt.OtherFocusReason)
     }
 
     Timer {
@@ -268,6 +278,7 @@ Page {
         edge: Qt.LeftEdge
         interactive: !shell.wide
         // Opened from the keyboard, the focus lands on the current section's entry.
+        onClosed: if (shell.screenWantsFocus) shell.focusScreen()
         onOpened: shell.focusCurrentEntryRequested(drawerButton.visualFocus ? Qt.TabFocusReason : Qt.OtherFocusReason)
 
         Loader {
@@ -374,7 +385,11 @@ Page {
                 function build() { setSource(screen, { services: shell.services }) }
                 onScreenChanged: build()
                 Component.onCompleted: build()
-                onLoaded: if (item instanceof SectionTitle) item.shell = controller
+                onLoaded: {
+                    if (item instanceof SectionTitle)
+                        item.shell = controller
+                    shell.focusScreen()
+                }
             }
         }
     }

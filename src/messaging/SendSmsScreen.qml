@@ -10,6 +10,8 @@ import Kalvento.Messaging
 Page {
     id: page
     objectName: "sendSmsScreen"
+    // Typing starts in the message body.
+    readonly property Item initialFocus: bodyField.textArea
 
     required property AppServices services
     // A text to start with, for example a template's.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kalvento.Core
+import Kalvento.Ui
 
 // The look every dialog shares: centred over the window, modal, rounded, titled in a large type.
 // Opening it puts the keyboard focus on its first field (or, with no field, its first button);
@@ -10,23 +11,6 @@ Dialog {
     id: control
 
     property Item focusBeforeOpening: null
-
-    function firstFocusable(item: Item, wantText: bool): Item {
-        if (!item)
-            return null
-        for (let i = 0; i < item.children.length; ++i) {
-            const child = item.children[i]
-            if (!child.visible || !child.enabled)
-                continue
-            const isText = child instanceof TextInput || child instanceof TextEdit
-            if (child.activeFocusOnTab && (!wantText || isText))
-                return child
-            const inner = firstFocusable(child, wantText)
-            if (inner)
-                return inner
-        }
-        return null
-    }
 
     // A keyboard user sees the focus mark on the control the dialog picked, and again on return.
     property bool openedByKeyboard: false
@@ -38,8 +22,9 @@ Dialog {
                                            : focusBeforeOpening instanceof TextInput || focusBeforeOpening instanceof TextEdit
     }
     onOpened: {
-        const first = firstFocusable(control.contentItem, true) ?? firstFocusable(control.footer, false)
-                      ?? firstFocusable(control.contentItem, false)
+        const first = FocusOrder.firstFocusable(control.contentItem, true)
+                      ?? FocusOrder.firstFocusable(control.footer, false)
+                      ?? FocusOrder.firstFocusable(control.contentItem, false)
         if (first)
             first.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }

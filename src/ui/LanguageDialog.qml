@@ -18,9 +18,9 @@ AppDialog {
 
     onOpened: {
         for (let i = 0; i < choices.count; ++i) {
-            const choice = choices.itemAt(i) as RadioDelegate
-            if (choice && choice.checked)
-                choice.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            const entry = choices.itemAt(i) as RadioDelegate
+            if (entry && entry.checked)
+                entry.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
         }
     }
 
@@ -40,9 +40,12 @@ AppDialog {
             id: choices
             model: dialog.languages
             RadioDelegate {
+                id: choice
                 required property var modelData
                 objectName: "language_" + modelData.code
                 width: dialog.availableWidth
+                focusPolicy: Qt.StrongFocus
+                FocusRing { control: choice; anchors.margins: 2 }
                 text: qsTrId(modelData.key) === modelData.own ? modelData.own
                                                              : qsTrId(modelData.key) + " — " + modelData.own
                 checked: dialog.localeState.locale === modelData.code

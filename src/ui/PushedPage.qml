@@ -23,6 +23,7 @@ Page {
         objectName: "pushedScreen"
         anchors.fill: parent
         Component.onCompleted: setSource(page.screen, Object.assign({ services: page.services }, page.screenProperties))
+        onLoaded: FocusOrder.focusScreen(item, Qt.OtherFocusReason)
     }
 
     header: ToolBar {

@@ -371,6 +371,8 @@ private slots:
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_COMPARE(find("shellTitle")->property("text").toString(), qtTrId("navSendSms"));
         QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+        // The opened screen has the keyboard: the composer starts in its body.
+        QTRY_VERIFY(window->activeFocusItem() && find("sendSmsBody")->isAncestorOf(window->activeFocusItem()));
 
         window->resize(1200, 800);
         QTRY_VERIFY(find("sideBar") && find("sideBar")->isVisible());
@@ -395,6 +397,15 @@ private slots:
         QTRY_VERIFY(!logout->property("visible").toBool());
         QTRY_COMPARE(focusedName(), QString("shellLogoutButton"));
         QCOMPARE(services->navigator()->currentPage(), Navigator::shellPage());
+
+        // The language dialog starts on the language in use; Tab walks the others.
+        find("shellLanguageButton")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(focusedName(), QString("language_tr"));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focusedName(), QString("language_en"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(focusedName(), QString("shellLanguageButton"));
     }
 
     void blockedTenantSeesItsNotice()

@@ -1,0 +1,34 @@
+pragma Singleton
+import QtQuick
+
+// Where the keyboard goes when a dialog or a section opens.
+QtObject {
+    // The first visible, enabled control inside `item` that Tab would reach, in the order the items
+    // are declared (which is reading order on every page); with wantText, the first text field.
+    function firstFocusable(item: Item, wantText: bool): Item {
+        if (!item)
+            return null
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible || !child.enabled)
+                continue
+            const isText = child instanceof TextInput || child instanceof TextEdit
+            if (child.activeFocusOnTab && (!wantText || isText))
+                return child
+            const inner = firstFocusable(child, wantText)
+            if (inner)
+                return inner
+        }
+        return null
+    }
+
+    // A screen names the control it starts on with `initialFocus`; otherwise its first control.
+    function focusScreen(screen: var, reason: int) {
+        if (!screen)
+            return
+        const wanted = screen.initialFocus as Item
+        const target = wanted ?? firstFocusable(screen, false)
+        if (target)
+            target.forceActiveFocus(reason)
+    }
+}
