@@ -372,7 +372,8 @@ private slots:
         QTRY_COMPARE(find("shellTitle")->property("text").toString(), qtTrId("navSendSms"));
         QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
         // The opened screen has the keyboard: the composer starts in its body.
-        QTRY_VERIFY(window->activeFocusItem() && find("sendSmsBody")->isAncestorOf(window->activeFocusItem()));
+        QTRY_VERIFY(window->activeFocusItem() &&
+                    find("sendSmsBody")->isAncestorOf(window->activeFocusItem()));
 
         window->resize(1200, 800);
         QTRY_VERIFY(find("sideBar") && find("sideBar")->isVisible());
