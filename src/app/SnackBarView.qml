@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Kalvento.Core
+import Kalvento.Ui
 
 // Shows the snack bar that SnackBarHost holds, at the bottom of the window.
 Rectangle {
@@ -29,7 +30,7 @@ Rectangle {
             wrapMode: Text.Wrap
             color: root.host.isError ? Theme.textOnError : Theme.inverseOnSurface
         }
-        Button {
+        TextButton {
             objectName: "snackBarAction"
             visible: root.host.actionLabel.length > 0
             text: root.host.actionLabel

@@ -310,7 +310,7 @@ Page {
                         font.weight: Font.Medium
                         elide: Text.ElideRight
                     }
-                    Button {
+                    TextButton {
                         objectName: "schedulePick"
                         flat: true
                         highlighted: true
@@ -380,7 +380,7 @@ Page {
             message: Texts.show(controller.lastError)
         }
 
-        Button {
+        TextButton {
             id: submitButton
             objectName: "sendSmsSubmit"
             Layout.fillWidth: true

@@ -101,7 +101,7 @@ Page {
                 label: qsTrId("kvkkConsentSubmit")
                 onClicked: controller.submit()
             }
-            Button {
+            TextButton {
                 objectName: "kvkkBack"
                 Layout.alignment: Qt.AlignHCenter
                 flat: true

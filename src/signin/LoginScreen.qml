@@ -77,7 +77,7 @@ Page {
                 echoMode: TextInput.Password
                 onAccepted: page.submit()
             }
-            Button {
+            TextButton {
                 objectName: "loginForgotPassword"
                 Layout.alignment: Qt.AlignRight
                 flat: true
@@ -104,7 +104,7 @@ Page {
                 label: qsTrId("loginSubmit")
                 onClicked: page.submit()
             }
-            Button {
+            TextButton {
                 objectName: "loginRegister"
                 Layout.fillWidth: true
                 flat: true

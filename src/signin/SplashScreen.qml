@@ -74,7 +74,7 @@ Page {
             text: qsTrId("commonRetry")
             onClicked: controller.decide()
         }
-        Button {
+        TextButton {
             objectName: "splashLogout"
             Layout.alignment: Qt.AlignHCenter
             visible: page.errorText.length > 0

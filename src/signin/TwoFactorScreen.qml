@@ -76,7 +76,7 @@ Page {
                     label: qsTrId("twoFactorRecoveryLabel")
                 }
             }
-            Button {
+            TextButton {
                 objectName: "twoFactorToggleMode"
                 Layout.alignment: Qt.AlignHCenter
                 flat: true
@@ -104,7 +104,7 @@ Page {
                 label: qsTrId("twoFactorSubmit")
                 onClicked: controller.submit(fieldLoader.field.text)
             }
-            Button {
+            TextButton {
                 objectName: "twoFactorBack"
                 Layout.alignment: Qt.AlignHCenter
                 flat: true

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Kalvento.Core
 import Kalvento.Ui
 
@@ -17,7 +18,7 @@ Dialog {
 
     onAboutToShow: {
         focusBeforeOpening = control.parent ? control.parent.Window.activeFocusItem : null
-        const previousControl = focusBeforeOpening as Control
+        const previousControl = focusBeforeOpening as T.Control
         openedByKeyboard = previousControl ? previousControl.visualFocus
                                            : focusBeforeOpening instanceof TextInput || focusBeforeOpening instanceof TextEdit
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Kalvento.Core
+import Kalvento.Ui
 
 // Asks before a destructive action: "Cancel" and a red confirm button. accepted() means confirmed.
 AppDialog {
@@ -29,7 +30,7 @@ AppDialog {
     footer: RowLayout {
         spacing: 8
         Item { Layout.fillWidth: true }
-        Button {
+        TextButton {
             objectName: "confirmCancel"
             text: qsTrId("commonCancel")
             flat: true
@@ -40,7 +41,7 @@ AppDialog {
             Accessible.name: text
             Accessible.onPressAction: if (enabled) clicked()
         }
-        Button {
+        TextButton {
             objectName: "confirmAccept"
             text: control.confirmText
             font.capitalization: Font.MixedCase

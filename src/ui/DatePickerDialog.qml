@@ -173,7 +173,7 @@ AppDialog {
     footer: RowLayout {
         spacing: 8
         Item { Layout.fillWidth: true }
-        Button {
+        TextButton {
             objectName: "pickerCancel"
             text: qsTrId("commonCancel")
             flat: true
@@ -182,7 +182,7 @@ AppDialog {
             Layout.bottomMargin: 12
             onClicked: root.reject()
         }
-        Button {
+        TextButton {
             objectName: "pickerOk"
             text: qsTrId("commonOk")
             flat: true

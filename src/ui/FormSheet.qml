@@ -83,7 +83,7 @@ AppDialog {
     footer: RowLayout {
         spacing: 8
         Item { Layout.fillWidth: true }
-        Button {
+        TextButton {
             objectName: "sheetCancel"
             Layout.bottomMargin: 16
             text: qsTrId("commonCancel")

@@ -81,7 +81,7 @@ Item {
         footer: DialogButtonBox {
             background: null
             padding: 16
-            Button {
+            TextButton {
                 objectName: "updateLater"
                 text: qsTrId("updateLater")
                 flat: true
@@ -135,7 +135,7 @@ Item {
         footer: DialogButtonBox {
             background: null
             padding: 16
-            Button {
+            TextButton {
                 objectName: "updateClose"
                 text: qsTrId("commonClose")
                 flat: true
