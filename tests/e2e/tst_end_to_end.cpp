@@ -394,7 +394,8 @@ private slots:
         QObject* logout = window->findChild<QObject*>("logoutDialog");
         QTRY_VERIFY(logout->property("opened").toBool());
         QCOMPARE(focusedName(), QString("confirmCancel"));
-        QVERIFY(find("confirmCancel")->property("visualFocus").toBool()); // marked, since the keyboard opened it
+        QVERIFY(
+            find("confirmCancel")->property("visualFocus").toBool()); // marked, since the keyboard opened it
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!logout->property("visible").toBool());
         QTRY_COMPARE(focusedName(), QString("shellLogoutButton"));
