@@ -431,18 +431,25 @@ Page {
             return controller.sections.filter(section =>
                 typed.length === 0 || qsTrId(section.labelKey).toLocaleLowerCase().includes(typed))
         }
+        // The section opens once the switcher has gone, so that its screen keeps the keyboard.
+        property string chosenSection: ""
         function openMatch(index: int) {
             if (index < 0 || index >= matches.length)
                 return
-            const name = matches[index].name
+            chosenSection = matches[index].name
+            returnFocusOnClose = false
             close()
-            shell.openSection(name)
         }
         onAboutToShow: {
+            chosenSection = ""
             switcherFilter.text = ""
             switcherList.currentIndex = 0
         }
-        onOpened: switcherFilter.forceActiveFocus()
+        onClosed: {
+            if (chosenSection.length > 0)
+                shell.openSection(chosenSection)
+            chosenSection = ""
+        }
 
         contentItem: ColumnLayout {
             spacing: 8

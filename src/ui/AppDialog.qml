@@ -12,18 +12,27 @@ Dialog {
     id: control
 
     property Item focusBeforeOpening: null
+    // False when the dialog's answer moves the focus on by itself (for example by opening a section).
+    property bool returnFocusOnClose: true
 
     // A keyboard user sees the focus mark on the control the dialog picked, and again on return.
     property bool openedByKeyboard: false
 
     onAboutToShow: {
+        returnFocusOnClose = true
         focusBeforeOpening = control.parent ? control.parent.Window.activeFocusItem : null
         const previousControl = focusBeforeOpening as T.Control
         openedByKeyboard = previousControl ? previousControl.visualFocus
                                            : focusBeforeOpening instanceof TextInput || focusBeforeOpening instanceof TextEdit
     }
-    onOpened: {
-        const first = FocusOrder.firstFocusable(control.contentItem, true)
+    // A dialog that should start elsewhere than on its first field says where.
+    function preferredFocus(): Item { return null }
+
+    // At once, not after the opening animation, so that keys typed right away reach the field.
+    onVisibleChanged: {
+        if (!visible)
+            return
+        const first = preferredFocus() ?? FocusOrder.firstFocusable(control.contentItem, true)
                       ?? FocusOrder.firstFocusable(control.footer, false)
                       ?? FocusOrder.firstFocusable(control.contentItem, false)
         if (first)
@@ -32,7 +41,7 @@ Dialog {
     onClosed: {
         const previous = focusBeforeOpening
         focusBeforeOpening = null
-        if (previous && previous.visible && previous.enabled)
+        if (returnFocusOnClose && previous && previous.visible && previous.enabled)
             previous.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
 

@@ -31,12 +31,13 @@ AppDialog {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     // The keyboard starts on the chosen day; arrows and Tab go on from there.
-    onOpened: {
+    function preferredFocus(): Item {
         for (let i = 0; i < dayCells.count; ++i) {
             const cell = dayCells.itemAt(i)
             if (cell && cell["modelData"].selected)
-                cell.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+                return cell
         }
+        return null
     }
 
     CalendarMonth {

@@ -16,12 +16,13 @@ AppDialog {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     standardButtons: Dialog.NoButton
 
-    onOpened: {
+    function preferredFocus(): Item {
         for (let i = 0; i < choices.count; ++i) {
             const entry = choices.itemAt(i) as RadioDelegate
             if (entry && entry.checked)
-                entry.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+                return entry
         }
+        return null
     }
 
     readonly property var languages: [

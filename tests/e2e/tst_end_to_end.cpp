@@ -388,6 +388,16 @@ private slots:
         QTRY_COMPARE(find("shellTitle")->property("text").toString(), qtTrId("navBalance"));
         QTRY_VERIFY_WITH_TIMEOUT(availableCredit() > 0, 10000);
 
+        // A section chosen in the switcher keeps the keyboard once the switcher has gone.
+        QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+        for (const QChar c : qtTrId("navSendSms").left(5).toLower())
+            QTest::keyClick(window, c.toLatin1());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(find("shellTitle")->property("text").toString(), qtTrId("navSendSms"));
+        QTRY_VERIFY(!window->findChild<QObject*>("sectionSwitcher")->property("visible").toBool());
+        QTest::qWait(200);
+        QVERIFY(window->activeFocusItem() && find("sendSmsBody")->isAncestorOf(window->activeFocusItem()));
+
         // The log-out question opens on its harmless answer and hands the focus back on Escape.
         find("shellLogoutButton")->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Return);
