@@ -9,7 +9,7 @@ import Kalvento.Channels
 ColumnLayout {
     id: editor
 
-    required property ChannelsSendController controller
+    required property ChannelsSendController composer
 
     spacing: 8
 
@@ -26,38 +26,45 @@ ColumnLayout {
         color: Theme.textOnSurfaceVariant
         wrapMode: Text.Wrap
     }
-    Repeater {
-        model: editor.controller.buttons
-        delegate: RowLayout {
-            id: buttonRow
-            required property var modelData
-            required property int index
-            Layout.fillWidth: true
-            spacing: 8
-            OutlinedTextField {
-                objectName: "buttonId"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                label: qsTrId("channelsInteractiveButtonId")
-                limit: editor.controller.limits.buttonId
-                errorText: Texts.show(editor.controller.fieldErrors["buttons." + buttonRow.index + ".id"])
-                text: buttonRow.modelData.id
-                onTextEdited: editor.controller.setButtonField(buttonRow.index, "id", text)
-            }
-            OutlinedTextField {
-                objectName: "buttonTitle"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                label: qsTrId("channelsInteractiveButtonTitle")
-                limit: editor.controller.limits.buttonTitle
-                errorText: Texts.show(editor.controller.fieldErrors["buttons." + buttonRow.index + ".title"])
-                text: buttonRow.modelData.title
-                onTextEdited: editor.controller.setButtonField(buttonRow.index, "title", text)
-            }
-            RemoveButton {
-                objectName: "removeButton"
-                enabled: editor.controller.canRemoveButton
-                onClicked: editor.controller.removeButton(buttonRow.index)
+    // A positioner, not a layout, holds the rows: Qt 6.4's layouts can crash when a repeater
+    // replaces the items inside them.
+    Column {
+        id: rows
+        Layout.fillWidth: true
+        spacing: 8
+        Repeater {
+            model: editor.composer.buttons
+            delegate: RowLayout {
+                id: buttonRow
+                required property var modelData
+                required property int index
+                width: rows.width
+                spacing: 8
+                OutlinedTextField {
+                    objectName: "buttonId"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: qsTrId("channelsInteractiveButtonId")
+                    limit: editor.composer.limits.buttonId
+                    errorText: Texts.show(editor.composer.fieldErrors["buttons." + buttonRow.index + ".id"])
+                    text: buttonRow.modelData.id
+                    onTextEdited: editor.composer.setButtonField(buttonRow.index, "id", text)
+                }
+                OutlinedTextField {
+                    objectName: "buttonTitle"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: qsTrId("channelsInteractiveButtonTitle")
+                    limit: editor.composer.limits.buttonTitle
+                    errorText: Texts.show(editor.composer.fieldErrors["buttons." + buttonRow.index + ".title"])
+                    text: buttonRow.modelData.title
+                    onTextEdited: editor.composer.setButtonField(buttonRow.index, "title", text)
+                }
+                RemoveButton {
+                    objectName: "removeButton"
+                    enabled: editor.composer.canRemoveButton && !editor.composer.sending
+                    onClicked: editor.composer.removeButton(buttonRow.index)
+                }
             }
         }
     }
@@ -66,8 +73,8 @@ ColumnLayout {
         iconName: "add"
         flat: true
         highlighted: true
-        enabled: editor.controller.canAddButton
+        enabled: editor.composer.canAddButton && !editor.composer.sending
         text: qsTrId("channelsInteractiveButtonAdd")
-        onClicked: editor.controller.addButton()
+        onClicked: editor.composer.addButton()
     }
 }

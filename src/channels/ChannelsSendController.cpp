@@ -11,8 +11,6 @@ ChannelsSendController::ChannelsSendController(AppServices* services, QObject* p
 {
     connect(&_countdown, &RetryCountdown::remainingChanged, this, &ChannelsSendController::stateChanged);
     connect(this, &ScreenController::busyChanged, this, &ChannelsSendController::stateChanged);
-    // The add and remove buttons wait while a send runs.
-    connect(this, &ScreenController::busyChanged, this, &ChannelsSendController::editorChanged);
 }
 
 namespace {
@@ -73,11 +71,10 @@ QVariantList ChannelsSendController::sections() const
         QVariantList rows;
         for (const auto& row : section.rows)
             rows.append(QVariantMap{{"id", row.id}, {"title", row.title}, {"description", row.description}});
-        const bool idle = !sending();
         list.append(QVariantMap{{"title", section.title},
                                 {"rows", rows},
-                                {"canAddRow", idle && rows.size() < ChannelMessageDraft::maxRows},
-                                {"canRemoveRow", idle && rows.size() > 1}});
+                                {"canAddRow", rows.size() < ChannelMessageDraft::maxRows},
+                                {"canRemoveRow", rows.size() > 1}});
     }
     return list;
 }

@@ -358,12 +358,12 @@ Page {
             ButtonsEditor {
                 visible: controller.interactiveKind === "button"
                 Layout.fillWidth: true
-                controller: controller
+                composer: controller
             }
             ListEditor {
                 visible: controller.interactiveKind === "list"
                 Layout.fillWidth: true
-                controller: controller
+                composer: controller
             }
         }
 

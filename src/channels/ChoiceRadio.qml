@@ -21,12 +21,12 @@ RadioButton {
             channel: choice.channelMark
             Layout.leftMargin: choice.indicator.width + choice.spacing
         }
-        Column {
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.leftMargin: choice.channelMark.length > 0 ? 0 : choice.indicator.width + choice.spacing
             spacing: 2
             Label {
-                width: parent.width
+                Layout.fillWidth: true
                 text: choice.text
                 font.pixelSize: 15
                 color: choice.enabled ? Theme.textOnSurface : Theme.textOnSurfaceVariant
@@ -34,7 +34,7 @@ RadioButton {
             }
             Label {
                 visible: choice.subtitle.length > 0
-                width: parent.width
+                Layout.fillWidth: true
                 text: choice.subtitle
                 font.pixelSize: 12
                 color: Theme.textOnSurfaceVariant

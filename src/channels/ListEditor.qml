@@ -9,12 +9,12 @@ import Kalvento.Channels
 ColumnLayout {
     id: editor
 
-    required property ChannelsSendController controller
+    required property ChannelsSendController composer
 
     spacing: 8
 
     function errorOf(name: string): string {
-        return Texts.show(controller.fieldErrors[name])
+        return Texts.show(composer.fieldErrors[name])
     }
 
     Label {
@@ -34,109 +34,121 @@ ColumnLayout {
         objectName: "listButtonText"
         Layout.fillWidth: true
         label: qsTrId("channelsInteractiveListButtonText")
-        limit: editor.controller.limits.listButtonText
+        limit: editor.composer.limits.listButtonText
         errorText: editor.errorOf("listButtonText")
-        text: editor.controller.listButtonText
-        onTextEdited: editor.controller.listButtonText = text
+        text: editor.composer.listButtonText
+        onTextEdited: editor.composer.listButtonText = text
     }
-    Repeater {
-        model: editor.controller.sections
-        delegate: Rectangle {
-            id: sectionBox
-            objectName: "sectionBox"
-            required property var modelData
-            required property int index
-            Layout.fillWidth: true
-            implicitHeight: sectionColumn.implicitHeight + 24
-            radius: 8
-            color: "transparent"
-            border.color: Theme.outlineVariant
+    // Positioners, not layouts, hold the repeated sections and rows: Qt 6.4's layouts can crash when
+    // a repeater replaces the items inside them.
+    Column {
+        id: sectionList
+        Layout.fillWidth: true
+        spacing: 8
+        Repeater {
+            model: editor.composer.sections
+            delegate: Rectangle {
+                id: sectionBox
+                objectName: "sectionBox"
+                required property var modelData
+                required property int index
+                width: sectionList.width
+                implicitHeight: sectionColumn.implicitHeight + 24
+                radius: 8
+                color: "transparent"
+                border.color: Theme.outlineVariant
 
-            ColumnLayout {
-                id: sectionColumn
-                anchors.fill: parent
-                anchors.margins: 12
-                spacing: 8
-                RowLayout {
-                    Layout.fillWidth: true
-                    OutlinedTextField {
-                        objectName: "sectionTitle"
+                ColumnLayout {
+                    id: sectionColumn
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    spacing: 8
+                    RowLayout {
                         Layout.fillWidth: true
-                        label: qsTrId("channelsInteractiveSectionTitle")
-                        limit: editor.controller.limits.sectionTitle
-                        errorText: editor.errorOf("sections." + sectionBox.index + ".title")
-                        text: sectionBox.modelData.title
-                        onTextEdited: editor.controller.setSectionTitle(sectionBox.index, text)
-                    }
-                    RemoveButton {
-                        objectName: "removeSection"
-                        iconName: "delete"
-                        enabled: editor.controller.canRemoveSection
-                        onClicked: editor.controller.removeSection(sectionBox.index)
-                    }
-                }
-                Label {
-                    text: qsTrId("channelsInteractiveRowsTitle")
-                    font.pixelSize: 13
-                    font.weight: Font.Medium
-                    color: Theme.textOnSurfaceVariant
-                }
-                Repeater {
-                    model: sectionBox.modelData.rows
-                    delegate: RowLayout {
-                        id: optionRow
-                        required property var modelData
-                        required property int index
-                        readonly property string prefix: "sections." + sectionBox.index + ".rows." + index + "."
-                        Layout.fillWidth: true
-                        spacing: 8
                         OutlinedTextField {
-                            objectName: "rowId"
+                            objectName: "sectionTitle"
                             Layout.fillWidth: true
-                            Layout.preferredWidth: 2
-                            label: qsTrId("channelsInteractiveRowId")
-                            limit: editor.controller.limits.rowId
-                            errorText: editor.errorOf(optionRow.prefix + "id")
-                            text: optionRow.modelData.id
-                            onTextEdited: editor.controller.setRowField(sectionBox.index, optionRow.index, "id", text)
-                        }
-                        OutlinedTextField {
-                            objectName: "rowTitle"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 2
-                            label: qsTrId("channelsInteractiveRowTitle")
-                            limit: editor.controller.limits.rowTitle
-                            errorText: editor.errorOf(optionRow.prefix + "title")
-                            text: optionRow.modelData.title
-                            onTextEdited: editor.controller.setRowField(sectionBox.index, optionRow.index, "title",
-                                                                        text)
-                        }
-                        OutlinedTextField {
-                            objectName: "rowDescription"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 3
-                            label: qsTrId("channelsInteractiveRowDescription")
-                            limit: editor.controller.limits.rowDescription
-                            errorText: editor.errorOf(optionRow.prefix + "description")
-                            text: optionRow.modelData.description
-                            onTextEdited: editor.controller.setRowField(sectionBox.index, optionRow.index,
-                                                                        "description", text)
+                            label: qsTrId("channelsInteractiveSectionTitle")
+                            limit: editor.composer.limits.sectionTitle
+                            errorText: editor.errorOf("sections." + sectionBox.index + ".title")
+                            text: sectionBox.modelData.title
+                            onTextEdited: editor.composer.setSectionTitle(sectionBox.index, text)
                         }
                         RemoveButton {
-                            objectName: "removeRow"
-                            enabled: sectionBox.modelData.canRemoveRow
-                            onClicked: editor.controller.removeRow(sectionBox.index, optionRow.index)
+                            objectName: "removeSection"
+                            iconName: "delete"
+                            enabled: editor.composer.canRemoveSection && !editor.composer.sending
+                            onClicked: editor.composer.removeSection(sectionBox.index)
                         }
                     }
-                }
-                IconTextButton {
-                    objectName: "addRow"
-                    iconName: "add"
-                    flat: true
-                    highlighted: true
-                    enabled: sectionBox.modelData.canAddRow
-                    text: qsTrId("channelsInteractiveRowAdd")
-                    onClicked: editor.controller.addRow(sectionBox.index)
+                    Label {
+                        text: qsTrId("channelsInteractiveRowsTitle")
+                        font.pixelSize: 13
+                        font.weight: Font.Medium
+                        color: Theme.textOnSurfaceVariant
+                    }
+                    Column {
+                        id: optionList
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Repeater {
+                            model: sectionBox.modelData.rows
+                            delegate: RowLayout {
+                                id: optionRow
+                                required property var modelData
+                                required property int index
+                                readonly property string prefix: "sections." + sectionBox.index + ".rows." + index + "."
+                                width: optionList.width
+                                spacing: 8
+                                OutlinedTextField {
+                                    objectName: "rowId"
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 2
+                                    label: qsTrId("channelsInteractiveRowId")
+                                    limit: editor.composer.limits.rowId
+                                    errorText: editor.errorOf(optionRow.prefix + "id")
+                                    text: optionRow.modelData.id
+                                    onTextEdited: editor.composer.setRowField(sectionBox.index, optionRow.index, "id", text)
+                                }
+                                OutlinedTextField {
+                                    objectName: "rowTitle"
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 2
+                                    label: qsTrId("channelsInteractiveRowTitle")
+                                    limit: editor.composer.limits.rowTitle
+                                    errorText: editor.errorOf(optionRow.prefix + "title")
+                                    text: optionRow.modelData.title
+                                    onTextEdited: editor.composer.setRowField(sectionBox.index, optionRow.index, "title",
+                                                                                text)
+                                }
+                                OutlinedTextField {
+                                    objectName: "rowDescription"
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 3
+                                    label: qsTrId("channelsInteractiveRowDescription")
+                                    limit: editor.composer.limits.rowDescription
+                                    errorText: editor.errorOf(optionRow.prefix + "description")
+                                    text: optionRow.modelData.description
+                                    onTextEdited: editor.composer.setRowField(sectionBox.index, optionRow.index,
+                                                                                "description", text)
+                                }
+                                RemoveButton {
+                                    objectName: "removeRow"
+                                    enabled: sectionBox.modelData.canRemoveRow && !editor.composer.sending
+                                    onClicked: editor.composer.removeRow(sectionBox.index, optionRow.index)
+                                }
+                            }
+                        }
+                    }
+                    IconTextButton {
+                        objectName: "addRow"
+                        iconName: "add"
+                        flat: true
+                        highlighted: true
+                        enabled: sectionBox.modelData.canAddRow && !editor.composer.sending
+                        text: qsTrId("channelsInteractiveRowAdd")
+                        onClicked: editor.composer.addRow(sectionBox.index)
+                    }
                 }
             }
         }
@@ -146,8 +158,8 @@ ColumnLayout {
         iconName: "playlist_add"
         flat: true
         highlighted: true
-        enabled: editor.controller.canAddSection
+        enabled: editor.composer.canAddSection && !editor.composer.sending
         text: qsTrId("channelsInteractiveSectionAdd")
-        onClicked: editor.controller.addSection()
+        onClicked: editor.composer.addSection()
     }
 }
