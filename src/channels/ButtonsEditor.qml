@@ -38,32 +38,34 @@ ColumnLayout {
                 id: buttonRow
                 required property var modelData
                 required property int index
-                width: rows.width
+                // The delegate reaches the editor through these (qmllint cannot see its file's ids).
+                readonly property ChannelsSendController composer: editor.composer // qmllint disable unqualified
+                width: rows.width // qmllint disable unqualified
                 spacing: 8
                 OutlinedTextField {
                     objectName: "buttonId"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     label: qsTrId("channelsInteractiveButtonId")
-                    limit: editor.composer.limits.buttonId
-                    errorText: Texts.show(editor.composer.fieldErrors["buttons." + buttonRow.index + ".id"])
+                    limit: buttonRow.composer.limitOf("buttonId")
+                    errorText: Texts.show(buttonRow.composer.fieldErrors["buttons." + buttonRow.index + ".id"])
                     text: buttonRow.modelData.id
-                    onTextEdited: editor.composer.setButtonField(buttonRow.index, "id", text)
+                    onTextEdited: buttonRow.composer.setButtonField(buttonRow.index, "id", text)
                 }
                 OutlinedTextField {
                     objectName: "buttonTitle"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     label: qsTrId("channelsInteractiveButtonTitle")
-                    limit: editor.composer.limits.buttonTitle
-                    errorText: Texts.show(editor.composer.fieldErrors["buttons." + buttonRow.index + ".title"])
+                    limit: buttonRow.composer.limitOf("buttonTitle")
+                    errorText: Texts.show(buttonRow.composer.fieldErrors["buttons." + buttonRow.index + ".title"])
                     text: buttonRow.modelData.title
-                    onTextEdited: editor.composer.setButtonField(buttonRow.index, "title", text)
+                    onTextEdited: buttonRow.composer.setButtonField(buttonRow.index, "title", text)
                 }
                 RemoveButton {
                     objectName: "removeButton"
-                    enabled: editor.composer.canRemoveButton && !editor.composer.sending
-                    onClicked: editor.composer.removeButton(buttonRow.index)
+                    enabled: buttonRow.composer.canRemoveButton && !buttonRow.composer.sending
+                    onClicked: buttonRow.composer.removeButton(buttonRow.index)
                 }
             }
         }

@@ -39,21 +39,17 @@ void ChannelsSendController::_keepDraft()
         services()->sessionDrafts()->keep(draftName, {{draftKey, QVariant::fromValue(_draft)}});
 }
 
-QVariantMap ChannelsSendController::limits()
+int ChannelsSendController::limitOf(const QString& field)
 {
     using D = ChannelMessageDraft;
-    return {{"mediaUrl", D::mediaUrlLimit},
-            {"caption", D::captionLimit},
-            {"filename", D::filenameLimit},
-            {"header", D::headerLimit},
-            {"footer", D::footerLimit},
-            {"buttonId", D::buttonIdLimit},
-            {"buttonTitle", D::buttonTitleLimit},
-            {"listButtonText", D::listButtonTextLimit},
-            {"sectionTitle", D::sectionTitleLimit},
-            {"rowId", D::rowIdLimit},
-            {"rowTitle", D::rowTitleLimit},
-            {"rowDescription", D::rowDescriptionLimit}};
+    static const QHash<QString, int> limits{
+        {"mediaUrl", D::mediaUrlLimit},         {"caption", D::captionLimit},
+        {"filename", D::filenameLimit},         {"header", D::headerLimit},
+        {"footer", D::footerLimit},             {"buttonId", D::buttonIdLimit},
+        {"buttonTitle", D::buttonTitleLimit},   {"listButtonText", D::listButtonTextLimit},
+        {"sectionTitle", D::sectionTitleLimit}, {"rowId", D::rowIdLimit},
+        {"rowTitle", D::rowTitleLimit},         {"rowDescription", D::rowDescriptionLimit}};
+    return limits.value(field, -1);
 }
 
 QVariantList ChannelsSendController::buttons() const

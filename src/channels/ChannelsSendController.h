@@ -24,7 +24,7 @@ class ChannelsSendController : public kalvento::ScreenController {
     Q_PROPERTY(QString mediaType READ mediaType NOTIFY choiceChanged)
     Q_PROPERTY(QStringList mediaTypes READ mediaTypes NOTIFY choiceChanged)
     Q_PROPERTY(int bodyLimit READ bodyLimit NOTIFY choiceChanged)
-    Q_PROPERTY(QVariantMap limits READ limits CONSTANT)
+    Q_PROPERTY(int mediaTypeIndex READ mediaTypeIndex NOTIFY choiceChanged)
 
     Q_PROPERTY(QString recipient READ recipient WRITE setRecipient NOTIFY fieldsChanged)
     Q_PROPERTY(QString body READ body WRITE setBody NOTIFY fieldsChanged)
@@ -68,7 +68,10 @@ public:
     QString mediaType() const { return _draft.mediaType; }
     QStringList mediaTypes() const { return ChannelMessageDraft::mediaTypesOf(_draft.channel); }
     int bodyLimit() const { return _draft.bodyLimit(); }
-    static QVariantMap limits();
+    int mediaTypeIndex() const { return int(mediaTypes().indexOf(_draft.mediaType)); }
+    // The length limit of a field: mediaUrl, caption, filename, header, footer, buttonId, buttonTitle,
+    // listButtonText, sectionTitle, rowId, rowTitle, rowDescription.
+    Q_INVOKABLE static int limitOf(const QString& field);
 
     QString recipient() const { return _draft.recipient; }
     QString body() const { return _draft.body; }

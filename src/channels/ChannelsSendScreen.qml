@@ -261,15 +261,15 @@ Page {
                 Layout.fillWidth: true
                 enabled: !controller.sending
                 model: controller.mediaTypes
-                currentIndex: controller.mediaTypes.indexOf(controller.mediaType)
+                currentIndex: controller.mediaTypeIndex
                 displayText: page.mediaTypeLabel(controller.mediaType)
                 Accessible.name: qsTrId("channelsMediaType")
                 delegate: ItemDelegate {
                     required property string modelData
                     required property int index
                     width: ListView.view ? ListView.view.width : implicitWidth
-                    text: page.mediaTypeLabel(modelData)
-                    highlighted: modelData === controller.mediaType
+                    text: page.mediaTypeLabel(modelData) // qmllint disable unqualified
+                    highlighted: modelData === controller.mediaType // qmllint disable unqualified
                 }
                 onActivated: index => controller.chooseMediaType(controller.mediaTypes[index])
             }
@@ -278,7 +278,7 @@ Page {
                 Layout.fillWidth: true
                 label: qsTrId("channelsMediaUrl")
                 helperText: qsTrId("channelsMediaUrlHelp")
-                limit: controller.limits.mediaUrl
+                limit: controller.limitOf("mediaUrl")
                 errorText: page.errorOf("mediaUrl")
                 inputMethodHints: Qt.ImhUrlCharactersOnly
                 text: controller.mediaUrl
@@ -291,7 +291,7 @@ Page {
                 label: qsTrId("channelsMediaCaption")
                 minimumLines: 2
                 maximumLines: 4
-                limit: controller.limits.caption
+                limit: controller.limitOf("caption")
                 errorText: page.errorOf("caption")
                 text: controller.caption
                 onTextChanged: if (text !== controller.caption) controller.caption = text
@@ -302,7 +302,7 @@ Page {
                 Layout.fillWidth: true
                 label: qsTrId("channelsMediaFilename")
                 helperText: qsTrId("channelsMediaFilenameHelp")
-                limit: controller.limits.filename
+                limit: controller.limitOf("filename")
                 errorText: page.errorOf("filename")
                 text: controller.filename
                 onTextEdited: controller.filename = text
@@ -341,7 +341,7 @@ Page {
                 objectName: "channelsInteractiveHeader"
                 Layout.fillWidth: true
                 label: qsTrId("channelsInteractiveHeader")
-                limit: controller.limits.header
+                limit: controller.limitOf("header")
                 errorText: page.errorOf("header")
                 text: controller.header
                 onTextEdited: controller.header = text
@@ -350,7 +350,7 @@ Page {
                 objectName: "channelsInteractiveFooter"
                 Layout.fillWidth: true
                 label: qsTrId("channelsInteractiveFooter")
-                limit: controller.limits.footer
+                limit: controller.limitOf("footer")
                 errorText: page.errorOf("footer")
                 text: controller.footer
                 onTextEdited: controller.footer = text

@@ -34,7 +34,7 @@ ColumnLayout {
         objectName: "listButtonText"
         Layout.fillWidth: true
         label: qsTrId("channelsInteractiveListButtonText")
-        limit: editor.composer.limits.listButtonText
+        limit: editor.composer.limitOf("listButtonText")
         errorText: editor.errorOf("listButtonText")
         text: editor.composer.listButtonText
         onTextEdited: editor.composer.listButtonText = text
@@ -52,7 +52,12 @@ ColumnLayout {
                 objectName: "sectionBox"
                 required property var modelData
                 required property int index
-                width: sectionList.width
+                // The delegates reach the editor through these (qmllint cannot see their file's ids).
+                readonly property ChannelsSendController composer: editor.composer // qmllint disable unqualified
+                width: sectionList.width // qmllint disable unqualified
+                function errorOf(name: string): string {
+                    return Texts.show(composer.fieldErrors[name])
+                }
                 implicitHeight: sectionColumn.implicitHeight + 24
                 radius: 8
                 color: "transparent"
@@ -69,16 +74,16 @@ ColumnLayout {
                             objectName: "sectionTitle"
                             Layout.fillWidth: true
                             label: qsTrId("channelsInteractiveSectionTitle")
-                            limit: editor.composer.limits.sectionTitle
-                            errorText: editor.errorOf("sections." + sectionBox.index + ".title")
+                            limit: sectionBox.composer.limitOf("sectionTitle")
+                            errorText: sectionBox.errorOf("sections." + sectionBox.index + ".title")
                             text: sectionBox.modelData.title
-                            onTextEdited: editor.composer.setSectionTitle(sectionBox.index, text)
+                            onTextEdited: sectionBox.composer.setSectionTitle(sectionBox.index, text)
                         }
                         RemoveButton {
                             objectName: "removeSection"
                             iconName: "delete"
-                            enabled: editor.composer.canRemoveSection && !editor.composer.sending
-                            onClicked: editor.composer.removeSection(sectionBox.index)
+                            enabled: sectionBox.composer.canRemoveSection && !sectionBox.composer.sending
+                            onClicked: sectionBox.composer.removeSection(sectionBox.index)
                         }
                     }
                     Label {
@@ -97,45 +102,58 @@ ColumnLayout {
                                 id: optionRow
                                 required property var modelData
                                 required property int index
-                                readonly property string prefix: "sections." + sectionBox.index + ".rows." + index + "."
-                                width: optionList.width
+                                readonly property string prefix: "sections." + optionRow.section + ".rows." + index + "."
+                                readonly property ChannelsSendController composer: sectionBox.composer // qmllint disable unqualified
+                                readonly property int section: sectionBox.index // qmllint disable unqualified
+                                readonly property bool canRemove: sectionBox.modelData.canRemoveRow // qmllint disable unqualified
+                                width: optionList.width // qmllint disable unqualified
+                                function errorOf(name: string): string {
+                                    return Texts.show(composer.fieldErrors[name])
+                                }
                                 spacing: 8
-                                OutlinedTextField {
-                                    objectName: "rowId"
+                                ColumnLayout {
                                     Layout.fillWidth: true
-                                    Layout.preferredWidth: 2
-                                    label: qsTrId("channelsInteractiveRowId")
-                                    limit: editor.composer.limits.rowId
-                                    errorText: editor.errorOf(optionRow.prefix + "id")
-                                    text: optionRow.modelData.id
-                                    onTextEdited: editor.composer.setRowField(sectionBox.index, optionRow.index, "id", text)
-                                }
-                                OutlinedTextField {
-                                    objectName: "rowTitle"
-                                    Layout.fillWidth: true
-                                    Layout.preferredWidth: 2
-                                    label: qsTrId("channelsInteractiveRowTitle")
-                                    limit: editor.composer.limits.rowTitle
-                                    errorText: editor.errorOf(optionRow.prefix + "title")
-                                    text: optionRow.modelData.title
-                                    onTextEdited: editor.composer.setRowField(sectionBox.index, optionRow.index, "title",
-                                                                                text)
-                                }
-                                OutlinedTextField {
-                                    objectName: "rowDescription"
-                                    Layout.fillWidth: true
-                                    Layout.preferredWidth: 3
-                                    label: qsTrId("channelsInteractiveRowDescription")
-                                    limit: editor.composer.limits.rowDescription
-                                    errorText: editor.errorOf(optionRow.prefix + "description")
-                                    text: optionRow.modelData.description
-                                    onTextEdited: editor.composer.setRowField(sectionBox.index, optionRow.index,
-                                                                                "description", text)
+                                    spacing: 4
+                                    RowLayout {
+                                        Layout.fillWidth: true
+                                        spacing: 8
+                                        OutlinedTextField {
+                                            objectName: "rowId"
+                                            Layout.fillWidth: true
+                                            Layout.preferredWidth: 1
+                                            label: qsTrId("channelsInteractiveRowId")
+                                            limit: optionRow.composer.limitOf("rowId")
+                                            errorText: optionRow.errorOf(optionRow.prefix + "id")
+                                            text: optionRow.modelData.id
+                                            onTextEdited: optionRow.composer.setRowField(optionRow.section, optionRow.index, "id", text)
+                                        }
+                                        OutlinedTextField {
+                                            objectName: "rowTitle"
+                                            Layout.fillWidth: true
+                                            Layout.preferredWidth: 1
+                                            label: qsTrId("channelsInteractiveRowTitle")
+                                            limit: optionRow.composer.limitOf("rowTitle")
+                                            errorText: optionRow.errorOf(optionRow.prefix + "title")
+                                            text: optionRow.modelData.title
+                                            onTextEdited: optionRow.composer.setRowField(optionRow.section, optionRow.index, "title",
+                                                                                         text)
+                                        }
+                                    }
+                                    OutlinedTextField {
+                                        objectName: "rowDescription"
+                                        Layout.fillWidth: true
+                                        label: qsTrId("channelsInteractiveRowDescription")
+                                        limit: optionRow.composer.limitOf("rowDescription")
+                                        errorText: optionRow.errorOf(optionRow.prefix + "description")
+                                        text: optionRow.modelData.description
+                                        onTextEdited: optionRow.composer.setRowField(optionRow.section, optionRow.index,
+                                                                                     "description", text)
+                                    }
                                 }
                                 RemoveButton {
                                     objectName: "removeRow"
-                                    enabled: sectionBox.modelData.canRemoveRow && !editor.composer.sending
-                                    onClicked: editor.composer.removeRow(sectionBox.index, optionRow.index)
+                                    enabled: optionRow.canRemove && !optionRow.composer.sending
+                                    onClicked: optionRow.composer.removeRow(optionRow.section, optionRow.index)
                                 }
                             }
                         }
@@ -145,9 +163,9 @@ ColumnLayout {
                         iconName: "add"
                         flat: true
                         highlighted: true
-                        enabled: sectionBox.modelData.canAddRow && !editor.composer.sending
+                        enabled: sectionBox.modelData.canAddRow && !sectionBox.composer.sending
                         text: qsTrId("channelsInteractiveRowAdd")
-                        onClicked: editor.composer.addRow(sectionBox.index)
+                        onClicked: sectionBox.composer.addRow(sectionBox.index)
                     }
                 }
             }
