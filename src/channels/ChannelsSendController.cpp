@@ -42,13 +42,18 @@ void ChannelsSendController::_keepDraft()
 int ChannelsSendController::limitOf(const QString& field)
 {
     using D = ChannelMessageDraft;
-    static const QHash<QString, int> limits{
-        {"mediaUrl", D::mediaUrlLimit},         {"caption", D::captionLimit},
-        {"filename", D::filenameLimit},         {"header", D::headerLimit},
-        {"footer", D::footerLimit},             {"buttonId", D::buttonIdLimit},
-        {"buttonTitle", D::buttonTitleLimit},   {"listButtonText", D::listButtonTextLimit},
-        {"sectionTitle", D::sectionTitleLimit}, {"rowId", D::rowIdLimit},
-        {"rowTitle", D::rowTitleLimit},         {"rowDescription", D::rowDescriptionLimit}};
+    static const QHash<QString, int> limits{{"mediaUrl", D::mediaUrlLimit},
+                                            {"caption", D::captionLimit},
+                                            {"filename", D::filenameLimit},
+                                            {"header", D::headerLimit},
+                                            {"footer", D::footerLimit},
+                                            {"buttonId", D::buttonIdLimit},
+                                            {"buttonTitle", D::buttonTitleLimit},
+                                            {"listButtonText", D::listButtonTextLimit},
+                                            {"sectionTitle", D::sectionTitleLimit},
+                                            {"rowId", D::rowIdLimit},
+                                            {"rowTitle", D::rowTitleLimit},
+                                            {"rowDescription", D::rowDescriptionLimit}};
     return limits.value(field, -1);
 }
 
