@@ -112,7 +112,7 @@ Page {
             IconToolButton {
                 objectName: "channelsSettingsReload"
                 iconName: "refresh"
-                toolTip: qsTrId("commonRetry")
+                toolTip: qsTrId("commonReload")
                 onClicked: controller.load()
             }
         }

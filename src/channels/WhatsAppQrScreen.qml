@@ -49,7 +49,7 @@ Page {
                 IconToolButton {
                     objectName: "waQrRefresh"
                     iconName: "refresh"
-                    toolTip: qsTrId("commonRetry")
+                    toolTip: qsTrId("commonReload")
                     onClicked: controller.refresh()
                 }
             }
