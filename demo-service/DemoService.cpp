@@ -22,6 +22,7 @@ DemoService::DemoService(DemoOptions options, QObject* parent)
     addBalanceRoutes(m_router, *this);
     addWebRoutes(m_router, *this);
     addControlRoutes(m_router, *this);
+    addChannelRoutes(m_router, *this);
 }
 
 DemoService::~DemoService() = default;

@@ -70,5 +70,6 @@ void addSmsRoutes(Router& router, DemoService& service);
 void addBalanceRoutes(Router& router, DemoService& service);
 void addWebRoutes(Router& router, DemoService& service);
 void addControlRoutes(Router& router, DemoService& service);
+void addChannelRoutes(Router& router, DemoService& service);
 
 } // namespace kalvento::demo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelStore.h"
 #include "ContactStore.h"
 #include "CreditLedger.h"
 #include "Database.h"
@@ -25,6 +26,7 @@ public:
     CreditLedger& ledger() { return m_ledger; }
     MessageStore& messages() { return m_messages; }
     ContactStore& contacts() { return m_contacts; }
+    ChannelStore& channels() { return m_channels; }
 
 private:
     explicit DemoStore(std::unique_ptr<Database> db);
@@ -36,6 +38,7 @@ private:
     CreditLedger m_ledger;
     MessageStore m_messages;
     ContactStore m_contacts;
+    ChannelStore m_channels;
 };
 
 } // namespace kalvento::demo

@@ -111,6 +111,27 @@ const QList<Migration>& schemaMigrations()
              "CREATE INDEX contacts_by_tenant ON contacts(tenant_id, id)",
              "CREATE INDEX contacts_by_tenant_number ON contacts(tenant_id, msisdn)",
          }},
+        {"messaging channels",
+         {
+             // Tokens only as hashes; NULL when none is stored.
+             "CREATE TABLE channel_settings ("
+             " tenant_id INTEGER PRIMARY KEY REFERENCES tenants(id),"
+             " wa_phone_number_id TEXT NOT NULL DEFAULT '',"
+             " wa_business_account_id TEXT NOT NULL DEFAULT '',"
+             " wa_token_hash TEXT,"
+             " tg_default_chat_id TEXT NOT NULL DEFAULT '',"
+             " tg_token_hash TEXT,"
+             " wa_credits INTEGER NOT NULL DEFAULT 0 CHECK (wa_credits >= 0),"
+             " tg_credits INTEGER NOT NULL DEFAULT 0 CHECK (tg_credits >= 0))",
+             "CREATE TABLE channel_messages ("
+             " id INTEGER PRIMARY KEY,"
+             " tenant_id INTEGER NOT NULL REFERENCES tenants(id),"
+             " channel TEXT NOT NULL,"
+             " kind TEXT NOT NULL,"
+             " recipient TEXT NOT NULL,"
+             " created_at INTEGER NOT NULL)",
+             "CREATE INDEX channel_messages_by_tenant ON channel_messages(tenant_id, channel, id)",
+         }},
     };
     return migrations;
 }

@@ -5,6 +5,7 @@
 #include "ApiShapes.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
@@ -33,6 +34,36 @@ public:
     // GET /v1/panel/balance/history, one page of 30.
     QCoro::Task<ListPage> getBalanceHistory(std::optional<QString> reason = std::nullopt,
                                             std::optional<QString> cursor = std::nullopt);
+
+    // Channels (WhatsApp, Telegram); `channel` is "whatsapp" or "telegram". Every member that is
+    // optional is left out when absent or empty.
+    // GET /v1/panel/channels/{channel}: credits, configured, driver.
+    QCoro::Task<QJsonObject> getChannelInfo(QString channel);
+    // POST /v1/panel/channels/{channel}/send
+    QCoro::Task<QJsonObject> sendChannelMessage(QString channel, QString recipient, QString body,
+                                                std::optional<QString> templateName,
+                                                std::optional<QString> templateLanguage);
+    // POST /v1/panel/channels/{channel}/send-media
+    QCoro::Task<QJsonObject> sendChannelMedia(QString channel, QString recipient, QString type, QString url,
+                                              std::optional<QString> caption,
+                                              std::optional<QString> filename);
+    // POST /v1/panel/channels/{channel}/send-interactive; `buttons` for the button kind, `buttonText`
+    // and `sections` for the list kind.
+    QCoro::Task<QJsonObject> sendChannelInteractive(QString channel, QString recipient, QString body,
+                                                    QString type, std::optional<QString> header,
+                                                    std::optional<QString> footer, QJsonArray buttons,
+                                                    std::optional<QString> buttonText, QJsonArray sections);
+    // GET /v1/panel/channels/settings
+    QCoro::Task<QJsonObject> getChannelSettings();
+    // PUT /v1/panel/channels/settings/whatsapp; the token only when a new one is given.
+    QCoro::Task<QJsonObject> updateWhatsAppSettings(QString phoneNumberId, QString businessAccountId,
+                                                    std::optional<QString> accessToken);
+    // PUT /v1/panel/channels/settings/telegram; the token only when a new one is given.
+    QCoro::Task<QJsonObject> updateTelegramSettings(std::optional<QString> botToken, QString defaultChatId);
+    // GET /v1/panel/channels/whatsapp/qr/status, POST .../start and .../stop (no body).
+    QCoro::Task<QJsonObject> whatsAppQrStatus();
+    QCoro::Task<void> whatsAppQrStart();
+    QCoro::Task<void> whatsAppQrStop();
 
 private:
     ApiClient* _client;
