@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BulkStore.h"
 #include "ContactStore.h"
 #include "CreditLedger.h"
 #include "Database.h"
@@ -25,6 +26,7 @@ public:
     CreditLedger& ledger() { return m_ledger; }
     MessageStore& messages() { return m_messages; }
     ContactStore& contacts() { return m_contacts; }
+    BulkStore& bulk() { return m_bulk; }
 
 private:
     explicit DemoStore(std::unique_ptr<Database> db);
@@ -36,6 +38,7 @@ private:
     CreditLedger m_ledger;
     MessageStore m_messages;
     ContactStore m_contacts;
+    BulkStore m_bulk;
 };
 
 } // namespace kalvento::demo
