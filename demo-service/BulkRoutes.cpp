@@ -81,7 +81,8 @@ void advance(BulkCampaign& c, const QDateTime& now, CreditLedger& ledger)
     }
     const qint64 elapsed = c.startedAt.msecsTo(now);
     const qint64 processed =
-        qMin(c.totalRecipients, (c.totalRecipients * qMax<qint64>(0, elapsed) + sendDurationMs - 1) / sendDurationMs);
+        qMin(c.totalRecipients,
+             (c.totalRecipients * qMax<qint64>(0, elapsed) + sendDurationMs - 1) / sendDurationMs);
     c.failedCount = processed / failEvery;
     c.sentCount = processed - c.failedCount;
     if (processed < c.totalRecipients)
@@ -102,8 +103,8 @@ public:
             return problemReply(ctx.lang, Problem::Forbidden);
         const Lang lang = ctx.lang;
         QString parseError;
-        const auto form =
-            parseMultipart(ctx.request.body, multipartBoundary(ctx.request.header("content-type")), &parseError);
+        const auto form = parseMultipart(ctx.request.body,
+                                         multipartBoundary(ctx.request.header("content-type")), &parseError);
         if (!form)
             return problemReply(lang, Problem::BadRequest, {{"detail", demoText(lang, "multipartInvalid")}});
 
@@ -164,9 +165,10 @@ public:
             if (!file || !file->isFile()) {
                 fail("file", demoText(lang, "fileRequired"));
             } else if (file->size > maxUploadBytes) {
-                return problemReply(lang, Problem::PayloadTooLarge,
-                                    {{"detail", demoText(lang, "fileTooLarge").arg(maxUploadBytes / (1024 * 1024))},
-                                     {"max_bytes", maxUploadBytes}});
+                return problemReply(
+                    lang, Problem::PayloadTooLarge,
+                    {{"detail", demoText(lang, "fileTooLarge").arg(maxUploadBytes / (1024 * 1024))},
+                     {"max_bytes", maxUploadBytes}});
             } else {
                 const NumberFileResult read = readNumberFile(file->file->fileName(), file->fileName);
                 numbers = read.numbers;
@@ -186,13 +188,16 @@ public:
         c.totalRecipients = numbers.size();
         const qint64 needed = neededCredit(c.parts, c.totalRecipients);
         if (needed > ctx.tenant->available()) {
-            const QString detail = demoText(lang, "insufficientBalance").arg(ctx.tenant->available()).arg(needed);
-            return problemReply(lang, Problem::InsufficientBalance,
-                                {{"detail", detail}, {"available", ctx.tenant->available()}, {"needed", needed}});
+            const QString detail =
+                demoText(lang, "insufficientBalance").arg(ctx.tenant->available()).arg(needed);
+            return problemReply(
+                lang, Problem::InsufficientBalance,
+                {{"detail", detail}, {"available", ctx.tenant->available()}, {"needed", needed}});
         }
         c.status = QStringLiteral("queued");
         c.id = m_service.store().bulk().insert(c);
-        m_service.store().ledger().deduct(c.tenantId, needed, QStringLiteral("send"), refundNote(c), c.createdAt);
+        m_service.store().ledger().deduct(c.tenantId, needed, QStringLiteral("send"), refundNote(c),
+                                          c.createdAt);
         return dataReply(campaignJson(c), 201);
     }
 
@@ -243,7 +248,8 @@ public:
         // What was not sent, and what failed, goes back to the account.
         const qint64 refund = (unsent + c->failedCount) * c->parts;
         if (refund > 0)
-            m_service.store().ledger().credit(c->tenantId, refund, QStringLiteral("refund"), refundNote(*c), now);
+            m_service.store().ledger().credit(c->tenantId, refund, QStringLiteral("refund"), refundNote(*c),
+                                              now);
         return dataReply(campaignJson(*c));
     }
 
@@ -262,9 +268,12 @@ void addBulkRoutes(Router& router, DemoService& service)
 {
     auto routes = std::make_shared<BulkRoutes>(service);
     router.add(
-        "POST", "/v1/panel/bulk-sms", Access::Panel, [routes](RouteContext& c) { return routes->create(c); }, true);
-    router.add("GET", "/v1/panel/bulk-sms", Access::Panel, [routes](RouteContext& c) { return routes->list(c); });
-    router.add("GET", "/v1/panel/bulk-sms/(\\d+)", Access::Panel, [routes](RouteContext& c) { return routes->get(c); });
+        "POST", "/v1/panel/bulk-sms", Access::Panel, [routes](RouteContext& c) { return routes->create(c); },
+        true);
+    router.add("GET", "/v1/panel/bulk-sms", Access::Panel,
+               [routes](RouteContext& c) { return routes->list(c); });
+    router.add("GET", "/v1/panel/bulk-sms/(\\d+)", Access::Panel,
+               [routes](RouteContext& c) { return routes->get(c); });
     router.add("GET", "/v1/panel/bulk-sms/(\\d+)/progress", Access::Panel,
                [routes](RouteContext& c) { return routes->progress(c); });
     router.add("POST", "/v1/panel/bulk-sms/(\\d+)/cancel", Access::Panel,

@@ -38,21 +38,21 @@ QJsonValue textOrNull(const QString& text)
 
 QJsonObject contactJson(const Contact& c, bool fullNumbers)
 {
-    QJsonObject json{{"id", c.id},
-                     {"name", c.name},
-                     {"msisdn", fullNumbers ? c.msisdn : maskNumber(c.msisdn)},
-                     {"opt_out_at", c.optOutAt.isValid() ? QJsonValue(isoTime(c.optOutAt)) : QJsonValue()},
-                     {"tags", QJsonArray::fromStringList(c.tags)},
-                     {"tag", c.tags.isEmpty() ? QJsonValue() : QJsonValue(c.tags.first())},
-                     {"landline", textOrNull(c.landline)},
-                     {"address_country", textOrNull(c.addressCountry)},
-                     {"address_province", textOrNull(c.addressProvince)},
-                     {"address_district", textOrNull(c.addressDistrict)},
-                     {"sector", textOrNull(c.sector)},
-                     {"gender", c.gender},
-                     {"birth_date", c.birthDate.isValid() ? QJsonValue(c.birthDate.toString(Qt::ISODate))
-                                                          : QJsonValue()},
-                     {"created_at", isoTime(c.createdAt)}};
+    QJsonObject json{
+        {"id", c.id},
+        {"name", c.name},
+        {"msisdn", fullNumbers ? c.msisdn : maskNumber(c.msisdn)},
+        {"opt_out_at", c.optOutAt.isValid() ? QJsonValue(isoTime(c.optOutAt)) : QJsonValue()},
+        {"tags", QJsonArray::fromStringList(c.tags)},
+        {"tag", c.tags.isEmpty() ? QJsonValue() : QJsonValue(c.tags.first())},
+        {"landline", textOrNull(c.landline)},
+        {"address_country", textOrNull(c.addressCountry)},
+        {"address_province", textOrNull(c.addressProvince)},
+        {"address_district", textOrNull(c.addressDistrict)},
+        {"sector", textOrNull(c.sector)},
+        {"gender", c.gender},
+        {"birth_date", c.birthDate.isValid() ? QJsonValue(c.birthDate.toString(Qt::ISODate)) : QJsonValue()},
+        {"created_at", isoTime(c.createdAt)}};
     if (fullNumbers)
         json.insert("msisdn_raw", c.msisdnRaw);
     return json;
@@ -96,7 +96,8 @@ QJsonObject readContact(const RouteContext& ctx, Contact& c, bool creating)
     for (const QString& tag : tags.split(',', Qt::SkipEmptyParts))
         if (!tag.trimmed().isEmpty())
             c.tags.append(tag.trimmed());
-    if (c.tags.size() > 20 || std::any_of(c.tags.cbegin(), c.tags.cend(), [](const QString& t) { return t.size() > 32; }))
+    if (c.tags.size() > 20 ||
+        std::any_of(c.tags.cbegin(), c.tags.cend(), [](const QString& t) { return t.size() > 32; }))
         fail("tags", demoText(lang, "contactTagsInvalid"));
 
     const QString country = text("address_country", c.addressCountry.isEmpty() ? "TR" : c.addressCountry, 2);
@@ -139,7 +140,8 @@ public:
         const ContactStats stats = store().stats(ctx.tenant->id);
         HttpReply reply = pageReply(
             rows, *page,
-            {{"stats", QJsonObject{{"total", stats.total}, {"active", stats.active}, {"opted_out", stats.optedOut}}}});
+            {{"stats",
+              QJsonObject{{"total", stats.total}, {"active", stats.active}, {"opted_out", stats.optedOut}}}});
         // The rights travel in `meta` beside the cursor.
         QJsonObject body = QJsonDocument::fromJson(reply.body).object();
         QJsonObject meta = body.value("meta").toObject();
@@ -202,7 +204,8 @@ private:
 void addContactRoutes(Router& router, DemoService& service)
 {
     auto routes = std::make_shared<ContactRoutes>(service);
-    router.add("GET", "/v1/panel/contacts", Access::Panel, [routes](RouteContext& c) { return routes->list(c); });
+    router.add("GET", "/v1/panel/contacts", Access::Panel,
+               [routes](RouteContext& c) { return routes->list(c); });
     router.add("POST", "/v1/panel/contacts", Access::Panel,
                [routes](RouteContext& c) { return routes->create(c); });
     router.add("PUT", "/v1/panel/contacts/(\\d+)", Access::Panel,

@@ -145,7 +145,8 @@ HttpReply DemoService::route(const HttpRequest& request, Lang lang, RateLimiter:
 
     RouteContext ctx{request, lang, match.captures, {}, std::nullopt, std::nullopt, {}};
     // Uploads are read by their route; every other body is a JSON object.
-    const bool multipart = request.header("content-type").trimmed().toLower().startsWith("multipart/form-data");
+    const bool multipart =
+        request.header("content-type").trimmed().toLower().startsWith("multipart/form-data");
     if (!multipart && !request.body.trimmed().isEmpty() && request.method != "GET") {
         const QJsonDocument doc = QJsonDocument::fromJson(request.body);
         if (!doc.isObject())

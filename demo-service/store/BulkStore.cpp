@@ -48,7 +48,8 @@ qint64 BulkStore::insert(const BulkCampaign& c)
 void BulkStore::saveProgress(const BulkCampaign& c)
 {
     Sql(m_db,
-        "UPDATE bulk_campaigns SET status = ?, sent_count = ?, failed_count = ?, started_at = ?, finished_at = ?,"
+        "UPDATE bulk_campaigns SET status = ?, sent_count = ?, failed_count = ?, started_at = ?, finished_at "
+        "= ?,"
         " error_text = ? WHERE id = ?",
         {c.status, c.sentCount, c.failedCount, timeValue(c.startedAt), timeValue(c.finishedAt), c.errorText,
          c.id});
@@ -56,7 +57,8 @@ void BulkStore::saveProgress(const BulkCampaign& c)
 
 std::optional<BulkCampaign> BulkStore::find(qint64 tenantId, qint64 id)
 {
-    Sql row(m_db, "SELECT " BULK_COLUMNS " FROM bulk_campaigns WHERE tenant_id = ? AND id = ?", {tenantId, id});
+    Sql row(m_db, "SELECT " BULK_COLUMNS " FROM bulk_campaigns WHERE tenant_id = ? AND id = ?",
+            {tenantId, id});
     if (!row.next())
         return std::nullopt;
     return readCampaign(row);

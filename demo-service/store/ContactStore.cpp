@@ -71,14 +71,16 @@ void ContactStore::update(const Contact& c)
 {
     Sql(m_db,
         "UPDATE contacts SET name = ?, msisdn = ?, msisdn_raw = ?, tags = ?, gender = ?, address_country = ?,"
-        " address_province = ?, address_district = ?, landline = ?, sector = ? WHERE tenant_id = ? AND id = ?",
+        " address_province = ?, address_district = ?, landline = ?, sector = ? WHERE tenant_id = ? AND id = "
+        "?",
         {c.name, c.msisdn, c.msisdnRaw, tagsText(c.tags), c.gender, c.addressCountry, c.addressProvince,
          c.addressDistrict, c.landline, c.sector, c.tenantId, c.id});
 }
 
 bool ContactStore::remove(qint64 tenantId, qint64 id)
 {
-    return Sql(m_db, "DELETE FROM contacts WHERE tenant_id = ? AND id = ?", {tenantId, id}).rowsAffected() > 0;
+    return Sql(m_db, "DELETE FROM contacts WHERE tenant_id = ? AND id = ?", {tenantId, id}).rowsAffected() >
+           0;
 }
 
 std::optional<Contact> ContactStore::find(qint64 tenantId, qint64 id)
@@ -103,11 +105,12 @@ QList<Contact> ContactStore::page(qint64 tenantId, const ContactQuery& q)
     Sql rows(m_db,
              "SELECT " CONTACT_COLUMNS " FROM contacts WHERE tenant_id = ? AND id < ?"
              " AND (? = '' OR name LIKE ? ESCAPE '\\' OR msisdn LIKE ? ESCAPE '\\')"
-             " AND (? = '' OR (? = 'active' AND opt_out_at IS NULL) OR (? = 'opted_out' AND opt_out_at IS NOT NULL))"
+             " AND (? = '' OR (? = 'active' AND opt_out_at IS NULL) OR (? = 'opted_out' AND opt_out_at IS "
+             "NOT NULL))"
              " AND (? = '' OR gender = ?)"
              " ORDER BY id DESC LIMIT ?",
-             {tenantId, q.beforeId, q.search, pattern, pattern, q.status, q.status, q.status, q.gender, q.gender,
-              q.limit});
+             {tenantId, q.beforeId, q.search, pattern, pattern, q.status, q.status, q.status, q.gender,
+              q.gender, q.limit});
     QList<Contact> contacts;
     while (rows.next())
         contacts.append(readContact(rows));

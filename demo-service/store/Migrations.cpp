@@ -141,7 +141,8 @@ const QList<Migration>& schemaMigrations()
              "CREATE INDEX bulk_campaigns_by_tenant ON bulk_campaigns(tenant_id, id)",
              "CREATE INDEX bulk_campaigns_by_tenant_status ON bulk_campaigns(tenant_id, status, id)",
              // What the clock has to move on.
-             "CREATE INDEX bulk_campaigns_active ON bulk_campaigns(status) WHERE status IN ('queued', 'processing')",
+             "CREATE INDEX bulk_campaigns_active ON bulk_campaigns(status) WHERE status IN ('queued', "
+             "'processing')",
          }},
     };
     return migrations;

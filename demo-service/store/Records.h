@@ -125,8 +125,14 @@ struct BulkCampaign {
     QDateTime finishedAt;
     QString errorText;
 
-    bool isActive() const { return status == QLatin1String("queued") || status == QLatin1String("processing"); }
-    int percent() const { return totalRecipients < 1 ? 0 : int((sentCount + failedCount) * 100 / totalRecipients); }
+    bool isActive() const
+    {
+        return status == QLatin1String("queued") || status == QLatin1String("processing");
+    }
+    int percent() const
+    {
+        return totalRecipients < 1 ? 0 : int((sentCount + failedCount) * 100 / totalRecipients);
+    }
 };
 
 // ISO 8601 in UTC with milliseconds, as every answer writes times; empty for an invalid time.

@@ -67,7 +67,8 @@ QByteArray multipartBoundary(const QByteArray& contentType)
     return boundary.size() <= 70 ? boundary : QByteArray();
 }
 
-std::optional<MultipartForm> parseMultipart(const QByteArray& body, const QByteArray& boundary, QString* error)
+std::optional<MultipartForm> parseMultipart(const QByteArray& body, const QByteArray& boundary,
+                                            QString* error)
 {
     const auto fail = [error](const char* why) {
         *error = QString::fromLatin1(why);

@@ -38,6 +38,7 @@ QByteArray multipartBoundary(const QByteArray& contentType);
 // Reads the parts of `body`. Nothing, with `error`, when the body does not follow the format: no
 // opening boundary, a part without its headers' end, a missing closing boundary, or a part without a
 // name. Quoted names may hold escaped quotes; part bodies may hold any bytes.
-std::optional<MultipartForm> parseMultipart(const QByteArray& body, const QByteArray& boundary, QString* error);
+std::optional<MultipartForm> parseMultipart(const QByteArray& body, const QByteArray& boundary,
+                                            QString* error);
 
 } // namespace kalvento::demo

@@ -157,7 +157,8 @@ QStringList numbersFromText(const QByteArray& text)
 std::optional<QStringList> numbersFromXlsx(const QString& path)
 {
     int error = 0;
-    const std::unique_ptr<zip_t, ZipCloser> archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
+    const std::unique_ptr<zip_t, ZipCloser> archive(
+        zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
     if (!archive || zip_name_locate(archive.get(), "xl/workbook.xml", 0) < 0)
         return std::nullopt;
     QStringList shared;

@@ -64,7 +64,8 @@ public:
 
     // A request with a body of any type (multipart uploads).
     Answer callRaw(const QByteArray& method, const QString& path, const QByteArray& payload,
-                   const QByteArray& contentType, const QString& token = {}, const QByteArray& language = "tr")
+                   const QByteArray& contentType, const QString& token = {},
+                   const QByteArray& language = "tr")
     {
         QNetworkRequest request(
             QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_service->port()).arg(path)));

@@ -21,8 +21,9 @@ using Rows = QList<QVariantList>;
 inline bool writeXlsx(const QString& path, const Rows& rows)
 {
     QStringList shared;
-    QByteArray sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                       "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    QByteArray sheet =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     for (int r = 0; r < rows.size(); ++r) {
         sheet += "<row r=\"" + QByteArray::number(r + 1) + "\">";
         for (int c = 0; c < rows[r].size(); ++c) {
@@ -30,7 +31,8 @@ inline bool writeXlsx(const QString& path, const Rows& rows)
             const QVariant& v = rows[r][c];
             if (v.typeId() == QMetaType::QString) {
                 shared.append(v.toString());
-                sheet += "<c r=\"" + ref + "\" t=\"s\"><v>" + QByteArray::number(shared.size() - 1) + "</v></c>";
+                sheet +=
+                    "<c r=\"" + ref + "\" t=\"s\"><v>" + QByteArray::number(shared.size() - 1) + "</v></c>";
             } else {
                 sheet += "<c r=\"" + ref + "\"><v>" + QByteArray::number(v.toDouble(), 'f', 0) + "</v></c>";
             }
@@ -44,8 +46,8 @@ inline bool writeXlsx(const QString& path, const Rows& rows)
         strings += "<si><t>" + s.toHtmlEscaped().toUtf8() + "</t></si>";
     strings += "</sst>";
     const QList<std::pair<const char*, QByteArray>> entries{
-        {"[Content_Types].xml",
-         "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types "
+                                "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
         {"xl/workbook.xml", "<?xml version=\"1.0\"?><workbook/>"},
         {"xl/sharedStrings.xml", strings},
         {"xl/worksheets/sheet1.xml", sheet},
@@ -57,7 +59,8 @@ inline bool writeXlsx(const QString& path, const Rows& rows)
     QList<QByteArray> keep; // libzip reads the buffers when it closes the archive
     for (const auto& [name, bytes] : entries) {
         keep.append(bytes);
-        zip_source_t* source = zip_source_buffer(archive, keep.last().constData(), quint64(keep.last().size()), 0);
+        zip_source_t* source =
+            zip_source_buffer(archive, keep.last().constData(), quint64(keep.last().size()), 0);
         if (!source || zip_file_add(archive, name, source, ZIP_FL_OVERWRITE) < 0)
             return false;
     }
@@ -66,8 +69,15 @@ inline bool writeXlsx(const QString& path, const Rows& rows)
 
 namespace detail {
 
-inline void put16(QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
-inline void put32(QByteArray& b, quint32 v) { put16(b, quint16(v & 0xFFFF)); put16(b, quint16(v >> 16)); }
+inline void put16(QByteArray& b, quint16 v)
+{
+    b.append(char(v & 0xFF)).append(char(v >> 8));
+}
+inline void put32(QByteArray& b, quint32 v)
+{
+    put16(b, quint16(v & 0xFFFF));
+    put16(b, quint16(v >> 16));
+}
 inline void record(QByteArray& b, quint16 type, const QByteArray& data)
 {
     put16(b, type);
@@ -205,8 +215,9 @@ inline bool writeXls(const QString& path, const Rows& rows)
         put32(e, 0);
         return e;
     };
-    QByteArray directory = entry("Root Entry", 5, 1, 0xFFFFFFFE, 0) +
-                           entry("Workbook", 2, 0xFFFFFFFF, 2, quint32(qMax<qsizetype>(4096, globals.size() + sheet.size())));
+    QByteArray directory =
+        entry("Root Entry", 5, 1, 0xFFFFFFFE, 0) +
+        entry("Workbook", 2, 0xFFFFFFFF, 2, quint32(qMax<qsizetype>(4096, globals.size() + sheet.size())));
     directory += entry({}, 0, 0xFFFFFFFF, 0, 0) + entry({}, 0, 0xFFFFFFFF, 0, 0);
     setSector(file, 1, directory);
     setSector(file, 2, stream);

@@ -49,12 +49,14 @@ class TestDemoPanel : public QObject {
     Answer createCampaign(const QList<Part>& parts, const QString& token = {})
     {
         return m_demo->callRaw("POST", "/v1/panel/bulk-sms", multipart(parts),
-                               "multipart/form-data; boundary=demo-boundary", token.isEmpty() ? m_token : token);
+                               "multipart/form-data; boundary=demo-boundary",
+                               token.isEmpty() ? m_token : token);
     }
 
     QJsonObject progress(qint64 id)
     {
-        return m_demo->call("GET", QStringLiteral("/v1/panel/bulk-sms/%1/progress").arg(id), {}, m_token).json;
+        return m_demo->call("GET", QStringLiteral("/v1/panel/bulk-sms/%1/progress").arg(id), {}, m_token)
+            .json;
     }
 
 private slots:
@@ -74,13 +76,16 @@ private slots:
         QCOMPARE(all.json.value("data").toArray().size(), 5);
         const QJsonObject stats = all.json.value("stats").toObject();
         QVERIFY(stats.value("total").toInt() >= 300);
-        QCOMPARE(stats.value("active").toInt() + stats.value("opted_out").toInt(), stats.value("total").toInt());
+        QCOMPARE(stats.value("active").toInt() + stats.value("opted_out").toInt(),
+                 stats.value("total").toInt());
         QCOMPARE(all.json.value("meta").toObject().value("can_see_full_msisdn").toBool(), true);
 
-        const Answer optedOut = m_demo->call("GET", "/v1/panel/contacts?per_page=100&status=opted_out", {}, m_token);
+        const Answer optedOut =
+            m_demo->call("GET", "/v1/panel/contacts?per_page=100&status=opted_out", {}, m_token);
         for (const QJsonValue& c : optedOut.json.value("data").toArray())
             QVERIFY(!c.toObject().value("opt_out_at").isNull());
-        const Answer female = m_demo->call("GET", "/v1/panel/contacts?per_page=100&gender=female", {}, m_token);
+        const Answer female =
+            m_demo->call("GET", "/v1/panel/contacts?per_page=100&gender=female", {}, m_token);
         for (const QJsonValue& c : female.json.value("data").toArray())
             QCOMPARE(c.toObject().value("gender").toString(), QStringLiteral("female"));
 
@@ -89,7 +94,11 @@ private slots:
             m_demo->call("GET", "/v1/panel/contacts?search=" + number.mid(3, 6), {}, m_token);
         QVERIFY(!found.json.value("data").toArray().isEmpty());
         // LIKE patterns in a search are literal.
-        QCOMPARE(m_demo->call("GET", "/v1/panel/contacts?search=%25", {}, m_token).json.value("data").toArray().size(), 0);
+        QCOMPARE(m_demo->call("GET", "/v1/panel/contacts?search=%25", {}, m_token)
+                     .json.value("data")
+                     .toArray()
+                     .size(),
+                 0);
     }
 
     void viewersSeeMaskedNumbersAndCannotChange()
@@ -101,16 +110,20 @@ private slots:
         QVERIFY(first.value("msisdn").toString().contains('*'));
         QVERIFY(!first.contains("msisdn_raw"));
         QCOMPARE(m_demo->call("POST", "/v1/panel/contacts", {{"msisdn", "5321234567"}}, viewer).status, 403);
-        QCOMPARE(m_demo->call("DELETE", QStringLiteral("/v1/panel/contacts/%1").arg(first.value("id").toInteger()), {},
-                              viewer).status,
+        QCOMPARE(m_demo
+                     ->call("DELETE",
+                            QStringLiteral("/v1/panel/contacts/%1").arg(first.value("id").toInteger()), {},
+                            viewer)
+                     .status,
                  403);
     }
 
     void contactCreateUpdateDelete()
     {
-        const QJsonObject body{{"name", " Ayşe Yılmaz "}, {"msisdn", "5321112233"}, {"tags", "vip, müşteri"},
-                               {"address_country", "TR"}, {"address_province", "İzmir"}, {"address_district", ""},
-                               {"landline", "0232 111 22 33"}, {"sector", "Sağlık"}, {"gender", "female"}};
+        const QJsonObject body{
+            {"name", " Ayşe Yılmaz "},      {"msisdn", "5321112233"},      {"tags", "vip, müşteri"},
+            {"address_country", "TR"},      {"address_province", "İzmir"}, {"address_district", ""},
+            {"landline", "0232 111 22 33"}, {"sector", "Sağlık"},          {"gender", "female"}};
         const Answer created = m_demo->call("POST", "/v1/panel/contacts", body, m_token);
         QCOMPARE(created.status, 201);
         const qint64 id = created.data().value("id").toInteger();
@@ -121,23 +134,27 @@ private slots:
         QJsonObject edit = body;
         edit.remove("msisdn");
         edit.insert("name", "Ayşe Kaya");
-        const Answer updated = m_demo->call("PUT", QStringLiteral("/v1/panel/contacts/%1").arg(id), edit, m_token);
+        const Answer updated =
+            m_demo->call("PUT", QStringLiteral("/v1/panel/contacts/%1").arg(id), edit, m_token);
         QCOMPARE(updated.status, 200);
         QCOMPARE(updated.data().value("msisdn").toString(), QStringLiteral("5321112233"));
         QCOMPARE(updated.data().value("name").toString(), QStringLiteral("Ayşe Kaya"));
 
         // Field errors by key; a masked number is not a number.
-        const Answer bad = m_demo->call("PUT", QStringLiteral("/v1/panel/contacts/%1").arg(id),
-                                        {{"msisdn", "532*****33"}, {"gender", "other"}, {"address_country", "XX"}},
-                                        m_token, "en");
+        const Answer bad = m_demo->call(
+            "PUT", QStringLiteral("/v1/panel/contacts/%1").arg(id),
+            {{"msisdn", "532*****33"}, {"gender", "other"}, {"address_country", "XX"}}, m_token, "en");
         QCOMPARE(bad.status, 422);
         const QJsonObject errors = bad.json.value("errors").toObject();
         QVERIFY(errors.contains("msisdn") && errors.contains("gender") && errors.contains("address_country"));
-        QCOMPARE(m_demo->call("POST", "/v1/panel/contacts", body, m_token).json.value("errors").toObject().keys(),
-                 QStringList{"msisdn"}); // the number is taken
+        QCOMPARE(
+            m_demo->call("POST", "/v1/panel/contacts", body, m_token).json.value("errors").toObject().keys(),
+            QStringList{"msisdn"}); // the number is taken
 
-        QCOMPARE(m_demo->call("DELETE", QStringLiteral("/v1/panel/contacts/%1").arg(id), {}, m_token).status, 204);
-        QCOMPARE(m_demo->call("DELETE", QStringLiteral("/v1/panel/contacts/%1").arg(id), {}, m_token).status, 404);
+        QCOMPARE(m_demo->call("DELETE", QStringLiteral("/v1/panel/contacts/%1").arg(id), {}, m_token).status,
+                 204);
+        QCOMPARE(m_demo->call("DELETE", QStringLiteral("/v1/panel/contacts/%1").arg(id), {}, m_token).status,
+                 404);
     }
 
     // A campaign from a CSV runs to its end as the clock moves; failures are refunded.
@@ -146,8 +163,11 @@ private slots:
         const qint64 before = available(*m_demo, m_token);
         QByteArray csv = "\xEF\xBB\xBFname;phone\n";
         for (int i = 0; i < 50; ++i)
-            csv += QByteArray("Kişi ") + QByteArray::number(i) + ";53200000" + QByteArray::number(10 + i) + "\n";
-        const Answer created = createCampaign({{"name", "Mayıs kampanyası"}, {"body", "Merhaba"}, {"source_type", "file"},
+            csv +=
+                QByteArray("Kişi ") + QByteArray::number(i) + ";53200000" + QByteArray::number(10 + i) + "\n";
+        const Answer created = createCampaign({{"name", "Mayıs kampanyası"},
+                                               {"body", "Merhaba"},
+                                               {"source_type", "file"},
                                                {"file", csv, "liste.csv"}});
         QCOMPARE(created.status, 201);
         const qint64 id = created.data().value("id").toInteger();
@@ -169,7 +189,9 @@ private slots:
         QCOMPARE(done.value("sent_count").toInt() + done.value("failed_count").toInt(), 50);
         QCOMPARE(done.value("progress_percent").toInt(), 100);
         QCOMPARE(available(*m_demo, m_token), before - done.value("sent_count").toInt());
-        QCOMPARE(m_demo->call("POST", QStringLiteral("/v1/panel/bulk-sms/%1/cancel").arg(id), {}, m_token).status, 422);
+        QCOMPARE(
+            m_demo->call("POST", QStringLiteral("/v1/panel/bulk-sms/%1/cancel").arg(id), {}, m_token).status,
+            422);
 
         const Answer listed = m_demo->call("GET", "/v1/panel/bulk-sms?status=partial", {}, m_token);
         QCOMPARE(listed.json.value("data").toArray().first().toObject().value("id").toInteger(), id);
@@ -178,12 +200,16 @@ private slots:
     void cancellingRefundsWhatWasNotSent()
     {
         const qint64 before = available(*m_demo, m_token);
-        const Answer created = createCampaign({{"name", "İptal"}, {"body", "Test"}, {"source_type", "manual"},
-                                               {"manual_recipients", "5321234567,Ali\n5321234568\n5321234569"}});
+        const Answer created =
+            createCampaign({{"name", "İptal"},
+                            {"body", "Test"},
+                            {"source_type", "manual"},
+                            {"manual_recipients", "5321234567,Ali\n5321234568\n5321234569"}});
         QCOMPARE(created.status, 201);
         QCOMPARE(created.data().value("total_recipients").toInt(), 3);
         const qint64 id = created.data().value("id").toInteger();
-        const Answer cancelled = m_demo->call("POST", QStringLiteral("/v1/panel/bulk-sms/%1/cancel").arg(id), {}, m_token);
+        const Answer cancelled =
+            m_demo->call("POST", QStringLiteral("/v1/panel/bulk-sms/%1/cancel").arg(id), {}, m_token);
         QCOMPARE(cancelled.status, 200);
         QCOMPARE(cancelled.data().value("status").toString(), QStringLiteral("cancelled"));
         QCOMPARE(progress(id).value("is_final").toBool(), true);
@@ -196,8 +222,10 @@ private slots:
         QVERIFY(spreadsheet::writeXlsx(path, {{"Telefon"}, {5321234567.0}, {"5321234568"}}));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const Answer created = createCampaign(
-            {{"name", "Tablo"}, {"body", "Test"}, {"source_type", "file"}, {"file", file.readAll(), "numbers.xlsx"}});
+        const Answer created = createCampaign({{"name", "Tablo"},
+                                               {"body", "Test"},
+                                               {"source_type", "file"},
+                                               {"file", file.readAll(), "numbers.xlsx"}});
         QCOMPARE(created.status, 201);
         QCOMPARE(created.data().value("total_recipients").toInt(), 2);
     }
@@ -229,7 +257,9 @@ private slots:
         const QJsonObject errors = invalid.json.value("errors").toObject();
         QVERIFY(errors.contains("name") && errors.contains("body") && errors.contains("manual_recipients"));
 
-        const Answer tooLarge = createCampaign({{"name", "Büyük"}, {"body", "Test"}, {"source_type", "file"},
+        const Answer tooLarge = createCampaign({{"name", "Büyük"},
+                                                {"body", "Test"},
+                                                {"source_type", "file"},
                                                 {"file", QByteArray(10 * 1024 * 1024 + 1, '5'), "big.csv"}});
         QCOMPARE(tooLarge.status, 413);
         QVERIFY(!tooLarge.json.value("detail").toString().isEmpty());

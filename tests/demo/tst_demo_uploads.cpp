@@ -29,7 +29,8 @@ private slots:
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<QByteArray>("boundary");
         QTest::newRow("plain") << QByteArray("multipart/form-data; boundary=abc123") << QByteArray("abc123");
-        QTest::newRow("quoted") << QByteArray("multipart/form-data; boundary=\"a b;c\"") << QByteArray("a b;c");
+        QTest::newRow("quoted") << QByteArray("multipart/form-data; boundary=\"a b;c\"")
+                                << QByteArray("a b;c");
         QTest::newRow("upper case type") << QByteArray("Multipart/Form-Data;boundary=x") << QByteArray("x");
         QTest::newRow("json") << QByteArray("application/json") << QByteArray();
         QTest::newRow("no boundary") << QByteArray("multipart/form-data") << QByteArray();
@@ -52,8 +53,7 @@ private slots:
                                 "--boundary\r\n"
                                 "Content-Disposition: form-data; name=\"file\"; filename=\"list;1.csv\"\r\n"
                                 "Content-Type: text/csv\r\n\r\n" +
-                                binary +
-                                "\r\n--boundary--\r\nepilogue";
+                                binary + "\r\n--boundary--\r\nepilogue";
         QString error;
         const auto form = parseMultipart(body, "boundary", &error);
         QVERIFY2(form, qPrintable(error));
@@ -77,7 +77,8 @@ private slots:
         QTest::newRow("no closing boundary")
             << QByteArray("--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nvalue");
         QTest::newRow("headers never end") << QByteArray("--b\r\nContent-Disposition: form-data; name=\"a\"");
-        QTest::newRow("part without a name") << QByteArray("--b\r\nContent-Type: text/plain\r\n\r\nx\r\n--b--");
+        QTest::newRow("part without a name")
+            << QByteArray("--b\r\nContent-Type: text/plain\r\n\r\nx\r\n--b--");
     }
     void refusesBrokenBodies()
     {
@@ -95,15 +96,14 @@ private slots:
             << QByteArray("\xEF\xBB\xBFname,phone\r\nAli,5321234567\r\nAyşe,+905331234567\r\n")
             << QStringList{"5321234567", "+905331234567"};
         QTest::newRow("semicolon, number in the second column")
-            << QByteArray("Ad;Telefon;Not\nVeli;0532 123 45 68;VIP\n")
-            << QStringList{"05321234568"};
-        QTest::newRow("tab separated") << QByteArray("a\t5321234569\n5321234570\tb\n")
-                                       << QStringList{"5321234569", "5321234570"};
+            << QByteArray("Ad;Telefon;Not\nVeli;0532 123 45 68;VIP\n") << QStringList{"05321234568"};
+        QTest::newRow("tab separated")
+            << QByteArray("a\t5321234569\n5321234570\tb\n") << QStringList{"5321234569", "5321234570"};
         QTest::newRow("txt one per line, repeats dropped")
             << QByteArray("5321234567\n\n5321234567\n(532) 123-4571\n")
             << QStringList{"5321234567", "5321234571"};
-        QTest::newRow("several in one line") << QByteArray("5321234567 5321234572")
-                                             << QStringList{"5321234567", "5321234572"};
+        QTest::newRow("several in one line")
+            << QByteArray("5321234567 5321234572") << QStringList{"5321234567", "5321234572"};
         QTest::newRow("no numbers") << QByteArray("name,notes\nAli,12345\n") << QStringList();
     }
     void textListsFindNumbersInAnyColumn()
@@ -115,15 +115,16 @@ private slots:
 
     void spreadsheetsAreRead()
     {
-        const spreadsheet::Rows rows{{"Ad", "Telefon"}, {"Ali", 5321234567.0}, {"Ayşe", "+905331234567"},
-                                     {"Not", 42.0}};
+        const spreadsheet::Rows rows{
+            {"Ad", "Telefon"}, {"Ali", 5321234567.0}, {"Ayşe", "+905331234567"}, {"Not", 42.0}};
         const QStringList expected{"5321234567", "+905331234567"};
         const QString xlsx = m_dir.filePath("list.xlsx");
         QVERIFY(spreadsheet::writeXlsx(xlsx, rows));
         QCOMPARE(numbersFromXlsx(xlsx), std::optional(expected));
         QCOMPARE(readNumberFile(xlsx, "Liste.XLSX").numbers, expected);
 
-        const spreadsheet::Rows latinRows{{"Ad", "Telefon"}, {"Ali", 5321234567.0}, {"Veli", "+905331234567"}};
+        const spreadsheet::Rows latinRows{
+            {"Ad", "Telefon"}, {"Ali", 5321234567.0}, {"Veli", "+905331234567"}};
         const QString xls = m_dir.filePath("list.xls");
         QVERIFY(spreadsheet::writeXls(xls, latinRows));
         QCOMPARE(numbersFromXls(xls), std::optional(expected));
@@ -134,10 +135,14 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("problem");
-        QTest::newRow("wrong extension") << "list.pdf" << QByteArray("5321234567") << int(NumberFileProblem::wrongExtension);
-        QTest::newRow("text named xlsx") << "list.xlsx" << QByteArray("5321234567") << int(NumberFileProblem::unreadable);
-        QTest::newRow("text named xls") << "list.xls" << QByteArray("5321234567") << int(NumberFileProblem::unreadable);
-        QTest::newRow("csv without numbers") << "list.csv" << QByteArray("a,b\nc,d\n") << int(NumberFileProblem::noNumbers);
+        QTest::newRow("wrong extension")
+            << "list.pdf" << QByteArray("5321234567") << int(NumberFileProblem::wrongExtension);
+        QTest::newRow("text named xlsx")
+            << "list.xlsx" << QByteArray("5321234567") << int(NumberFileProblem::unreadable);
+        QTest::newRow("text named xls")
+            << "list.xls" << QByteArray("5321234567") << int(NumberFileProblem::unreadable);
+        QTest::newRow("csv without numbers")
+            << "list.csv" << QByteArray("a,b\nc,d\n") << int(NumberFileProblem::noNumbers);
         QTest::newRow("good csv") << "list.csv" << QByteArray("5321234567") << int(NumberFileProblem::none);
     }
     void badFilesSayWhy()
