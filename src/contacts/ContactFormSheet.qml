@@ -11,6 +11,13 @@ FormSheet {
     id: sheet
 
     required property ContactForm contactForm
+
+    // The label over a drop-down.
+    component FieldCaption: Label {
+        Layout.bottomMargin: -8
+        font.pixelSize: 12
+        color: Theme.textOnSurfaceVariant
+    }
     form: contactForm
 
     title: contactForm.editing ? qsTrId("contactsEditTitle") : qsTrId("contactsNewTitle")
@@ -42,6 +49,7 @@ FormSheet {
         onTextEdited: sheet.contactForm.setValue("msisdn", text)
     }
     SectionCaption { text: qsTrId("contactsSectionAddress") }
+    FieldCaption { text: qsTrId("contactsFieldCountry") }
     ComboBox {
         id: countryBox
         objectName: "contactCountry"
@@ -54,6 +62,10 @@ FormSheet {
         onActivated: sheet.contactForm.setValue("address_country", currentValue)
         Accessible.name: qsTrId("contactsFieldCountry")
     }
+    FieldCaption {
+        visible: provinceBox.visible
+        text: qsTrId("contactsFieldProvince")
+    }
     ComboBox {
         id: provinceBox
         objectName: "contactProvinceChoice"
@@ -62,7 +74,7 @@ FormSheet {
         model: sheet.contactForm.provinces
         // A stored province that is not one of the list shows nothing here and is saved unchanged.
         currentIndex: sheet.contactForm.provinces.indexOf(sheet.values.address_province || "")
-        displayText: currentIndex < 0 ? qsTrId("contactsFieldProvince") : currentText
+        displayText: currentIndex < 0 ? "" : currentText
         onActivated: sheet.contactForm.setValue("address_province", currentText)
         Accessible.name: qsTrId("contactsFieldProvince")
     }

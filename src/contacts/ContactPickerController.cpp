@@ -57,8 +57,7 @@ QVariantList ContactPickerController::contacts() const
         rows.append(QVariantMap{{"number", number},
                                 {"title", name.isEmpty() ? number : name},
                                 {"subtitle", tag.isEmpty() ? number : number + QStringLiteral("  •  ") + tag},
-                                {"selectable", selectable(contact)},
-                                {"selected", !number.isEmpty() && _selection.contains(number)}});
+                                {"selectable", selectable(contact)}});
     }
     return rows;
 }
@@ -89,9 +88,11 @@ QCoro::Task<void> ContactPickerController::_fetch()
             _contacts.append(row.toObject());
     const QJsonValue meta = body->value("meta");
     _canSeeFull = !(meta.isObject() && meta.toObject().value("can_see_full_msisdn") == QJsonValue(false));
-    if (!_canSeeFull)
-        _selection.clear();
     emit contactsChanged();
+    if (!_canSeeFull && !_selection.isEmpty()) {
+        _selection.clear();
+        emit selectionChanged();
+    }
 }
 
 void ContactPickerController::toggle(const QString& number)
@@ -104,7 +105,7 @@ void ContactPickerController::toggle(const QString& number)
             return;
         _selection.append(number);
     }
-    emit contactsChanged();
+    emit selectionChanged();
 }
 
 void ContactPickerController::toggleAll()
@@ -115,7 +116,7 @@ void ContactPickerController::toggleAll()
     // Everything listed is chosen already (or nothing can be): empty the whole selection; otherwise the
     // selection becomes exactly what is listed.
     _selection = listed.isEmpty() || allChosen ? QStringList() : listed;
-    emit contactsChanged();
+    emit selectionChanged();
 }
 
 } // namespace kalvento

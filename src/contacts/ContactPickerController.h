@@ -18,12 +18,13 @@ class ContactPickerController : public kalvento::ScreenController {
     QML_ELEMENT
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY busyChanged)
-    // One {number, title, subtitle, selectable, selected} per listed contact.
+    // One {number, title, subtitle, selectable} per listed contact; it changes only with a search, so
+    // ticking a row does not rebuild the list.
     Q_PROPERTY(QVariantList contacts READ contacts NOTIFY contactsChanged)
     Q_PROPERTY(bool canSeeFullNumbers READ canSeeFullNumbers NOTIFY contactsChanged)
     Q_PROPERTY(bool anySelectable READ anySelectable NOTIFY contactsChanged)
-    Q_PROPERTY(QStringList selection READ selection NOTIFY contactsChanged)
-    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY contactsChanged)
+    Q_PROPERTY(QStringList selection READ selection NOTIFY selectionChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
 public:
     static constexpr int pageSize = 100;
     static constexpr std::chrono::milliseconds searchDelay{300};
@@ -53,6 +54,7 @@ public:
 signals:
     void searchChanged();
     void contactsChanged();
+    void selectionChanged();
 
 private:
     QCoro::Task<void> _fetch();

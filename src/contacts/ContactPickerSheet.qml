@@ -20,6 +20,8 @@ AppDialog {
     implicitWidth: 560
     height: parent ? parent.height * 0.85 : 600
     closePolicy: Popup.CloseOnEscape
+    // Made for one use: it goes when it closes, and a search still on its way is dropped with it.
+    onClosed: destroy()
 
     ContactPickerController {
         id: picker
@@ -119,8 +121,10 @@ AppDialog {
                     required property var modelData
                     objectName: "pickerRow"
                     width: rows.width
+                    // With a text the style puts the box at the end of the row instead of its middle.
+                    text: pickRow.modelData.title
                     enabled: pickRow.modelData.selectable
-                    checked: pickRow.modelData.selected
+                    checked: picker.selection.indexOf(pickRow.modelData.number) >= 0
                     onClicked: picker.toggle(pickRow.modelData.number)
                     Accessible.name: pickRow.modelData.title + ", " + pickRow.modelData.subtitle
                     contentItem: ColumnLayout {

@@ -84,18 +84,20 @@ void ContactsController::searchFor(const QString& text)
 
 void ContactsController::selectStatus(const QString& key)
 {
-    if (key == _statusFilter)
-        return;
-    _statusFilter = key;
-    emit filtersChanged();
-    reload();
+    _setFilter(_statusFilter, key);
 }
 
 void ContactsController::selectGender(const QString& key)
 {
-    if (key == _genderFilter)
+    _setFilter(_genderFilter, key);
+}
+
+// Choosing the chip that is already selected changes nothing.
+void ContactsController::_setFilter(QString& filter, const QString& key)
+{
+    if (key == filter)
         return;
-    _genderFilter = key;
+    filter = key;
     emit filtersChanged();
     reload();
 }

@@ -56,6 +56,7 @@ signals:
 
 private:
     QCoro::Task<void> _remove(qint64 id);
+    void _setFilter(QString& filter, const QString& key);
 
     PagedListModel _contacts;
     QString _search;

@@ -115,12 +115,14 @@ Page {
                     spacing: 4
 
                     RowLayout {
+                        id: titleRow
                         Layout.fillWidth: true
                         spacing: 8
                         Label {
                             objectName: "contactTitle"
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            // As wide as the name, cut only when the badge would not fit beside it.
+                            Layout.preferredWidth: implicitWidth
+                            Layout.maximumWidth: titleRow.width - (optedOutBadge.visible ? optedOutBadge.width + 8 : 0)
                             text: row.title
                             font.weight: Font.DemiBold
                             font.pixelSize: 15
@@ -128,6 +130,7 @@ Page {
                             color: Theme.textOnSurface
                         }
                         StatusBadge {
+                            id: optedOutBadge
                             objectName: "contactOptedOut"
                             visible: row.optedOut
                             labelKey: "contactsRowOptedOut"

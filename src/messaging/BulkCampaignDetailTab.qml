@@ -138,16 +138,19 @@ Item {
             message: qsTrId("bulkDetailErrorLabel") + ": " + (tab.detail.errorText || "")
         }
 
-        IconTextButton {
+        // Red like the confirmation it opens.
+        Button {
             objectName: "bulkDetailCancel"
             Layout.topMargin: 8
             visible: tab.detail.isActive === true
             enabled: !tab.controller.cancelling
-            iconName: "stop"
-            highlighted: true
-            Material.accent: Theme.error
-            text: tab.controller.cancelling ? qsTrId("commonLoading") : qsTrId("bulkCancelButton")
+            text: tab.controller.cancelling ? qsTrId("commonLoading") : "\u25A0  " + qsTrId("bulkCancelButton")
+            font.capitalization: Font.MixedCase
+            Material.background: Theme.error
+            Material.foreground: Theme.textOnError
             onClicked: cancelDialog.open()
+            Accessible.name: tab.controller.cancelling ? qsTrId("commonLoading") : qsTrId("bulkCancelButton")
+            Accessible.onPressAction: if (enabled) clicked()
         }
     }
 

@@ -119,6 +119,9 @@ void BulkSmsController::setCurrentTab(int tab)
         return;
     _currentTab = tab;
     emit currentTabChanged();
+    // Campaigns move on while another tab is shown; the list shows where they are now.
+    if (tab == 1)
+        reloadList();
 }
 
 void BulkSmsController::reloadList()

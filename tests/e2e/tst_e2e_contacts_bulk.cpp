@@ -55,8 +55,10 @@ private slots:
         QStringList picked;
         for (int i = 0; i < 3; ++i) {
             QQuickItem* row = shown("pickerRow").at(i);
-            clickItem(row);
             picked.append(row->property("modelData").toMap().value("number").toString());
+            clickItem(row);
+            QTRY_COMPARE(find("pickerSelectedCount")->property("text").toString(),
+                         qtTrId("contactPickerSelected").arg(i + 1));
         }
         QTRY_COMPARE(find("pickerAdd")->property("text").toString(), qtTrId("contactPickerAdd").arg(3));
         click("pickerAdd");
@@ -79,7 +81,7 @@ private slots:
 
         QObject* form = find("bulkNewTab")->findChild<QObject*>("bulkForm");
         QVERIFY(form);
-        type("bulkName", "Dosya kampanyası");
+        type("bulkName", "Dosya kampanyasi");
         type("bulkBody", "Merhaba");
         click("bulkSourceFile");
         // The file chooser is the desktop's; the test hands its answer to the form directly.
@@ -101,7 +103,7 @@ private slots:
         type("bulkName", "Iptal edilecek");
         type("bulkBody", "Merhaba");
         click("bulkSourceManual");
-        type("bulkManual", "5321110004\n5321110005");
+        type("bulkManual", "5321110004 5321110005");
         press("bulkSubmit");
         QTRY_COMPARE_WITH_TIMEOUT(detailText("bulkDetailTotal"), QStringLiteral("2"), 10000);
         QTRY_VERIFY(find("bulkDetailCancel")->isVisible());
