@@ -136,8 +136,10 @@ int main(int argc, char** argv)
     qint64 peakSent = 0;
     QElapsedTimer clock;
     qint64 uploadNs = 0;
+    qint64 progressReports = 0;
     QObject::connect(&watch, &TransferWatch::progressed, [&](qint64 sent, qint64 total) {
-        peakSent = sent;
+        ++progressReports;
+        peakSent = qMax(peakSent, sent);
         if (sent == total && total > 0 && uploadNs == 0)
             uploadNs = clock.nsecsElapsed();
     });
@@ -168,7 +170,7 @@ int main(int argc, char** argv)
 
     const double mib = double(size) / (1024.0 * 1024.0);
     out() << "file: " << size << " bytes (" << QString::number(mib, 'f', 2) << " MiB), sent " << peakSent
-          << " bytes of the body" << Qt::endl;
+          << " bytes of the body (" << progressReports << " progress reports)" << Qt::endl;
     out() << "client RSS before: " << rssBefore << " KiB, highest while uploading: " << rssPeakDuring
           << " KiB, growth: " << (rssPeakDuring - rssBefore) << " KiB" << Qt::endl;
     out() << "upload: " << QString::number(double(uploadNs) / 1e6, 'f', 1) << " ms, "
