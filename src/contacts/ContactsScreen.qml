@@ -114,15 +114,16 @@ Page {
                     Layout.fillWidth: true
                     spacing: 4
 
-                    RowLayout {
+                    Row {
                         id: titleRow
                         Layout.fillWidth: true
                         spacing: 8
                         Label {
                             objectName: "contactTitle"
                             // As wide as the name, cut only when the badge would not fit beside it.
-                            Layout.preferredWidth: implicitWidth
-                            Layout.maximumWidth: titleRow.width - (optedOutBadge.visible ? optedOutBadge.width + 8 : 0)
+                            width: Math.min(implicitWidth, titleRow.width
+                                            - (optedOutBadge.visible ? optedOutBadge.width + titleRow.spacing : 0))
+                            anchors.verticalCenter: parent.verticalCenter
                             text: row.title
                             font.weight: Font.DemiBold
                             font.pixelSize: 15
@@ -132,11 +133,11 @@ Page {
                         StatusBadge {
                             id: optedOutBadge
                             objectName: "contactOptedOut"
+                            anchors.verticalCenter: parent.verticalCenter
                             visible: row.optedOut
                             labelKey: "contactsRowOptedOut"
                             tone: "error"
                         }
-                        Item { Layout.fillWidth: true }
                     }
                     RowLayout {
                         spacing: 6
