@@ -80,7 +80,10 @@ struct Seeder {
                       QStringLiteral("TR"),
                       QString::fromUtf8(provinces[pick(6)]),
                       pick(20) == 0 ? now.addDays(-pick(90)) : QDateTime(),
-                      now.addDays(-200 + i / 3)};
+                      now.addDays(-200 + i / 3),
+                      {},
+                      {},
+                      {}};
             store.contacts().insert(c);
         }
     }

@@ -23,6 +23,8 @@ DemoService::DemoService(DemoOptions options, QObject* parent)
     addWebRoutes(m_router, *this);
     addControlRoutes(m_router, *this);
     addChannelRoutes(m_router, *this);
+    addContactRoutes(m_router, *this);
+    addBulkRoutes(m_router, *this);
 }
 
 DemoService::~DemoService() = default;
@@ -50,6 +52,7 @@ bool DemoService::start(QString* error)
     m_commits = std::make_unique<CommitGroup>(m_store->database());
     m_dueWork = std::make_unique<DueWork>(m_clock, *m_commits);
     m_dueWork->add([this](const QDateTime& now) { m_store->tokens().removeExpired(now); });
+    addBulkCampaignWork(*m_dueWork, *this);
 
     m_server = new DemoHttpServer(
         [this](const HttpRequest& r, const DemoHttpServer::Respond& respond) { dispatch(r, respond); }, this);
@@ -142,7 +145,10 @@ HttpReply DemoService::route(const HttpRequest& request, Lang lang, RateLimiter:
     const Route& route = *match.route;
 
     RouteContext ctx{request, lang, match.captures, {}, std::nullopt, std::nullopt, {}};
-    if (!request.body.trimmed().isEmpty() && request.method != "GET") {
+    // Uploads are read by their route; every other body is a JSON object.
+    const bool multipart =
+        request.header("content-type").trimmed().toLower().startsWith("multipart/form-data");
+    if (!multipart && !request.body.trimmed().isEmpty() && request.method != "GET") {
         const QJsonDocument doc = QJsonDocument::fromJson(request.body);
         if (!doc.isObject())
             return problemReply(lang, Problem::BadRequest);

@@ -71,5 +71,9 @@ void addBalanceRoutes(Router& router, DemoService& service);
 void addWebRoutes(Router& router, DemoService& service);
 void addControlRoutes(Router& router, DemoService& service);
 void addChannelRoutes(Router& router, DemoService& service);
+void addContactRoutes(Router& router, DemoService& service);
+void addBulkRoutes(Router& router, DemoService& service);
+// Moves bulk campaigns on as the clock goes.
+void addBulkCampaignWork(DueWork& work, DemoService& service);
 
 } // namespace kalvento::demo

@@ -40,6 +40,8 @@ ProblemInfo info(Problem problem)
         return {422, "kvkk_required", "kvkkRequired"};
     case Problem::InsufficientBalance:
         return {422, "insufficient_balance", "insufficientBalance"};
+    case Problem::PayloadTooLarge:
+        return {413, "file_too_large", "fileTooLarge"};
     case Problem::TooManyRequests:
         return {429, nullptr, "tooManyRequests"};
     case Problem::TooManyAttempts:

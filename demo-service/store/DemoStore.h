@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BulkStore.h"
 #include "ChannelStore.h"
 #include "ContactStore.h"
 #include "CreditLedger.h"
@@ -27,6 +28,7 @@ public:
     MessageStore& messages() { return m_messages; }
     ContactStore& contacts() { return m_contacts; }
     ChannelStore& channels() { return m_channels; }
+    BulkStore& bulk() { return m_bulk; }
 
 private:
     explicit DemoStore(std::unique_ptr<Database> db);
@@ -39,6 +41,7 @@ private:
     MessageStore m_messages;
     ContactStore m_contacts;
     ChannelStore m_channels;
+    BulkStore m_bulk;
 };
 
 } // namespace kalvento::demo

@@ -132,6 +132,39 @@ const QList<Migration>& schemaMigrations()
              " created_at INTEGER NOT NULL)",
              "CREATE INDEX channel_messages_by_tenant ON channel_messages(tenant_id, channel, id)",
          }},
+        {"contact details",
+         {
+             "ALTER TABLE contacts ADD COLUMN address_district TEXT",
+             "ALTER TABLE contacts ADD COLUMN landline TEXT",
+             "ALTER TABLE contacts ADD COLUMN sector TEXT",
+             "CREATE INDEX contacts_by_tenant_gender ON contacts(tenant_id, gender, id)",
+         }},
+        {"bulk campaigns",
+         {
+             "CREATE TABLE bulk_campaigns ("
+             " id INTEGER PRIMARY KEY,"
+             " tenant_id INTEGER NOT NULL REFERENCES tenants(id),"
+             " user_id INTEGER REFERENCES users(id),"
+             " name TEXT NOT NULL,"
+             " body TEXT NOT NULL,"
+             " originator TEXT NOT NULL,"
+             " source_type TEXT NOT NULL,"
+             " status TEXT NOT NULL,"
+             " total_recipients INTEGER NOT NULL,"
+             " sent_count INTEGER NOT NULL DEFAULT 0,"
+             " failed_count INTEGER NOT NULL DEFAULT 0,"
+             " parts INTEGER NOT NULL,"
+             " created_at INTEGER NOT NULL,"
+             " scheduled_at INTEGER,"
+             " started_at INTEGER,"
+             " finished_at INTEGER,"
+             " error_text TEXT NOT NULL DEFAULT '')",
+             "CREATE INDEX bulk_campaigns_by_tenant ON bulk_campaigns(tenant_id, id)",
+             "CREATE INDEX bulk_campaigns_by_tenant_status ON bulk_campaigns(tenant_id, status, id)",
+             // What the clock has to move on.
+             "CREATE INDEX bulk_campaigns_active ON bulk_campaigns(status) WHERE status IN ('queued', "
+             "'processing')",
+         }},
     };
     return migrations;
 }

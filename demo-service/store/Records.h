@@ -100,6 +100,39 @@ struct Contact {
     QString addressProvince;
     QDateTime optOutAt;
     QDateTime createdAt;
+    QString addressDistrict;
+    QString landline;
+    QString sector;
+};
+
+// A bulk campaign: one text to many numbers, worked through by the clock.
+struct BulkCampaign {
+    qint64 id = 0;
+    qint64 tenantId = 0;
+    qint64 userId = 0;
+    QString name;
+    QString body;
+    QString originator;
+    QString sourceType; // "manual" or "file"
+    QString status;     // "queued", "processing", "completed", "partial", "cancelled", "failed"
+    qint64 totalRecipients = 0;
+    qint64 sentCount = 0;
+    qint64 failedCount = 0;
+    int parts = 0;
+    QDateTime createdAt;
+    QDateTime scheduledAt;
+    QDateTime startedAt;
+    QDateTime finishedAt;
+    QString errorText;
+
+    bool isActive() const
+    {
+        return status == QLatin1String("queued") || status == QLatin1String("processing");
+    }
+    int percent() const
+    {
+        return totalRecipients < 1 ? 0 : int((sentCount + failedCount) * 100 / totalRecipients);
+    }
 };
 
 // ISO 8601 in UTC with milliseconds, as every answer writes times; empty for an invalid time.

@@ -5,6 +5,7 @@
 #include "OneShotBody.h"
 #include "RateLimitInterceptor.h"
 #include "ServiceEndpoints.h"
+#include "TransferWatch.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>
@@ -49,6 +50,10 @@ QByteArray appendMultipart(OneShotBody& body, const MultipartUpload& upload)
     for (const auto& [name, value] : upload.fields)
         texts += partHead(boundary, "form-data; name=\"" + dispositionValue(name) + "\"") + value.toUtf8() +
                  "\r\n";
+    if (upload.filePath.isEmpty()) {
+        body.appendBytes(texts + "--" + boundary + "--\r\n");
+        return "multipart/form-data; boundary=" + boundary;
+    }
     const QString fileName =
         upload.fileName.isEmpty() ? QFileInfo(upload.filePath).fileName() : upload.fileName;
     const QByteArray mime =
@@ -169,8 +174,11 @@ QCoro::Task<ApiResponse> ApiClient::sendRaw(ApiRequest request)
     } else {
         // Qt asks to send the body again only after the connection broke under a request it had written.
         const bool wentOut = exchange->requestWentOut || reply->error() == QNetworkReply::ContentReSendError;
-        const auto kind =
-            request.sendLike && wentOut ? TransportError::Kind::interruptedSend : failureKind(reply->error());
+        // A request the user stopped is a cancellation, whatever had gone out.
+        const bool stoppedByUser = request.watch && request.watch->cancelled();
+        const auto kind = stoppedByUser                 ? TransportError::Kind::cancelled
+                          : request.sendLike && wentOut ? TransportError::Kind::interruptedSend
+                                                        : failureKind(reply->error());
         failure.emplace(kind, std::nullopt, reply->errorString());
     }
 
@@ -263,6 +271,13 @@ void ApiClient::_watchExchange(QNetworkReply* reply, const std::shared_ptr<Excha
             wentOut();
     });
     QObject::connect(reply, &QNetworkReply::finished, connectTimer, &QTimer::stop);
+    if (TransferWatch* watch = request.watch) {
+        QObject::connect(reply, &QNetworkReply::uploadProgress, watch, &TransferWatch::progressed);
+        QObject::connect(watch, &TransferWatch::cancelRequested, reply, &QNetworkReply::abort,
+                         Qt::QueuedConnection);
+        if (watch->cancelled())
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    }
 }
 
 } // namespace kalvento

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -21,7 +22,10 @@ using QueryItems = QList<std::pair<QString, QString>>;
 // Header names as set; lookups ignore letter case.
 using HeaderMap = QMap<QByteArray, QByteArray>;
 
-// A multipart/form-data body: text parts in order, then one file part streamed from disk.
+class TransferWatch;
+
+// A multipart/form-data body: text parts in order, then one file part streamed from disk (none when
+// `filePath` is empty).
 struct MultipartUpload {
     QList<std::pair<QString, QString>> fields;
     QString fileField;
@@ -49,6 +53,8 @@ struct ApiRequest {
     // Sends a message or moves money or credit. When its connection breaks after it went out, the
     // user is told that it may have been carried out, not that the service was out of reach.
     bool sendLike = false;
+    // Reports upload progress and can cancel the request; optional.
+    QPointer<TransferWatch> watch;
 
     // The JSON body as sent.
     QByteArray jsonBytes() const;

@@ -3,6 +3,7 @@
 #include "ApiClient.h"
 #include "ApiPaths.h"
 #include "ApiShapes.h"
+#include "TransferWatch.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -64,6 +65,45 @@ public:
     QCoro::Task<QJsonObject> whatsAppQrStatus();
     QCoro::Task<void> whatsAppQrStart();
     QCoro::Task<void> whatsAppQrStop();
+    // Contacts
+    // GET /v1/panel/contacts: the whole body (`data`, `meta`, `stats`); `search`, `status` and `gender`
+    // only when not empty.
+    QCoro::Task<QJsonObject> listContactsRaw(int perPage, QString search, std::optional<QString> cursor = {},
+                                             std::optional<QString> status = {},
+                                             std::optional<QString> gender = {});
+    // The same list read as a page for a paged list (its `data` is required).
+    QCoro::Task<ListPage> listContacts(int perPage, QString search, std::optional<QString> cursor,
+                                       std::optional<QString> status, std::optional<QString> gender);
+    // POST /v1/panel/contacts and PUT /v1/panel/contacts/{id}: the `data` record.
+    QCoro::Task<QJsonObject> createContact(QJsonObject body);
+    QCoro::Task<QJsonObject> updateContact(qint64 id, QJsonObject body);
+    // DELETE /v1/panel/contacts/{id}; the answer's body is not read.
+    QCoro::Task<void> deleteContact(qint64 id);
+
+    // Bulk campaigns
+    struct BulkCampaignRequest {
+        QString name;
+        QString body;
+        QString sourceType; // "manual" or "file"
+        std::optional<QString> originator;
+        std::optional<QDateTime> scheduledAt;
+        QString manualRecipients;
+        QString filePath;
+        QString fileName;
+    };
+    // GET /v1/panel/bulk-sms, 20 a page: the whole body.
+    QCoro::Task<QJsonObject> listBulkSms(std::optional<QString> cursor, std::optional<QString> status);
+    // The same list read as a page for a paged list.
+    QCoro::Task<ListPage> listBulkSmsPage(std::optional<QString> cursor, std::optional<QString> status);
+    QCoro::Task<QJsonObject> getBulkSms(qint64 id);
+    // The whole body: the progress keys stand at its top level.
+    QCoro::Task<QJsonObject> getBulkSmsProgress(qint64 id);
+    QCoro::Task<QJsonObject> cancelBulkSms(qint64 id);
+    // POST /v1/panel/bulk-sms as multipart/form-data, the file streamed from disk; `watch` follows and can
+    // stop the upload.
+    QCoro::Task<QJsonObject> createBulkSms(BulkCampaignRequest campaign, TransferWatch* watch = nullptr);
+    // The multipart parts of a campaign, in the order they are sent (for the request and its tests).
+    static MultipartUpload bulkUpload(const BulkCampaignRequest& campaign);
 
 private:
     ApiClient* _client;

@@ -10,7 +10,7 @@ const std::array<AppSectionInfo, 20>& appSections()
     static const std::array<AppSectionInfo, 20> sections{{
         {S::dashboard, "dashboard", "navDashboard", "dashboard", "", false},
         {S::sendSms, "sendSms", "navSendSms", "send", "qrc:/Kalvento/Messaging/SendSmsScreen.qml", false},
-        {S::bulkSms, "bulkSms", "navBulkSms", "groups", "", false},
+        {S::bulkSms, "bulkSms", "navBulkSms", "groups", "qrc:/Kalvento/Messaging/BulkSmsScreen.qml", false},
         {S::channelsSend, "channelsSend", "navChannelsSend", "chat",
          "qrc:/Kalvento/Channels/ChannelsSendScreen.qml", false},
         {S::channelsSettings, "channelsSettings", "navChannelsSettings", "settings_input_component",
@@ -19,7 +19,8 @@ const std::array<AppSectionInfo, 20>& appSections()
          "qrc:/Kalvento/Channels/WhatsAppQrScreen.qml", false},
         {S::messages, "messages", "navMessages", "inbox", "", false},
         {S::scheduledMessages, "scheduledMessages", "navScheduledMessages", "schedule", "", false},
-        {S::contacts, "contacts", "navContacts", "contacts", "", false},
+        {S::contacts, "contacts", "navContacts", "contacts", "qrc:/Kalvento/Contacts/ContactsScreen.qml",
+         false},
         {S::templates, "templates", "navTemplates", "description", "", false},
         {S::smsRules, "smsRules", "navSmsRules", "rule_folder", "", true},
         {S::doctors, "doctors", "navDoctors", "medical_services", "", false},

@@ -555,6 +555,14 @@
         <source>bulkListStatProcessing</source>
         <translation>In Bearbeitung</translation>
     </message>
+    <message id="bulkNotifyFinishedBody">
+        <source>bulkNotifyFinishedBody</source>
+        <translation>%1 ist beendet (%2).</translation>
+    </message>
+    <message id="bulkNotifyFinishedTitle">
+        <source>bulkNotifyFinishedTitle</source>
+        <translation>Kampagne beendet</translation>
+    </message>
     <message id="bulkRowCreatedAt">
         <source>bulkRowCreatedAt</source>
         <translation>Erstellt: %1</translation>
@@ -586,6 +594,10 @@
     <message id="bulkTabList">
         <source>bulkTabList</source>
         <translation>Kampagnen</translation>
+    </message>
+    <message id="bulkUploadProgress">
+        <source>bulkUploadProgress</source>
+        <translation>Wird hochgeladen: %1 %</translation>
     </message>
     <message id="campaignsChannelHelp">
         <source>campaignsChannelHelp</source>

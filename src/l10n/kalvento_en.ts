@@ -555,6 +555,14 @@
         <source>bulkListStatProcessing</source>
         <translation>Processing</translation>
     </message>
+    <message id="bulkNotifyFinishedBody">
+        <source>bulkNotifyFinishedBody</source>
+        <translation>%1 has ended (%2).</translation>
+    </message>
+    <message id="bulkNotifyFinishedTitle">
+        <source>bulkNotifyFinishedTitle</source>
+        <translation>Campaign finished</translation>
+    </message>
     <message id="bulkRowCreatedAt">
         <source>bulkRowCreatedAt</source>
         <translation>Created: %1</translation>
@@ -586,6 +594,10 @@
     <message id="bulkTabList">
         <source>bulkTabList</source>
         <translation>Campaigns</translation>
+    </message>
+    <message id="bulkUploadProgress">
+        <source>bulkUploadProgress</source>
+        <translation>Uploading: %1%</translation>
     </message>
     <message id="campaignsChannelHelp">
         <source>campaignsChannelHelp</source>

@@ -555,6 +555,14 @@
         <source>bulkListStatProcessing</source>
         <translation>En cours</translation>
     </message>
+    <message id="bulkNotifyFinishedBody">
+        <source>bulkNotifyFinishedBody</source>
+        <translation>%1 est terminée (%2).</translation>
+    </message>
+    <message id="bulkNotifyFinishedTitle">
+        <source>bulkNotifyFinishedTitle</source>
+        <translation>Campagne terminée</translation>
+    </message>
     <message id="bulkRowCreatedAt">
         <source>bulkRowCreatedAt</source>
         <translation>Création : %1</translation>
@@ -586,6 +594,10 @@
     <message id="bulkTabList">
         <source>bulkTabList</source>
         <translation>Campagnes</translation>
+    </message>
+    <message id="bulkUploadProgress">
+        <source>bulkUploadProgress</source>
+        <translation>Envoi : %1 %</translation>
     </message>
     <message id="campaignsChannelHelp">
         <source>campaignsChannelHelp</source>

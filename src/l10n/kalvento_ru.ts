@@ -555,6 +555,14 @@
         <source>bulkListStatProcessing</source>
         <translation>В обработке</translation>
     </message>
+    <message id="bulkNotifyFinishedBody">
+        <source>bulkNotifyFinishedBody</source>
+        <translation>Кампания «%1» завершена (%2).</translation>
+    </message>
+    <message id="bulkNotifyFinishedTitle">
+        <source>bulkNotifyFinishedTitle</source>
+        <translation>Кампания завершена</translation>
+    </message>
     <message id="bulkRowCreatedAt">
         <source>bulkRowCreatedAt</source>
         <translation>Создана: %1</translation>
@@ -586,6 +594,10 @@
     <message id="bulkTabList">
         <source>bulkTabList</source>
         <translation>Рассылки</translation>
+    </message>
+    <message id="bulkUploadProgress">
+        <source>bulkUploadProgress</source>
+        <translation>Загрузка: %1%</translation>
     </message>
     <message id="campaignsChannelHelp">
         <source>campaignsChannelHelp</source>

@@ -555,6 +555,14 @@
         <source>bulkListStatProcessing</source>
         <translation>İşleniyor</translation>
     </message>
+    <message id="bulkNotifyFinishedBody">
+        <source>bulkNotifyFinishedBody</source>
+        <translation>%1 kampanyası sona erdi (%2).</translation>
+    </message>
+    <message id="bulkNotifyFinishedTitle">
+        <source>bulkNotifyFinishedTitle</source>
+        <translation>Kampanya sona erdi</translation>
+    </message>
     <message id="bulkRowCreatedAt">
         <source>bulkRowCreatedAt</source>
         <translation>Oluşturma: %1</translation>
@@ -586,6 +594,10 @@
     <message id="bulkTabList">
         <source>bulkTabList</source>
         <translation>Kampanyalar</translation>
+    </message>
+    <message id="bulkUploadProgress">
+        <source>bulkUploadProgress</source>
+        <translation>Yükleniyor: %%1</translation>
     </message>
     <message id="campaignsChannelHelp">
         <source>campaignsChannelHelp</source>

@@ -119,6 +119,12 @@ bool SendSmsController::canSubmit() const
            _recipientCount > 0 && (!_sendLater || _scheduledAt.has_value());
 }
 
+void SendSmsController::addPickedNumbers(const QStringList& numbers)
+{
+    if (!numbers.isEmpty())
+        setRecipientsText(mergeRecipients(parseRecipients(_recipientsText), numbers).join('\n'));
+}
+
 void SendSmsController::appendLegalNotice()
 {
     if (_legalNoticeAdded)

@@ -128,6 +128,8 @@ public:
     Q_INVOKABLE void submit();
     Q_INVOKABLE void reloadBalance() { _loadBalance(); }
     Q_INVOKABLE void appendLegalNotice();
+    // Numbers picked from the contacts join the recipients, one per line, every number once.
+    Q_INVOKABLE void addPickedNumbers(const QStringList& numbers);
     // Where the date and time pickers start: minimumDate, maximumDate, initialDate, hour, minute.
     Q_INVOKABLE QVariantMap schedulePickerStart() const;
     // The delivery time from the picked day and time of day, in local time with seconds 0; a time past

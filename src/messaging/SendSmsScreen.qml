@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kalvento.Core
 import Kalvento.Ui
+import Kalvento.Contacts
 import Kalvento.Messaging
 
 // Sends one text to up to 1000 numbers, now or at a chosen time, with the live part and credit check.
@@ -170,9 +171,19 @@ Page {
             }
         }
 
-        FieldLabel {
+        RowLayout {
             Layout.topMargin: 8
-            text: qsTrId("sendSmsRecipientsLabel") + " *"
+            Layout.fillWidth: true
+            FieldLabel {
+                Layout.fillWidth: true
+                text: qsTrId("sendSmsRecipientsLabel") + " *"
+            }
+            ContactPickerButton {
+                objectName: "sendSmsPickFromContacts"
+                services: page.services
+                enabled: !controller.sending
+                onPicked: numbers => controller.addPickedNumbers(numbers)
+            }
         }
 
         OutlinedTextArea {

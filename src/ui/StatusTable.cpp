@@ -71,6 +71,21 @@ const StatusTable& balanceReasons()
     return table;
 }
 
+const StatusTable& bulkCampaignStatuses()
+{
+    static const StatusTable table(
+        {
+            {"queued", "bulkStatusQueued", Tone::primary},
+            {"processing", "bulkListStatProcessing", Tone::info},
+            {"completed", "bulkListStatCompleted", Tone::success},
+            {"partial", "bulkListStatPartial", Tone::warning},
+            {"cancelled", "bulkStatusCancelled", Tone::neutral},
+            {"failed", "bulkStatusFailed", Tone::error},
+        },
+        Tone::neutral);
+    return table;
+}
+
 } // namespace statusTables
 
 } // namespace kalvento

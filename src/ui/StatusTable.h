@@ -42,6 +42,8 @@ private:
 namespace statusTables {
 // Why the credit changed, in the balance history.
 const StatusTable& balanceReasons();
+// The state of a bulk campaign.
+const StatusTable& bulkCampaignStatuses();
 } // namespace statusTables
 
 } // namespace kalvento

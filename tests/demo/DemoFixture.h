@@ -53,17 +53,28 @@ public:
     Answer call(const QByteArray& method, const QString& path, const QJsonObject& body = {},
                 const QString& token = {}, const QByteArray& language = "tr")
     {
+        QByteArray payload;
+        QByteArray contentType;
+        if (method != "GET") {
+            contentType = "application/json";
+            payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        }
+        return callRaw(method, path, payload, contentType, token, language);
+    }
+
+    // A request with a body of any type (multipart uploads).
+    Answer callRaw(const QByteArray& method, const QString& path, const QByteArray& payload,
+                   const QByteArray& contentType, const QString& token = {},
+                   const QByteArray& language = "tr")
+    {
         QNetworkRequest request(
             QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_service->port()).arg(path)));
         request.setRawHeader("Accept", "application/json");
         request.setRawHeader("Accept-Language", language);
         if (!token.isEmpty())
             request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        QByteArray payload;
-        if (method != "GET") {
-            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-            payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
-        }
+        if (!contentType.isEmpty())
+            request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
         QElapsedTimer timer;
         timer.start();
         QNetworkReply* reply = m_nam.sendCustomRequest(request, method, payload);

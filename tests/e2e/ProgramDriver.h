@@ -3,10 +3,9 @@
 #include "AppServices.h"
 #include "DemoFixture.h"
 #include "MemorySecureStore.h"
-#include "Navigator.h"
 #include "ScreenHarness.h"
-#include "ServiceEndpoints.h"
 #include "TestSupport.h"
+#include "Totp.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -14,35 +13,61 @@
 
 namespace kalvento::test {
 
-// The real client in its window against the demo service, used as a person would: find items in the
-// visual tree, type, click once things stand still, sign in and open sections.
+inline const QString demoPassword = QStringLiteral("Demo1234!secure");
+
+// The real client against the demo service, driven through its window as a person does: the end-to-end
+// tests derive from it.
 class ProgramDriver {
-public:
-    explicit ProgramDriver(DemoFixture& demo) : _store(std::make_shared<MemorySecureStore>())
+protected:
+    // A fresh demo service and an empty keyring for each test.
+    void startDemo()
     {
-        _services = std::make_unique<AppServices>(
+        demo = std::make_unique<DemoFixture>();
+        QVERIFY(demo->started());
+        store = std::make_shared<MemorySecureStore>();
+    }
+
+    // The window first: its screens may still wait on the service.
+    void stopAll()
+    {
+        ui.reset();
+        services.reset();
+        demo.reset();
+    }
+
+    std::unique_ptr<DemoFixture> demo;
+    std::shared_ptr<MemorySecureStore> store;
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<ScreenHarness> ui;
+    QQuickWindow* window = nullptr;
+
+    // Starts the client as the program does, on the given store.
+    void startClient()
+    {
+        ui.reset();
+        services = std::make_unique<AppServices>(
             AppConfig{ServiceEndpoints::withServiceRoot(
-                          QUrl(QStringLiteral("http://127.0.0.1:%1").arg(demo.service().port()))),
-                      [s = _store] { return s; }});
-        _ui = ScreenHarness::program(_services.get());
+                          QUrl(QStringLiteral("http://127.0.0.1:%1").arg(demo->service().port()))),
+                      [s = store] { return s; }});
+        ui = ScreenHarness::program(services.get());
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
+        window = ui->window();
     }
-    ~ProgramDriver()
+
+    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
     {
-        _ui.reset();
-        _services.reset();
+        if (item->objectName() == name)
+            found.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child, name, found);
     }
 
-    bool ready() const { return _ui->ready(); }
-    QString errors() const { return _ui->errors(); }
-    AppServices* services() const { return _services.get(); }
-    QQuickWindow* window() const { return _ui->window(); }
-
-    // The visible item of that name anywhere in the window (repeated items included); closed pages and
-    // dialogs may linger a moment.
-    QQuickItem* find(const QString& name) const
+    // The visible item of that name in the window's visual tree (repeated items have no object
+    // parent, so a search by object parent misses them); closed pages and dialogs may linger a moment.
+    QQuickItem* find(const QString& name)
     {
         QList<QQuickItem*> found;
-        QQuickItem* root = window()->contentItem();
+        QQuickItem* root = window->contentItem();
         while (root->parentItem())
             root = root->parentItem();
         collect(root, name, found);
@@ -52,98 +77,100 @@ public:
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    QList<QQuickItem*> findAll(const QString& name) const
+    bool waitForPage(const QString& page)
     {
-        QList<QQuickItem*> found;
-        collect(window()->contentItem(), name, found);
-        return found;
-    }
-
-    bool waitForPage(const QString& page) const
-    {
-        return waitUntil([&] { return _services->navigator()->currentPage() == page; },
+        return waitUntil([&] { return services->navigator()->currentPage() == page; },
                          std::chrono::seconds(20));
     }
 
-    bool waitForItem(const QString& name, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const
+    void type(const QString& field, const QString& text)
     {
-        return waitUntil([&] { return find(name) && find(name)->isVisible() && find(name)->isEnabled(); },
-                         timeout);
-    }
-
-    void type(QQuickItem* field, const QString& text) const
-    {
-        QList<QQuickItem*> editors;
-        collect(field, "textAreaInput", editors);
-        (editors.isEmpty() ? field : editors.first())->forceActiveFocus();
-        for (const QChar c : text)
-            QTest::keyClick(window(), c.toLatin1());
-    }
-
-    bool type(const QString& name, const QString& text) const
-    {
-        if (!waitForItem(name))
-            return false;
+        QTRY_VERIFY(find(field));
         QTest::qWait(100);
-        type(find(name), text);
-        return true;
+        // A text area takes its keys in its inner editor.
+        QList<QQuickItem*> editors;
+        collect(find(field), "textAreaInput", editors);
+        (editors.isEmpty() ? find(field) : editors.first())->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
     }
 
-    // Clicks the item's centre once it stands still (pages slide in).
-    void click(QQuickItem* item) const
+    void click(const QString& name)
     {
-        const auto centre = [&] { return item->mapToScene(item->boundingRect().center()); };
+        QTRY_VERIFY2(find(name) && find(name)->isVisible() && find(name)->isEnabled(), qPrintable(name));
+        QTest::qWait(200); // let layouts settle before reading the position
+        // Pages slide in: a click on a moving item can press on it and release beside it.
+        const auto centre = [&] { return find(name)->mapToScene(find(name)->boundingRect().center()); };
         for (int i = 0; i < 40; ++i) {
             const QPointF before = centre();
             QTest::qWait(50);
             if (centre() == before)
                 break;
         }
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre().toPoint());
-    }
-
-    bool click(const QString& name) const
-    {
-        if (!waitForItem(name))
-            return false;
-        click(find(name));
-        return true;
+        QQuickItem* item = find(name);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(item->boundingRect().center()).toPoint());
     }
 
     // Presses a button from the keyboard, as a person does when it is scrolled out of sight.
-    bool press(const QString& name) const
+    void press(const QString& name)
     {
-        if (!waitForItem(name))
-            return false;
+        QTRY_VERIFY2(find(name) && find(name)->isEnabled(), qPrintable(name));
         find(name)->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(window(), Qt::Key_Space);
-        return true;
+        QTest::keyClick(window, Qt::Key_Space);
     }
 
-    bool signIn(const QString& email, const QString& password) const
+    void signIn(const QString& email)
     {
-        if (!waitForPage(Navigator::loginPage()) || !type("loginEmail", email) ||
-            !type("loginPassword", password))
-            return false;
-        QTest::keyClick(window(), Qt::Key_Return);
-        return waitForPage(Navigator::shellPage());
+        QVERIFY(waitForPage(Navigator::loginPage()));
+        type("loginEmail", email);
+        type("loginPassword", demoPassword);
+        QTest::keyClick(window, Qt::Key_Return);
     }
 
-    // Through the side bar of a wide window.
-    bool openSection(const QString& name) const { return click("section_" + name); }
-
-private:
-    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
+    void openSection(const QString& name)
     {
-        if (item->objectName() == name)
-            found.append(item);
-        for (QQuickItem* child : item->childItems())
-            collect(child, name, found);
+        // A wide window shows the sections as a side bar: one click.
+        QQuickItem* sideBar = find("sideBar");
+        if (sideBar && sideBar->isVisible()) {
+            click("section_" + name);
+            return;
+        }
+        // The drawer is a popup, not an item: wait on its own state, so a click never meets it half-way.
+        QObject* drawer = window->findChild<QObject*>("drawer");
+        QVERIFY(drawer);
+        QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+        click("drawerButton");
+        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
+        click("section_" + name);
+        QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
     }
 
-    std::shared_ptr<MemorySecureStore> _store;
-    std::unique_ptr<AppServices> _services;
-    std::unique_ptr<ScreenHarness> _ui;
+    // The visible item of that name nearest the top of the window, such as a list's first row.
+    QQuickItem* topmost(const QString& name)
+    {
+        QList<QQuickItem*> found;
+        collect(window->contentItem(), name, found);
+        QQuickItem* best = nullptr;
+        for (QQuickItem* item : found)
+            if (item->isVisible() && (!best || item->mapToScene({0, 0}).y() < best->mapToScene({0, 0}).y()))
+                best = item;
+        return best;
+    }
+
+    int availableCredit()
+    {
+        QQuickItem* card = find("balanceCardAvailable");
+        QList<QQuickItem*> values;
+        collect(card, "statCardValue", values);
+        return values.isEmpty() ? -1 : values.first()->property("text").toString().toInt();
+    }
+
+    QString currentTotp()
+    {
+        return demo::totpCode(demo::base32Decode(demo->options().totpSecret).value_or(QByteArray()),
+                              demo::totpStep(QDateTime::currentSecsSinceEpoch()));
+    }
 };
 
 } // namespace kalvento::test

@@ -1,0 +1,243 @@
+#include "NumberFiles.h"
+
+#include "Recipients.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <freexl.h>
+#include <zip.h>
+
+#include <cmath>
+#include <memory>
+
+namespace kalvento::demo {
+namespace {
+
+// A workbook entry larger than this once unpacked is refused (a small zip can unpack to gigabytes).
+constexpr qint64 maxUnpackedEntry = 200ll * 1024 * 1024;
+
+// Collects numbers in order without repeats.
+class NumberList {
+public:
+    void addCell(const QString& cell)
+    {
+        const QString number = phoneNumberIn(cell);
+        if (!number.isEmpty()) {
+            add(number);
+            return;
+        }
+        // Several numbers in one cell or line, separated by blanks.
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        const QStringList pieces = cell.split(blanks, Qt::SkipEmptyParts);
+        if (pieces.size() > 1)
+            for (const QString& piece : pieces)
+                add(phoneNumberIn(piece));
+    }
+    QStringList take() { return std::move(m_numbers); }
+
+private:
+    void add(const QString& number)
+    {
+        if (!number.isEmpty() && !m_seen.contains(number)) {
+            m_seen.insert(number);
+            m_numbers.append(number);
+        }
+    }
+    QStringList m_numbers;
+    QSet<QString> m_seen;
+};
+
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+
+std::optional<QByteArray> zipEntry(zip_t* archive, const char* name)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive, name, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        stat.size > quint64(maxUnpackedEntry))
+        return std::nullopt;
+    zip_file_t* file = zip_fopen(archive, name, 0);
+    if (!file)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+    const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
+    zip_fclose(file);
+    if (read != zip_int64_t(stat.size))
+        return std::nullopt;
+    return bytes;
+}
+
+// The texts of the shared-string table, in order (a rich text's runs joined).
+QStringList sharedStrings(const QByteArray& xml)
+{
+    QStringList strings;
+    QXmlStreamReader reader(xml);
+    QString current;
+    bool inItem = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"si") {
+            inItem = true;
+            current.clear();
+        } else if (reader.isEndElement() && reader.name() == u"si") {
+            inItem = false;
+            strings.append(current);
+        } else if (inItem && reader.isStartElement() && reader.name() == u"t") {
+            current += reader.readElementText();
+        }
+    }
+    return strings;
+}
+
+bool readSheet(const QByteArray& xml, const QStringList& shared, NumberList& numbers)
+{
+    QXmlStreamReader reader(xml);
+    QString type;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == u"c") {
+            type = reader.attributes().value("t").toString();
+        } else if (reader.name() == u"v") {
+            const QString value = reader.readElementText();
+            if (type == u"s") {
+                bool ok = false;
+                const int index = value.toInt(&ok);
+                if (ok && index >= 0 && index < shared.size())
+                    numbers.addCell(shared[index]);
+            } else {
+                numbers.addCell(value);
+            }
+        } else if (reader.name() == u"t" && type == u"inlineStr") {
+            numbers.addCell(reader.readElementText());
+        }
+    }
+    return !reader.hasError();
+}
+
+QString numberCell(double value)
+{
+    if (!std::isfinite(value) || value < 0 || value > 1e16 || std::floor(value) != value)
+        return {};
+    return QString::number(qint64(value));
+}
+
+} // namespace
+
+QString phoneNumberIn(const QString& cell)
+{
+    QString text = cell.trimmed();
+    if (text.size() >= 2 && text.startsWith('"') && text.endsWith('"'))
+        text = text.mid(1, text.size() - 2).trimmed();
+    static const QRegularExpression separators(QStringLiteral("[\\s()-]"));
+    text.remove(separators);
+    return isValidRecipient(text) ? text : QString();
+}
+
+QStringList numbersFromText(const QByteArray& text)
+{
+    QByteArray bytes = text;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    NumberList numbers;
+    static const QRegularExpression cellSeparators(QStringLiteral("[,;\\t|]"));
+    for (const QString& line : QString::fromUtf8(bytes).split('\n'))
+        for (const QString& cell : line.split(cellSeparators))
+            numbers.addCell(cell);
+    return numbers.take();
+}
+
+std::optional<QStringList> numbersFromXlsx(const QString& path)
+{
+    int error = 0;
+    const std::unique_ptr<zip_t, ZipCloser> archive(
+        zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
+    if (!archive || zip_name_locate(archive.get(), "xl/workbook.xml", 0) < 0)
+        return std::nullopt;
+    QStringList shared;
+    if (zip_name_locate(archive.get(), "xl/sharedStrings.xml", 0) >= 0) {
+        const auto xml = zipEntry(archive.get(), "xl/sharedStrings.xml");
+        if (!xml)
+            return std::nullopt;
+        shared = sharedStrings(*xml);
+    }
+    NumberList numbers;
+    const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        const QString name = QString::fromUtf8(zip_get_name(archive.get(), quint64(i), 0));
+        if (!name.startsWith(u"xl/worksheets/") || !name.endsWith(u".xml"))
+            continue;
+        const auto xml = zipEntry(archive.get(), name.toUtf8().constData());
+        if (!xml || !readSheet(*xml, shared, numbers))
+            return std::nullopt;
+    }
+    return numbers.take();
+}
+
+std::optional<QStringList> numbersFromXls(const QString& path)
+{
+    const void* handle = nullptr;
+    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
+        if (handle)
+            freexl_close(handle);
+        return std::nullopt;
+    }
+    const std::unique_ptr<const void, int (*)(const void*)> closer(handle, freexl_close);
+    unsigned int sheets = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
+        return std::nullopt;
+    NumberList numbers;
+    for (unsigned short sheet = 0; sheet < sheets; ++sheet) {
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        if (freexl_select_active_worksheet(handle, sheet) != FREEXL_OK ||
+            freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
+            return std::nullopt;
+        for (unsigned int row = 0; row < rows; ++row) {
+            for (unsigned short column = 0; column < columns; ++column) {
+                FreeXL_CellValue cell;
+                if (freexl_get_cell_value(handle, row, column, &cell) != FREEXL_OK)
+                    continue;
+                if (cell.type == FREEXL_CELL_INT)
+                    numbers.addCell(QString::number(cell.value.int_value));
+                else if (cell.type == FREEXL_CELL_DOUBLE)
+                    numbers.addCell(numberCell(cell.value.double_value));
+                else if (cell.type == FREEXL_CELL_TEXT || cell.type == FREEXL_CELL_SST_TEXT)
+                    numbers.addCell(QString::fromUtf8(cell.value.text_value));
+            }
+        }
+    }
+    return numbers.take();
+}
+
+NumberFileResult readNumberFile(const QString& path, const QString& fileName)
+{
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    std::optional<QStringList> numbers;
+    if (extension == u"csv" || extension == u"txt") {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {{}, NumberFileProblem::unreadable};
+        numbers = numbersFromText(file.readAll());
+    } else if (extension == u"xlsx") {
+        numbers = numbersFromXlsx(path);
+    } else if (extension == u"xls") {
+        numbers = numbersFromXls(path);
+    } else {
+        return {{}, NumberFileProblem::wrongExtension};
+    }
+    if (!numbers)
+        return {{}, NumberFileProblem::unreadable};
+    if (numbers->isEmpty())
+        return {{}, NumberFileProblem::noNumbers};
+    return {*numbers, NumberFileProblem::none};
+}
+
+} // namespace kalvento::demo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kalvento::demo {
+
+// Phone numbers out of an uploaded recipient list: CSV and TXT (UTF-8 with or without a byte-order
+// mark; comma, semicolon, tab or one number per line), XLSX (Office Open XML workbooks) and XLS (Excel
+// 97-2003 workbooks). Every cell of every column and sheet that holds a phone number counts; other
+// cells (names, headers, notes) are skipped. Repeats are dropped, the first keeps its place.
+
+enum class NumberFileProblem { none, wrongExtension, unreadable, noNumbers };
+
+struct NumberFileResult {
+    QStringList numbers;
+    NumberFileProblem problem = NumberFileProblem::none;
+};
+
+// The number in one cell: blanks, dashes, dots and brackets inside it removed; empty when it is none.
+QString phoneNumberIn(const QString& cell);
+
+QStringList numbersFromText(const QByteArray& text);
+// Nothing when the file is not a readable workbook of that kind.
+std::optional<QStringList> numbersFromXlsx(const QString& path);
+std::optional<QStringList> numbersFromXls(const QString& path);
+
+// Reads the file at `path` by the extension of `fileName` (csv, txt, xlsx, xls).
+NumberFileResult readNumberFile(const QString& path, const QString& fileName);
+
+} // namespace kalvento::demo

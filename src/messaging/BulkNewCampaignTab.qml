@@ -1,0 +1,237 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Kalvento.Core
+import Kalvento.Ui
+import Kalvento.Contacts
+import Kalvento.Messaging
+
+// The new-campaign form. The file goes up streamed from disk with a progress bar and a Cancel.
+FormColumn {
+    id: tab
+    objectName: "bulkNewTab"
+
+    required property AppServices services
+    signal created(int id)
+
+    property date pickedDate
+
+    BulkCampaignForm {
+        id: form
+        objectName: "bulkForm"
+        services: tab.services
+        onCreated: id => tab.created(id)
+    }
+
+    OutlinedTextField {
+        objectName: "bulkName"
+        Layout.fillWidth: true
+        label: qsTrId("bulkFormNameLabel")
+        placeholderText: qsTrId("bulkFormNameHint")
+        text: form.name
+        errorText: Texts.show(form.nameError)
+        enabled: !form.submitting
+        onTextEdited: form.name = text
+    }
+    OutlinedTextArea {
+        objectName: "bulkBody"
+        Layout.fillWidth: true
+        minimumLines: 3
+        maximumLines: 5
+        label: qsTrId("bulkFormBodyLabel")
+        helperText: qsTrId("bulkFormBodyHint")
+        errorText: Texts.show(form.bodyError)
+        readOnly: form.submitting
+        text: form.body
+        onTextChanged: form.body = text
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Label {
+            objectName: "bulkCount"
+            Layout.fillWidth: true
+            text: Texts.show(form.countLine)
+            font.pixelSize: 12
+            color: Theme.textOnSurfaceVariant
+        }
+        IconTextButton {
+            objectName: "bulkLegal"
+            iconName: "gavel"
+            flat: true
+            highlighted: true
+            text: qsTrId("bulkLegalAdd")
+            onClicked: form.appendLegalNotice()
+        }
+    }
+    OutlinedTextField {
+        objectName: "bulkSender"
+        Layout.fillWidth: true
+        label: qsTrId("bulkFormOriginatorLabel")
+        helperText: qsTrId("bulkFormOriginatorHint")
+        text: form.sender
+        enabled: !form.submitting
+        onTextEdited: {
+            form.sender = text
+            if (text !== form.sender)
+                text = form.sender
+        }
+    }
+
+    Label {
+        Layout.topMargin: 8
+        text: qsTrId("bulkFormSourceLabel")
+        font.weight: Font.DemiBold
+        color: Theme.textOnSurface
+    }
+    RadioButton {
+        objectName: "bulkSourceManual"
+        text: qsTrId("bulkFormSourceManual")
+        checked: form.source === "manual"
+        enabled: !form.submitting
+        font.capitalization: Font.MixedCase
+        onClicked: form.source = "manual"
+    }
+    RadioButton {
+        objectName: "bulkSourceFile"
+        text: qsTrId("bulkFormSourceFile") + " — " + qsTrId("bulkFormFileHint")
+        checked: form.source === "file"
+        enabled: !form.submitting
+        font.capitalization: Font.MixedCase
+        onClicked: form.source = "file"
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        visible: form.source === "manual"
+        OutlinedTextArea {
+            objectName: "bulkManual"
+            Layout.fillWidth: true
+            minimumLines: 4
+            maximumLines: 6
+            font.family: "monospace"
+            label: qsTrId("bulkFormManualLabel")
+            placeholderText: qsTrId("bulkFormManualHint")
+            errorText: Texts.show(form.manualError)
+            readOnly: form.submitting
+            text: form.manualText
+            onTextChanged: form.manualText = text
+        }
+        ContactPickerButton {
+            objectName: "bulkPickFromContacts"
+            services: tab.services
+            enabled: !form.submitting
+            onPicked: numbers => form.addPickedNumbers(numbers)
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        visible: form.source === "file"
+        IconTextButton {
+            objectName: "bulkPickFile"
+            iconName: "attach_file"
+            text: qsTrId("bulkFormPickFile")
+            enabled: !form.submitting
+            onClicked: fileDialog.open()
+        }
+        Label {
+            objectName: "bulkFileName"
+            Layout.fillWidth: true
+            visible: form.hasFile
+            text: qsTrId("bulkFormFilePicked").arg(form.fileName)
+            elide: Text.ElideMiddle
+            color: Theme.textOnSurfaceVariant
+        }
+    }
+
+    Label {
+        Layout.topMargin: 8
+        text: qsTrId("scheduleSectionTitle")
+        font.weight: Font.DemiBold
+        color: Theme.textOnSurface
+    }
+    RowLayout {
+        IconTextButton {
+            objectName: "bulkSchedule"
+            iconName: "schedule"
+            text: form.hasScheduledAt ? form.scheduledAtText : qsTrId("scheduleModeNow")
+            enabled: !form.submitting
+            onClicked: {
+                const start = form.schedulePickerStart()
+                datePicker.minimumDate = start.minimumDate
+                datePicker.maximumDate = start.maximumDate
+                datePicker.openAt(start.initialDate)
+            }
+        }
+        IconToolButton {
+            objectName: "bulkScheduleClear"
+            visible: form.hasScheduledAt
+            iconName: "clear"
+            toolTip: qsTrId("commonClear")
+            onClicked: form.clearScheduledAt()
+        }
+    }
+
+    // While the file goes up: how far, and a way to stop it.
+    RowLayout {
+        objectName: "bulkUpload"
+        Layout.fillWidth: true
+        visible: form.submitting
+        ProgressBar {
+            objectName: "bulkUploadProgress"
+            Layout.fillWidth: true
+            indeterminate: form.uploadProgress < 0
+            value: Math.max(0, form.uploadProgress)
+            Accessible.name: qsTrId("bulkUploadProgress").arg(Math.round(Math.max(0, form.uploadProgress) * 100))
+        }
+        Label {
+            text: qsTrId("bulkUploadProgress").arg(Math.round(Math.max(0, form.uploadProgress) * 100))
+            font.pixelSize: 12
+            color: Theme.textOnSurfaceVariant
+        }
+        TextButton {
+            objectName: "bulkUploadCancel"
+            text: qsTrId("commonCancel")
+            flat: true
+            highlighted: true
+            font.capitalization: Font.MixedCase
+            onClicked: form.cancelUpload()
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+        }
+    }
+
+    SubmitButton {
+        objectName: "bulkSubmit"
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        label: form.submitting ? qsTrId("bulkSubmitting") : qsTrId("bulkSubmit")
+        busy: form.submitting
+        secondsLeft: form.secondsLeft
+        onClicked: form.submit()
+    }
+
+    FileDialog {
+        id: fileDialog
+        objectName: "bulkFileDialog"
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTrId("bulkFormSourceFile") + " (*.csv *.txt *.xlsx *.xls)"]
+        onAccepted: form.pickFile(selectedFile)
+    }
+
+    DatePickerDialog {
+        id: datePicker
+        onDatePicked: date => {
+            tab.pickedDate = date
+            const start = form.schedulePickerStart()
+            timePicker.openAt(start.hour, start.minute)
+        }
+    }
+    TimePickerDialog {
+        id: timePicker
+        helpText: qsTrId("scheduleTimePickerHelp")
+        onTimePicked: (hour, minute) => form.chooseScheduledAt(tab.pickedDate, hour, minute)
+    }
+}

@@ -1,0 +1,270 @@
+// Bulk campaigns against a scripted service: the multipart request, the upload's cancel, the detail's
+// values and the progress poll's stale answers.
+#include "BulkCampaignForm.h"
+#include "BulkSmsController.h"
+#include "PanelFixture.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kalvento;
+using namespace kalvento::test;
+
+namespace {
+
+const QString bulkPath = QStringLiteral("/v1/panel/bulk-sms");
+
+ScriptedAnswer campaign(qint64 id, const QString& name = QStringLiteral("Mayıs"))
+{
+    return ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"id", id},
+                                                                      {"name", name},
+                                                                      {"status", "queued"},
+                                                                      {"total_recipients", 200},
+                                                                      {"sent_count", 0}}}});
+}
+
+ScriptedAnswer progress(bool active, int percent, int delayMs = 0)
+{
+    ScriptedAnswer answer =
+        ScriptedAnswer::json(200, QJsonObject{{"status", active ? "processing" : "completed"},
+                                              {"is_active", active},
+                                              {"is_final", !active},
+                                              {"progress_percent", percent}});
+    answer.delay = std::chrono::milliseconds(delayMs);
+    return answer;
+}
+
+QStringList partNames(const ReceivedRequest& request)
+{
+    QStringList names;
+    for (const MultipartPart& part : request.multipartParts())
+        names.append(QString::fromUtf8(part.name));
+    return names;
+}
+
+} // namespace
+
+class BulkSmsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PanelFixture> f;
+    QTemporaryDir dir;
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return file.fileName();
+    }
+
+private slots:
+    void init() { f = std::make_unique<PanelFixture>(); }
+    void cleanup() { f.reset(); }
+
+    // The parts in order, each source with only its own part, a blank sender without its part, and the
+    // file's type from its extension.
+    void multipartRequest_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QByteArray>("fileType");
+        QTest::newRow("manual, default sender")
+            << "manual"
+            << "KALVENTO" << QString()
+            << QStringList{"name", "body", "source_type", "originator", "manual_recipients"} << QByteArray();
+        QTest::newRow("manual, blank sender")
+            << "manual"
+            << "   " << QString() << QStringList{"name", "body", "source_type", "manual_recipients"}
+            << QByteArray();
+        QTest::newRow("csv file") << "file"
+                                  << "ACME"
+                                  << "list.csv"
+                                  << QStringList{"name", "body", "source_type", "originator", "file"}
+                                  << QByteArray("text/csv");
+        QTest::newRow("xlsx file")
+            << "file"
+            << "ACME"
+            << "list.xlsx" << QStringList{"name", "body", "source_type", "originator", "file"}
+            << QByteArray("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+        QTest::newRow("xls file") << "file"
+                                  << ""
+                                  << "list.xls" << QStringList{"name", "body", "source_type", "file"}
+                                  << QByteArray("application/vnd.ms-excel");
+        QTest::newRow("unknown extension") << "file"
+                                           << ""
+                                           << "list.dat" << QStringList{"name", "body", "source_type", "file"}
+                                           << QByteArray("application/octet-stream");
+    }
+    void multipartRequest()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, sender);
+        QFETCH(QString, fileName);
+        QFETCH(QStringList, parts);
+        QFETCH(QByteArray, fileType);
+        f->server.on("POST", bulkPath,
+                     ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 4}}}}));
+        BulkCampaignForm form(f->services.get());
+        form.setName("  Mayıs kampanyası ");
+        form.setBody("Merhaba ");
+        form.setSender(sender);
+        form.setSource(source);
+        form.setManualText("5321234567\n5321234568,Ali");
+        static const char raw[] = "5321234567\r\n--not-a-boundary\r\n\x00\xff";
+        const QByteArray content(raw, sizeof raw - 1);
+        if (!fileName.isEmpty())
+            form.pickFile(QUrl::fromLocalFile(writeFile(fileName, content)));
+        QSignalSpy created(&form, &BulkCampaignForm::created);
+        form.submit();
+        QVERIFY(waitUntil([&] { return created.size() == 1; }));
+        QCOMPARE(created.first().first().toLongLong(), 4);
+
+        const ReceivedRequest request = f->server.lastRequest();
+        QCOMPARE(partNames(request), parts);
+        const QList<MultipartPart> sent = request.multipartParts();
+        QCOMPARE(sent[0].body, QByteArray("Mayıs kampanyası"));
+        QCOMPARE(sent[1].body, QByteArray("Merhaba "));
+        if (fileName.isEmpty()) {
+            QCOMPARE(sent.last().body, QByteArray("5321234567\n5321234568,Ali"));
+        } else {
+            QCOMPARE(sent.last().fileName, fileName.toUtf8());
+            QCOMPARE(sent.last().headers.value("content-type"), fileType);
+            QCOMPARE(sent.last().body, content);
+        }
+        // The form empties what belongs to one campaign and keeps the rest.
+        QVERIFY(form.name().isEmpty() && form.body().isEmpty() && !form.hasFile());
+        QCOMPARE(form.source(), source);
+    }
+
+    void fileSourceWithoutFileSendsNothing()
+    {
+        BulkCampaignForm form(f->services.get());
+        form.setName("Mayıs");
+        form.setBody("Merhaba");
+        form.setSource("file");
+        form.submit();
+        QVERIFY(waitUntil([&] { return f->snackBars()->visible(); }));
+        QCOMPARE(f->snackBars()->text(), qtTrId("bulkFormFileRequired"));
+        QVERIFY(f->server.requests().isEmpty());
+    }
+
+    // Cancel stops the upload: nothing is created and no error is shown.
+    void cancellingTheUpload()
+    {
+        ScriptedAnswer slow = ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 4}}}});
+        slow.delay = std::chrono::milliseconds(3000);
+        f->server.on("POST", bulkPath, slow);
+        BulkCampaignForm form(f->services.get());
+        form.setName("Mayıs");
+        form.setBody("Merhaba");
+        form.setSource("file");
+        form.pickFile(QUrl::fromLocalFile(writeFile("big.csv", QByteArray(2 * 1024 * 1024, '5'))));
+        QSignalSpy created(&form, &BulkCampaignForm::created);
+        form.submit();
+        QVERIFY(form.submitting());
+        QTest::qWait(200);
+        form.cancelUpload();
+        QVERIFY(waitUntil([&] { return !form.submitting(); }));
+        QTest::qWait(100);
+        QCOMPARE(created.size(), 0);
+        QVERIFY(!f->snackBars()->visible());
+        QVERIFY(form.hasFile()); // the user can try again
+    }
+
+    void mergingPickedNumbersIntoLines()
+    {
+        QCOMPARE(BulkCampaignForm::mergeLines(" 5321,Ali\n\n5322\n5322\n", {"5321", "5322", "5323"}),
+                 QStringLiteral("5321,Ali\n5322\n5321\n5323"));
+    }
+
+    void detailValues_data()
+    {
+        QTest::addColumn<QJsonObject>("campaign");
+        QTest::addColumn<QJsonObject>("progress");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("statusKey");
+        QTest::newRow("from counters")
+            << QJsonObject{{"total_recipients", 200}, {"sent_count", 40}, {"status", "processing"}}
+            << QJsonObject() << 20 << "bulkListStatProcessing";
+        QTest::newRow("no recipients")
+            << QJsonObject{{"total_recipients", 0}} << QJsonObject() << 0 << "messagesStatusAll";
+        QTest::newRow("progress wins")
+            << QJsonObject{{"total_recipients", 200}, {"sent_count", 40}, {"status", "queued"}}
+            << QJsonObject{{"progress_percent", 57}, {"status", "odd"}} << 57 << "messagesStatusAll";
+    }
+    void detailValues()
+    {
+        QFETCH(QJsonObject, campaign);
+        QFETCH(QJsonObject, progress);
+        QFETCH(int, percent);
+        QFETCH(QString, statusKey);
+        const QVariantMap detail = BulkSmsController::effectiveDetail(campaign, progress);
+        QCOMPARE(detail.value("percent").toInt(), percent);
+        QCOMPARE(detail.value("statusKey").toString(), statusKey);
+    }
+
+    // An active campaign is polled every 3 s until an answer is final; then a late "active" answer
+    // (from the detail's own refresh) is dropped, so Cancel does not come back with polling stopped.
+    void pollingStopsOnFinalAndDropsLateActive()
+    {
+        f->server.on("GET", bulkPath + "/5", campaign(5));
+        BulkSmsController controller(f->services.get());
+        controller.poller().setInterval(std::chrono::milliseconds(100));
+        f->server.on("GET", bulkPath + "/5/progress", progress(true, 10));
+        controller.openDetail(5);
+        QVERIFY(waitUntil([&] { return controller.polling(); }));
+        QCOMPARE(controller.currentTab(), 2);
+        f->server.on("GET", bulkPath + "/5/progress", progress(false, 100));
+        QVERIFY(waitUntil([&] { return !controller.polling(); }));
+        QCOMPARE(controller.detail().value("percent").toInt(), 100);
+
+        // A refresh whose progress answer is still "active" (sent before the end) changes nothing.
+        f->server.on("GET", bulkPath + "/5/progress", progress(true, 60));
+        controller.refreshDetail();
+        QTest::qWait(500);
+        QCOMPARE(controller.detail().value("isActive").toBool(), false);
+        QCOMPARE(controller.detail().value("percent").toInt(), 100);
+        QVERIFY(!controller.polling());
+    }
+
+    // An answer for a campaign that is no longer selected is dropped.
+    void answersForAnotherCampaignAreDropped()
+    {
+        ScriptedAnswer slowFirst = campaign(5, "Eski");
+        slowFirst.delay = std::chrono::milliseconds(600);
+        f->server.on("GET", bulkPath + "/5", slowFirst);
+        f->server.on("GET", bulkPath + "/6", campaign(6, "Yeni"));
+        f->server.on("GET", bulkPath + "/5/progress", progress(true, 10));
+        f->server.on("GET", bulkPath + "/6/progress", progress(false, 100));
+        BulkSmsController controller(f->services.get());
+        controller.openDetail(5);
+        QTest::qWait(50);
+        controller.openDetail(6);
+        QVERIFY(waitUntil([&] { return controller.detail().value("name").toString() == u"Yeni"; }));
+        QTest::qWait(900);
+        QCOMPARE(controller.detail().value("name").toString(), QStringLiteral("Yeni"));
+        QCOMPARE(controller.selectedId(), 6);
+        QVERIFY(!controller.polling());
+    }
+
+    void screenClosedWhileWaiting()
+    {
+        ScriptedAnswer slow = campaign(5);
+        slow.delay = std::chrono::milliseconds(300);
+        f->server.on("GET", bulkPath + "/5", slow);
+        auto controller = std::make_unique<BulkSmsController>(f->services.get());
+        controller->openDetail(5);
+        QTest::qWait(50);
+        controller.reset();
+        QTest::qWait(500); // nothing may touch the gone controller
+        QVERIFY(!f->snackBars()->visible());
+    }
+};
+
+QTEST_MAIN(BulkSmsTest)
+#include "tst_bulk_sms.moc"
