@@ -68,6 +68,9 @@ private:
 void addAuthRoutes(Router& router, DemoService& service);
 void addSmsRoutes(Router& router, DemoService& service);
 void addBalanceRoutes(Router& router, DemoService& service);
+void addHistoryRoutes(Router& router, DemoService& service);
+void addScheduledRoutes(Router& router, DemoService& service);
+void addTemplateRoutes(Router& router, DemoService& service);
 void addWebRoutes(Router& router, DemoService& service);
 void addControlRoutes(Router& router, DemoService& service);
 

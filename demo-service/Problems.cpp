@@ -40,6 +40,8 @@ ProblemInfo info(Problem problem)
         return {422, "kvkk_required", "kvkkRequired"};
     case Problem::InsufficientBalance:
         return {422, "insufficient_balance", "insufficientBalance"};
+    case Problem::NotPending:
+        return {409, "not_pending", "notPending"};
     case Problem::TooManyRequests:
         return {429, nullptr, "tooManyRequests"};
     case Problem::TooManyAttempts:

@@ -23,6 +23,7 @@ enum class Problem {
     Validation,
     KvkkRequired,
     InsufficientBalance,
+    NotPending,
     TooManyRequests,
     TooManyAttempts,
     ServerError,

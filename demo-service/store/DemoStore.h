@@ -4,6 +4,7 @@
 #include "CreditLedger.h"
 #include "Database.h"
 #include "MessageStore.h"
+#include "TemplateStore.h"
 #include "TenantStore.h"
 #include "TokenStore.h"
 #include "UserStore.h"
@@ -25,6 +26,7 @@ public:
     CreditLedger& ledger() { return m_ledger; }
     MessageStore& messages() { return m_messages; }
     ContactStore& contacts() { return m_contacts; }
+    TemplateStore& templates() { return m_templates; }
 
 private:
     explicit DemoStore(std::unique_ptr<Database> db);
@@ -36,6 +38,7 @@ private:
     CreditLedger m_ledger;
     MessageStore m_messages;
     ContactStore m_contacts;
+    TemplateStore m_templates;
 };
 
 } // namespace kalvento::demo

@@ -168,6 +168,13 @@ Page {
             }
         }
 
+        CostSaverBox {
+            Layout.fillWidth: true
+            text: controller.body
+            enabled: !controller.sending
+            onReplaceRequested: replaced => controller.body = replaced
+        }
+
         FieldLabel {
             Layout.topMargin: 8
             text: qsTrId("sendSmsRecipientsLabel") + " *"

@@ -42,6 +42,10 @@ private:
 namespace statusTables {
 // Why the credit changed, in the balance history.
 const StatusTable& balanceReasons();
+// Delivery state of a sent message and of each of its recipients.
+const StatusTable& messageStatuses();
+// State of a message queued for a later time.
+const StatusTable& scheduledStatuses();
 } // namespace statusTables
 
 } // namespace kalvento

@@ -2,6 +2,7 @@
 #include "DemoFixture.h"
 #include "LocaleState.h"
 #include "MemorySecureStore.h"
+#include "ProgramDriver.h"
 #include "ScreenHarness.h"
 #include "TestSupport.h"
 #include "Totp.h"
@@ -16,144 +17,9 @@
 using namespace kalvento;
 using namespace kalvento::test;
 
-namespace {
-const QString demoPassword = QStringLiteral("Demo1234!secure");
-}
-
 // The real client against the demo service, driven through its window.
-class EndToEndTest : public QObject {
+class EndToEndTest : public QObject, public ProgramDriver {
     Q_OBJECT
-
-    std::unique_ptr<DemoFixture> demo;
-    std::shared_ptr<MemorySecureStore> store;
-    std::unique_ptr<AppServices> services;
-    std::unique_ptr<ScreenHarness> ui;
-    QQuickWindow* window = nullptr;
-
-    // Starts the client as the program does, on the given store.
-    void startClient()
-    {
-        ui.reset();
-        services = std::make_unique<AppServices>(
-            AppConfig{ServiceEndpoints::withServiceRoot(
-                          QUrl(QStringLiteral("http://127.0.0.1:%1").arg(demo->service().port()))),
-                      [s = store] { return s; }});
-        ui = ScreenHarness::program(services.get());
-        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
-        window = ui->window();
-    }
-
-    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
-    {
-        if (item->objectName() == name)
-            found.append(item);
-        for (QQuickItem* child : item->childItems())
-            collect(child, name, found);
-    }
-
-    // The visible item of that name in the window's visual tree (repeated items have no object
-    // parent, so a search by object parent misses them); closed pages and dialogs may linger a moment.
-    QQuickItem* find(const QString& name)
-    {
-        QList<QQuickItem*> found;
-        QQuickItem* root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        collect(root, name, found);
-        for (QQuickItem* item : found)
-            if (item->isVisible())
-                return item;
-        return found.isEmpty() ? nullptr : found.first();
-    }
-
-    bool waitForPage(const QString& page)
-    {
-        return waitUntil([&] { return services->navigator()->currentPage() == page; },
-                         std::chrono::seconds(20));
-    }
-
-    void type(const QString& field, const QString& text)
-    {
-        QTRY_VERIFY(find(field));
-        QTest::qWait(100);
-        // A text area takes its keys in its inner editor.
-        QList<QQuickItem*> editors;
-        collect(find(field), "textAreaInput", editors);
-        (editors.isEmpty() ? find(field) : editors.first())->forceActiveFocus();
-        for (const QChar c : text)
-            QTest::keyClick(window, c.toLatin1());
-    }
-
-    void click(const QString& name)
-    {
-        QTRY_VERIFY2(find(name) && find(name)->isVisible() && find(name)->isEnabled(), qPrintable(name));
-        QTest::qWait(200); // let layouts settle before reading the position
-        // Pages slide in: a click on a moving item can press on it and release beside it.
-        const auto centre = [&] { return find(name)->mapToScene(find(name)->boundingRect().center()); };
-        for (int i = 0; i < 40; ++i) {
-            const QPointF before = centre();
-            QTest::qWait(50);
-            if (centre() == before)
-                break;
-        }
-        QQuickItem* item = find(name);
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          item->mapToScene(item->boundingRect().center()).toPoint());
-    }
-
-    // Presses a button from the keyboard, as a person does when it is scrolled out of sight.
-    void press(const QString& name)
-    {
-        QTRY_VERIFY2(find(name) && find(name)->isEnabled(), qPrintable(name));
-        find(name)->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(window, Qt::Key_Space);
-    }
-
-    void signIn(const QString& email)
-    {
-        QVERIFY(waitForPage(Navigator::loginPage()));
-        type("loginEmail", email);
-        type("loginPassword", demoPassword);
-        QTest::keyClick(window, Qt::Key_Return);
-    }
-
-    void openSection(const QString& name)
-    {
-        // A wide window shows the sections as a side bar: one click.
-        QQuickItem* sideBar = find("sideBar");
-        if (sideBar && sideBar->isVisible()) {
-            click("section_" + name);
-            return;
-        }
-        // The drawer is a popup, not an item: wait on its own state, so a click never meets it half-way.
-        QObject* drawer = window->findChild<QObject*>("drawer");
-        QVERIFY(drawer);
-        QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
-        click("drawerButton");
-        QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
-        click("section_" + name);
-        QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
-    }
-
-    // The visible item of that name nearest the top of the window, such as a list's first row.
-    QQuickItem* topmost(const QString& name)
-    {
-        QList<QQuickItem*> found;
-        collect(window->contentItem(), name, found);
-        QQuickItem* best = nullptr;
-        for (QQuickItem* item : found)
-            if (item->isVisible() && (!best || item->mapToScene({0, 0}).y() < best->mapToScene({0, 0}).y()))
-                best = item;
-        return best;
-    }
-
-    int availableCredit()
-    {
-        QQuickItem* card = find("balanceCardAvailable");
-        QList<QQuickItem*> values;
-        collect(card, "statCardValue", values);
-        return values.isEmpty() ? -1 : values.first()->property("text").toString().toInt();
-    }
 
     QString currentTotp()
     {
