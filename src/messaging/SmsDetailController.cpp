@@ -9,7 +9,7 @@
 namespace kalvento {
 
 namespace {
-constexpr int followRounds = 100;
+constexpr int followRounds = 20; // a minute; a report that never came stays "sent"
 } // namespace
 
 SmsDetailController::SmsDetailController(AppServices* services, QObject* parent)

@@ -29,6 +29,7 @@ void TemplateForm::_measure()
     const QString body = text(QStringLiteral("body"));
     _metrics = measureSms(body);
     _variables = templateVariables(body);
+    emit measured();
 }
 
 QCoro::Task<void> TemplateForm::save()

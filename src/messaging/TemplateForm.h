@@ -15,11 +15,11 @@ class TemplateForm : public kalvento::FormController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isEdit READ isEdit NOTIFY valuesChanged)
-    Q_PROPERTY(int characters READ characters NOTIFY valuesChanged)
-    Q_PROPERTY(int charLimit READ charLimit NOTIFY valuesChanged)
-    Q_PROPERTY(QString encoding READ encoding NOTIFY valuesChanged)
-    Q_PROPERTY(int parts READ parts NOTIFY valuesChanged)
-    Q_PROPERTY(QStringList variables READ variables NOTIFY valuesChanged)
+    Q_PROPERTY(int characters READ characters NOTIFY measured)
+    Q_PROPERTY(int charLimit READ charLimit NOTIFY measured)
+    Q_PROPERTY(QString encoding READ encoding NOTIFY measured)
+    Q_PROPERTY(int parts READ parts NOTIFY measured)
+    Q_PROPERTY(QStringList variables READ variables NOTIFY measured)
 public:
     static constexpr int maxNameLength = 100;
     static constexpr int maxBodyLength = 1530;
@@ -35,6 +35,11 @@ public:
     QString encoding() const { return encodingName(_metrics.encoding).toUpper(); }
     int parts() const { return _metrics.parts; }
     QStringList variables() const { return _variables; }
+
+signals:
+    // The counts follow the body; QML reads them after this, not on valuesChanged, which it would
+    // see before they are updated.
+    void measured();
 
 protected:
     QCoro::Task<void> save() override;

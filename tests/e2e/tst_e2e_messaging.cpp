@@ -19,6 +19,15 @@ class MessagingEndToEndTest : public QObject, public ProgramDriver {
         return item ? item->property("text").toString() : QString();
     }
 
+    // Clicks the first of several items of that name, such as the newest row of a list.
+    void clickTopmost(const QString& name)
+    {
+        QTRY_VERIFY2(topmost(name) && topmost(name)->isEnabled(), qPrintable(name));
+        QTest::qWait(200); // let the list settle before reading the position
+        QQuickItem* item = topmost(name);
+        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    }
+
     void signedIn()
     {
         startClient();
@@ -54,7 +63,7 @@ private slots:
 
         openSection("messages");
         QTRY_COMPARE_WITH_TIMEOUT(text("messageBody"), QStringLiteral("Merhaba uctan uca"), 10000);
-        click("messageRow");
+        clickTopmost("messageRow");
         QTRY_VERIFY_WITH_TIMEOUT(find("smsDetailRecipient") && find("smsDetailRecipient")->isVisible(),
                                  10000);
         QCOMPARE(text("smsDetailBody"), QStringLiteral("Merhaba uctan uca"));
@@ -87,7 +96,7 @@ private slots:
 
         openSection("scheduledMessages");
         QTRY_COMPARE_WITH_TIMEOUT(text("scheduledBody"), QStringLiteral("Planli"), 10000);
-        click("scheduledEdit");
+        clickTopmost("scheduledEdit");
         QTRY_VERIFY(find("scheduledEditBody") && find("scheduledEditBody")->isVisible());
         type("scheduledEditBody", " yarin");
         click("scheduledEditSave");
@@ -97,7 +106,7 @@ private slots:
         QCOMPARE(list.json.value("data").toArray().first().toObject().value("body").toString(),
                  QStringLiteral("Planli yarin"));
 
-        click("scheduledCancel");
+        clickTopmost("scheduledCancel");
         click("confirmAccept");
         QTRY_COMPARE_WITH_TIMEOUT(services->snackBarHost()->text(),
                                   qtTrId("scheduledCancelSuccessWithCredits").arg(1), 10000);
@@ -124,7 +133,7 @@ private slots:
         click("sheetSubmit");
         QTRY_COMPARE_WITH_TIMEOUT(text("templateCardName"), QStringLiteral("Uctan uca sablon"), 10000);
 
-        click("templateSendWith");
+        clickTopmost("templateSendWith");
         QTRY_COMPARE_WITH_TIMEOUT(find("sendSmsBody") ? find("sendSmsBody")->property("text").toString()
                                                       : QString(),
                                   QStringLiteral("Merhaba {{ad}}"), 10000);
