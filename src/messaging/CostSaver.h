@@ -19,6 +19,8 @@ class CostSaver : public QObject {
     Q_PROPERTY(bool unicode READ unicode NOTIFY textChanged)
     // The characters outside the GSM set, each once, in order of appearance.
     Q_PROPERTY(QStringList characters READ characters NOTIFY textChanged)
+    // The same as one text, with blanks and invisible characters shown by a visible sign.
+    Q_PROPERTY(QString shownCharacters READ shownCharacters NOTIFY textChanged)
     // Some of them are look-alikes that the replacement would change.
     Q_PROPERTY(bool canReplace READ canReplace NOTIFY textChanged)
     Q_PROPERTY(int partsNow READ partsNow NOTIFY textChanged)
@@ -31,6 +33,7 @@ public:
     void setText(const QString& text);
     bool unicode() const { return _now.encoding == SmsEncoding::Ucs2; }
     QStringList characters() const { return _characters; }
+    QString shownCharacters() const;
     bool canReplace() const { return _replaced != _text; }
     int partsNow() const { return _now.parts; }
     int partsAfter() const { return _after.parts; }

@@ -33,7 +33,7 @@ Rectangle {
         Label {
             objectName: "costSaverCharacters"
             Layout.fillWidth: true
-            text: qsTrId("costSaverUnicodeBecause") + " " + saver.characters.map(c => c === "\u00a0" ? "⍽" : c === "\t" ? "⇥" : c.trim().length === 0 ? "␣" : c).join("  ")
+            text: qsTrId("costSaverUnicodeBecause") + " " + saver.shownCharacters
             wrapMode: Text.Wrap
             color: Theme.toneOnContainer("info")
             font.pixelSize: 13

@@ -27,6 +27,8 @@ AppDialog {
         bodyField.text = edit.body
         open()
         bodyField.textArea.forceActiveFocus()
+        // The text is carried on, not typed over.
+        bodyField.textArea.cursorPosition = bodyField.textArea.length
     }
 
     ScheduledEdit {

@@ -34,6 +34,8 @@ Page {
         emptyText: qsTrId("scheduledEmptyTitle") + "\n" + qsTrId("scheduledEmptyHint")
         emptyIcon: "schedule"
 
+        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
         header: ColumnLayout {
             width: list.rowWidth
             x: list.sideMargin
@@ -62,6 +64,7 @@ Page {
             }
             Item { Layout.preferredHeight: 0 }
         }
+        // qmllint enable unqualified
 
         // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
         // qmllint disable unqualified

@@ -32,7 +32,7 @@ SmsDetailController::SmsDetailController(AppServices* services, QObject* parent)
     connect(&_poller, &Poller::activeChanged, this, &SmsDetailController::stateChanged);
 }
 
-void SmsDetailController::setMessageId(qint64 id)
+void SmsDetailController::setMessageId(int id)
 {
     if (id == _messageId)
         return;

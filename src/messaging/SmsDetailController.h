@@ -14,7 +14,7 @@ namespace kalvento {
 class SmsDetailController : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 messageId READ messageId WRITE setMessageId NOTIFY messageIdChanged)
+    Q_PROPERTY(int messageId READ messageId WRITE setMessageId NOTIFY messageIdChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY busyChanged)
     Q_PROPERTY(QVariantMap error READ errorMap NOTIFY stateChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
@@ -29,8 +29,8 @@ class SmsDetailController : public kalvento::ScreenController {
 public:
     explicit SmsDetailController(AppServices* services = nullptr, QObject* parent = nullptr);
 
-    qint64 messageId() const { return _messageId; }
-    void setMessageId(qint64 id);
+    int messageId() const { return _messageId; }
+    void setMessageId(int id);
     bool loading() const { return _loading.on(); }
     const UiText& error() const { return _error; }
     QVariantMap errorMap() const { return _error.toMap(); }
@@ -62,7 +62,7 @@ private:
     void _show(const QJsonObject& body);
     bool _anyPending() const;
 
-    qint64 _messageId = 0;
+    int _messageId = 0;
     Busy _loading;
     UiText _error;
     QJsonObject _detail;

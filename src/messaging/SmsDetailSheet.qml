@@ -12,7 +12,9 @@ AppDialog {
     id: sheet
 
     required property AppServices services
-    property alias messageId: controller.messageId
+    property int messageId: -1
+    // The message's values, read by name.
+    readonly property var message: controller.message
 
     implicitWidth: 640
     height: parent ? parent.height * 0.7 : 560
@@ -27,6 +29,7 @@ AppDialog {
         id: controller
         objectName: "smsDetailController"
         services: sheet.services
+        messageId: sheet.messageId
     }
 
     header: Item { implicitHeight: 0 }
@@ -96,7 +99,7 @@ AppDialog {
                     Label {
                         objectName: "smsDetailOriginator"
                         Layout.fillWidth: true
-                        text: controller.message.originator || "-"
+                        text: sheet.message.originator || "-"
                         font.pixelSize: 22
                         font.bold: true
                         color: Theme.textOnSurface
@@ -104,15 +107,15 @@ AppDialog {
                     }
                     StatusBadge {
                         objectName: "smsDetailStatus"
-                        labelKey: controller.message.statusKey || ""
-                        text: controller.message.statusText || ""
-                        tone: controller.message.statusTone || "neutral"
+                        labelKey: sheet.message.statusKey || ""
+                        text: sheet.message.statusText || ""
+                        tone: sheet.message.statusTone || "neutral"
                     }
                 }
                 Label {
                     Layout.leftMargin: 24
                     Layout.topMargin: -8
-                    text: "#" + controller.messageId
+                    text: "#" + sheet.messageId
                     font.pixelSize: 12
                     color: Theme.textOnSurfaceVariant
                 }
@@ -129,7 +132,7 @@ AppDialog {
                         objectName: "smsDetailBody"
                         anchors.fill: parent
                         anchors.margins: 12
-                        text: controller.message.body || ""
+                        text: sheet.message.body || ""
                         readOnly: true
                         selectByMouse: true
                         wrapMode: TextEdit.Wrap
@@ -150,18 +153,18 @@ AppDialog {
                     MetaRow {
                         objectName: "smsDetailEncodingRow"
                         label: qsTrId("smsDetailEncoding")
-                        value: (controller.message.encoding || "") + " · " + controller.message.parts + " "
+                        value: (sheet.message.encoding || "") + " · " + sheet.message.parts + " "
                                + qsTrId("smsDetailPartsUnit")
                     }
-                    MetaRow { label: qsTrId("smsDetailGateway"); value: controller.message.gateway || "-" }
+                    MetaRow { label: qsTrId("smsDetailGateway"); value: sheet.message.gateway || "-" }
                     MetaRow {
                         objectName: "smsDetailCostRow"
                         label: qsTrId("smsDetailCost")
-                        value: controller.message.cost || "0.0000"
+                        value: sheet.message.cost || "0.0000"
                     }
-                    MetaRow { label: qsTrId("smsDetailCreated"); value: controller.message.created || "-" }
-                    MetaRow { label: qsTrId("smsDetailSentAt"); value: controller.message.sentAt || "-" }
-                    MetaRow { label: qsTrId("smsDetailDeliveredAt"); value: controller.message.deliveredAt || "-" }
+                    MetaRow { label: qsTrId("smsDetailCreated"); value: sheet.message.created || "-" }
+                    MetaRow { label: qsTrId("smsDetailSentAt"); value: sheet.message.sentAt || "-" }
+                    MetaRow { label: qsTrId("smsDetailDeliveredAt"); value: sheet.message.deliveredAt || "-" }
                 }
 
                 RowLayout {

@@ -12,6 +12,9 @@ FormSheet {
     id: sheet
 
     required property AppServices services
+    // The form's values and field errors, read by name.
+    readonly property var values: templateForm.values
+    readonly property var fieldErrors: templateForm.fieldErrors
 
     form: templateForm
     title: templateForm.isEdit ? qsTrId("templatesEditTitle") : qsTrId("templatesNewTitle")
@@ -20,9 +23,9 @@ FormSheet {
     // Opens the sheet for a template's record, or for a new one with an empty map.
     function openFor(record) {
         templateForm.edit(record)
-        nameField.text = templateForm.values.name || ""
-        bodyField.text = templateForm.values.body || ""
-        activeSwitch.checked = templateForm.values.isActive !== false
+        nameField.text = sheet.values.name || ""
+        bodyField.text = sheet.values.body || ""
+        activeSwitch.checked = sheet.values.isActive !== false
         open()
         nameField.forceActiveFocus()
     }
@@ -57,7 +60,7 @@ FormSheet {
         label: qsTrId("templatesFieldName") + " *"
         limit: templateForm.limitOf("name")
         showCounter: true
-        errorText: Texts.show(templateForm.fieldErrors.name)
+        errorText: Texts.show(sheet.fieldErrors.name)
         onTextChanged: templateForm.setValue("name", text)
     }
 
@@ -72,7 +75,7 @@ FormSheet {
         maximumLines: 6
         limit: templateForm.limitOf("body")
         showCounter: true
-        errorText: Texts.show(templateForm.fieldErrors.body)
+        errorText: Texts.show(sheet.fieldErrors.body)
         onTextChanged: templateForm.setValue("body", text)
     }
 
@@ -101,7 +104,7 @@ FormSheet {
 
     CostSaverBox {
         Layout.fillWidth: true
-        text: templateForm.values.body || ""
+        text: sheet.values.body || ""
         onReplaceRequested: replaced => bodyField.text = replaced
     }
 
