@@ -25,7 +25,8 @@ class MessagingEndToEndTest : public QObject, public ProgramDriver {
         QTRY_VERIFY2(topmost(name) && topmost(name)->isEnabled(), qPrintable(name));
         QTest::qWait(200); // let the list settle before reading the position
         QQuickItem* item = topmost(name);
-        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(item->boundingRect().center()).toPoint());
     }
 
     void signedIn()
