@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace kalvento::demo {
 namespace {
 
@@ -135,6 +137,102 @@ struct Seeder {
                                   at.addSecs(300));
     }
 
+    // A send at a chosen time: pending ones hold their credit, fired ones spent it, cancelled ones
+    // gave it back.
+    void addScheduled(qint64 tenantId, qint64 userId, const QString& body, int recipients,
+                      const QDateTime& runAt, const QString& state)
+    {
+        const QStringList contacts = store.contacts().numbers(tenantId);
+        Message m;
+        m.tenantId = tenantId;
+        m.userId = userId;
+        m.originator = QStringLiteral("KALVENTO");
+        m.body = body;
+        const SmsMetrics metrics = measureSms(body);
+        m.encoding = metrics.encoding == SmsEncoding::Gsm7 ? QStringLiteral("GSM7") : QStringLiteral("UCS2");
+        m.parts = metrics.parts;
+        m.cost = neededCredit(metrics.parts, recipients);
+        m.gateway = QStringLiteral("demo");
+        m.createdAt = std::min(now, runAt).addDays(-2);
+        m.scheduledAt = runAt;
+        const bool fired = state == QLatin1String("fired");
+        m.status = fired                               ? QStringLiteral("delivered")
+                   : state == QLatin1String("pending") ? QStringLiteral("scheduled")
+                                                       : QStringLiteral("cancelled");
+        for (int i = 0; i < recipients; ++i) {
+            const QString number = contacts.isEmpty() ? msisdn() : contacts[pick(int(contacts.size()))];
+            m.recipients.append({number,
+                                 fired ? QStringLiteral("delivered") : QStringLiteral("queued"),
+                                 fired ? runAt.addSecs(30) : QDateTime(),
+                                 0,
+                                 {}});
+        }
+        if (fired) {
+            m.sentAt = runAt.addSecs(2);
+            m.deliveredAt = runAt.addSecs(30);
+        }
+        const qint64 id = store.messages().insert(m);
+        const QString note = QStringLiteral("SMS #%1").arg(id);
+        CreditLedger& ledger = store.ledger();
+        ledger.reserve(tenantId, m.cost, note, m.createdAt);
+        if (state != QLatin1String("pending"))
+            ledger.release(tenantId, m.cost, note, fired ? runAt : m.createdAt.addSecs(3600));
+        if (fired)
+            ledger.deduct(tenantId, m.cost, QStringLiteral("send"), note, runAt);
+    }
+
+    void addTemplate(qint64 tenantId, const char* name, const char* body, bool active, int ageDays)
+    {
+        Template t;
+        t.tenantId = tenantId;
+        t.name = QString::fromUtf8(name);
+        t.body = QString::fromUtf8(body);
+        t.isActive = active;
+        t.createdAt = t.updatedAt = now.addDays(-ageDays);
+        store.templates().insert(t);
+    }
+
+    void addTemplatesAndSchedules(qint64 tenantId, qint64 userId, bool reseller)
+    {
+        if (reseller) {
+            addTemplate(tenantId, "Bayi duyurusu", "Sayin {{ad}}, yeni fiyat listemiz yayinda.", true, 30);
+            addTemplate(tenantId, "Ödeme hatırlatma",
+                        "Sayın {{ad}}, {{tutar}} TL ödemeniz {{tarih}} tarihinde.", true, 20);
+            addTemplate(tenantId, "Eski kampanya", "Yaz indirimi sona erdi.", false, 90);
+            addScheduled(tenantId, userId, "Yarin bayi toplantisi saat 14:00'te.", 4, now.addDays(1),
+                         "pending");
+            return;
+        }
+        addTemplate(
+            tenantId, "Randevu hatırlatma",
+            "Sayin {{ad}}, {{tarih}} saat {{saat}} randevunuzu hatirlatiriz. Iptal icin 0212 000 00 00.",
+            true, 60);
+        addTemplate(tenantId, "Sipariş kargoda",
+                    "Sayın {{ Ad }}, {{siparis_no}} numaralı siparişiniz kargoya verildi.", true, 45);
+        addTemplate(tenantId, "Doğrulama kodu", "Dogrulama kodunuz: {{kod}}. Kimseyle paylasmayin.", true,
+                    40);
+        addTemplate(tenantId, "Bayram kutlaması",
+                    "Değerli müşterimiz, bayramınızı en içten dileklerimizle kutlarız.", true, 35);
+        addTemplate(tenantId, "Kampanya – tırnaklı",
+                    "“Hafta sonu” fırsatı… Tüm ürünlerde %20 indirim — sadece bu hafta!", true, 25);
+        addTemplate(tenantId, "Tahlil sonucu", "Sayin {{ad}} {{soyad}}, tahlil sonuclariniz hazir.", true,
+                    15);
+        addTemplate(tenantId, "Eski duyuru", "Magazamiz tadilat nedeniyle kapalidir.", false, 120);
+        addTemplate(tenantId, "Anket", "Hizmetimizi 1-5 arasi puanlar misiniz? {{anket_linki}}", false, 10);
+
+        addScheduled(tenantId, userId, "Yarin saat 10:00'daki randevunuzu hatirlatiriz.", 3, now.addDays(1),
+                     "pending");
+        addScheduled(tenantId, userId, "Kampanya! Hafta sonu tum urunlerde %20 indirim.", 12, now.addDays(3),
+                     "pending");
+        addScheduled(tenantId, userId, "Sayın müşterimiz, yeni şubemiz açıldı. Sizi de bekleriz!", 6,
+                     now.addDays(7), "pending");
+        addScheduled(tenantId, userId, "Yillik bakim zamaniniz geldi. Randevu icin bizi arayin.", 2,
+                     now.addDays(30), "pending");
+        addScheduled(tenantId, userId, "Bayraminiz kutlu olsun.", 8, now.addDays(-10), "fired");
+        addScheduled(tenantId, userId, "Dogum gununuz kutlu olsun!", 1, now.addDays(-5), "fired");
+        addScheduled(tenantId, userId, "Iptal edilen kampanya duyurusu.", 5, now.addDays(2), "cancelled");
+    }
+
     void addHistory(qint64 tenantId, qint64 userId, int messages, qint64 openingTopup)
     {
         CreditLedger& ledger = store.ledger();
@@ -202,6 +300,8 @@ void seedDemoData(DemoStore& store, const SeedSecrets& secrets, const QDateTime&
     s.addContacts(reseller, 40);
     s.addHistory(demo, adminId, 140, 20000);
     s.addHistory(reseller, resellerAdmin, 20, 100000);
+    s.addTemplatesAndSchedules(demo, adminId, false);
+    s.addTemplatesAndSchedules(reseller, resellerAdmin, true);
     transaction.commit();
 }
 

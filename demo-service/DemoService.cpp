@@ -1,5 +1,7 @@
 #include "DemoService.h"
 
+#include "Delivery.h"
+
 #include "Credentials.h"
 #include "DemoSeed.h"
 #include "Problems.h"
@@ -20,6 +22,9 @@ DemoService::DemoService(DemoOptions options, QObject* parent)
     addAuthRoutes(m_router, *this);
     addSmsRoutes(m_router, *this);
     addBalanceRoutes(m_router, *this);
+    addHistoryRoutes(m_router, *this);
+    addScheduledRoutes(m_router, *this);
+    addTemplateRoutes(m_router, *this);
     addWebRoutes(m_router, *this);
     addControlRoutes(m_router, *this);
     addChannelRoutes(m_router, *this);
@@ -53,6 +58,7 @@ bool DemoService::start(QString* error)
     m_dueWork = std::make_unique<DueWork>(m_clock, *m_commits);
     m_dueWork->add([this](const QDateTime& now) { m_store->tokens().removeExpired(now); });
     addBulkCampaignWork(*m_dueWork, *this);
+    m_dueWork->add([this](const QDateTime& now) { Delivery(*m_store).run(now); });
 
     m_server = new DemoHttpServer(
         [this](const HttpRequest& r, const DemoHttpServer::Respond& respond) { dispatch(r, respond); }, this);

@@ -42,6 +42,8 @@ ProblemInfo info(Problem problem)
         return {422, "insufficient_balance", "insufficientBalance"};
     case Problem::PayloadTooLarge:
         return {413, "file_too_large", "fileTooLarge"};
+    case Problem::NotPending:
+        return {409, "not_pending", "notPending"};
     case Problem::TooManyRequests:
         return {429, nullptr, "tooManyRequests"};
     case Problem::TooManyAttempts:

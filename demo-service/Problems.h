@@ -24,6 +24,7 @@ enum class Problem {
     KvkkRequired,
     InsufficientBalance,
     PayloadTooLarge,
+    NotPending,
     TooManyRequests,
     TooManyAttempts,
     ServerError,

@@ -1,3 +1,4 @@
+#include "Delivery.h"
 #include "DemoService.h"
 #include "Envelope.h"
 #include "Problems.h"
@@ -124,6 +125,9 @@ public:
         message.gateway = QStringLiteral("demo");
         message.createdAt = now;
         message.scheduledAt = request->scheduledAt;
+        // The gateway picks an immediate send up at once; a scheduled one when it fires.
+        if (!scheduled)
+            message.deliveryDueAt = now.addSecs(Delivery::queuedSeconds);
         for (const QString& number : request->recipients)
             message.recipients.append({number, QStringLiteral("queued"), {}, 0, {}});
         const qint64 id = m_service.store().messages().insert(message);

@@ -6,6 +6,7 @@
 #include "CreditLedger.h"
 #include "Database.h"
 #include "MessageStore.h"
+#include "TemplateStore.h"
 #include "TenantStore.h"
 #include "TokenStore.h"
 #include "UserStore.h"
@@ -29,6 +30,7 @@ public:
     ContactStore& contacts() { return m_contacts; }
     ChannelStore& channels() { return m_channels; }
     BulkStore& bulk() { return m_bulk; }
+    TemplateStore& templates() { return m_templates; }
 
 private:
     explicit DemoStore(std::unique_ptr<Database> db);
@@ -42,6 +44,7 @@ private:
     ContactStore m_contacts;
     ChannelStore m_channels;
     BulkStore m_bulk;
+    TemplateStore m_templates;
 };
 
 } // namespace kalvento::demo

@@ -3,6 +3,8 @@
 #include "Database.h"
 #include "Records.h"
 
+#include <optional>
+
 namespace kalvento::demo {
 
 // Sent and scheduled SMS with their recipients.
@@ -13,7 +15,41 @@ public:
     // Stores the message and its recipients; the new id (`message.id` is ignored).
     qint64 insert(const Message& message);
 
+    // The history: at most `limit` messages of a tenant below `beforeId`, newest first, with at most
+    // `sampleSize` recipients each; an empty `status` means every status but "scheduled".
+    QList<Message> page(qint64 tenantId, const QString& status, qint64 beforeId, int limit, int sampleSize);
+    // One message of the tenant with every recipient.
+    std::optional<Message> find(qint64 tenantId, qint64 id);
+    // The same for the service's own work, whatever the tenant.
+    std::optional<Message> findById(qint64 id);
+
+    // Messages sent at a chosen time, in one schedule state ("pending", "fired", "cancelled"; empty
+    // for all), newest first.
+    QList<Message> scheduledPage(qint64 tenantId, const QString& state, qint64 beforeId, int limit,
+                                 int sampleSize);
+    struct ScheduleCounts {
+        qint64 pending = 0;
+        qint64 fired = 0;
+        qint64 cancelled = 0;
+    };
+    ScheduleCounts scheduleCounts(qint64 tenantId);
+    void updateScheduled(qint64 id, const QString& body, const QString& encoding, int parts, qint64 cost,
+                         const QDateTime& runAt);
+    void setStatus(qint64 id, const QString& status);
+
+    // Ids of the scheduled messages whose time has come.
+    QList<qint64> dueScheduled(const QDateTime& now);
+    // Starts a message on its way through the gateway.
+    void release(qint64 id, const QDateTime& deliveryDueAt);
+    // Ids of the messages whose recipients the gateway moves on by now.
+    QList<qint64> deliveryDue(const QDateTime& now);
+    // Stores a message's new delivery state: its status, times and every recipient.
+    void saveDelivery(const Message& message);
+
 private:
+    QList<Message> readMessages(Sql& rows, int sampleSize);
+    QList<Recipient> recipients(qint64 messageId, int limit);
+
     Database& m_db;
 };
 

@@ -165,6 +165,25 @@ const QList<Migration>& schemaMigrations()
              "CREATE INDEX bulk_campaigns_active ON bulk_campaigns(status) WHERE status IN ('queued', "
              "'processing')",
          }},
+        {"message delivery, scheduled sends and templates",
+         {
+             // Set while the gateway still moves the message's recipients on.
+             "ALTER TABLE messages ADD COLUMN delivery_due_at INTEGER",
+             "CREATE INDEX messages_delivery_due ON messages(delivery_due_at) WHERE delivery_due_at IS NOT "
+             "NULL",
+             "CREATE INDEX messages_scheduled ON messages(tenant_id, id) WHERE scheduled_at IS NOT NULL",
+
+             "CREATE TABLE templates ("
+             " id INTEGER PRIMARY KEY,"
+             " tenant_id INTEGER NOT NULL REFERENCES tenants(id),"
+             " name TEXT NOT NULL,"
+             " body TEXT NOT NULL,"
+             " is_active INTEGER NOT NULL DEFAULT 1,"
+             " created_at INTEGER NOT NULL,"
+             " updated_at INTEGER NOT NULL)",
+             "CREATE INDEX templates_by_tenant ON templates(tenant_id, id)",
+             "CREATE INDEX templates_by_tenant_active ON templates(tenant_id, is_active, id)",
+         }},
     };
     return migrations;
 }

@@ -18,4 +18,13 @@ QJsonObject LedgerEntry::toJson() const
             {"note", note}};
 }
 
+QString Message::scheduleState() const
+{
+    if (status == QLatin1String("scheduled"))
+        return QStringLiteral("pending");
+    if (status == QLatin1String("cancelled"))
+        return QStringLiteral("cancelled");
+    return QStringLiteral("fired");
+}
+
 } // namespace kalvento::demo

@@ -84,7 +84,23 @@ struct Message {
     QDateTime sentAt;
     QDateTime deliveredAt;
     QDateTime scheduledAt;
+    // When the gateway next moves the recipients on; invalid once every recipient is final.
+    QDateTime deliveryDueAt;
+    qint64 recipientsCount = 0; // as stored; `recipients` may hold only a sample
     QList<Recipient> recipients;
+
+    // "pending", "fired" or "cancelled" for a message sent at a chosen time.
+    QString scheduleState() const;
+};
+
+struct Template {
+    qint64 id = 0;
+    qint64 tenantId = 0;
+    QString name;
+    QString body;
+    bool isActive = true;
+    QDateTime createdAt;
+    QDateTime updatedAt;
 };
 
 struct Contact {

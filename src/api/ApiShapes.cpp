@@ -81,6 +81,21 @@ ListPage listPage(const ApiResponse& response, ListPage::Rows rows)
     }
 }
 
+ListPage listPageOfBody(const QJsonObject& body, ListPage::Rows rows)
+{
+    try {
+        return ListPage::fromBody(body, rows);
+    } catch (const RecordReadError& error) {
+        throw ApiException::unexpectedResponse(QString::fromUtf8(error.what()));
+    }
+}
+
+QCoro::Task<ListPage> listPageOf(QCoro::Task<QJsonObject> wholeBodyCall, ListPage::Rows rows)
+{
+    const QJsonObject body = co_await std::move(wholeBodyCall);
+    co_return listPageOfBody(body, rows);
+}
+
 QJsonObject tolerantRecord(const ApiResponse& response)
 {
     if (!response.isJson || !response.json.isObject())

@@ -4,6 +4,7 @@
 #include "ListPage.h"
 #include "PaginatedResponse.h"
 
+#include <QCoroTask>
 #include <QJsonObject>
 #include <QList>
 
@@ -26,6 +27,11 @@ QJsonObject nestedRecord(const ApiResponse& response, const QString& key);
 PaginatedResponse<QJsonObject> page(const ApiResponse& response);
 // The body read as one page of a list, with the members beside the rows kept for the caller.
 ListPage listPage(const ApiResponse& response, ListPage::Rows rows = ListPage::Rows::optional);
+// A whole body already read (an operation that returns the body) taken as one page of a list.
+ListPage listPageOfBody(const QJsonObject& body, ListPage::Rows rows = ListPage::Rows::optional);
+// The same for an operation still on its way, for list models that page through a whole-body call.
+QCoro::Task<ListPage> listPageOf(QCoro::Task<QJsonObject> wholeBodyCall,
+                                 ListPage::Rows rows = ListPage::Rows::optional);
 // Never fails: `data` when it is an object, else the body when it is an object, else an empty object.
 QJsonObject tolerantRecord(const ApiResponse& response);
 

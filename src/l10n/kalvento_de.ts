@@ -1131,6 +1131,10 @@
         <source>commonError</source>
         <translation>Etwas ist schiefgelaufen</translation>
     </message>
+    <message id="commonExportWriteFailed">
+        <source>commonExportWriteFailed</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
     <message id="commonInactive">
         <source>commonInactive</source>
         <translation>Inaktiv</translation>
@@ -1314,6 +1318,14 @@
     <message id="contactsStatusOptedOut">
         <source>contactsStatusOptedOut</source>
         <translation>Abgemeldet</translation>
+    </message>
+    <message id="costSaverReplace">
+        <source>costSaverReplace</source>
+        <translation>Ähnlich aussehende Zeichen ersetzen (%1 → %2 Teile)</translation>
+    </message>
+    <message id="costSaverUnicodeBecause">
+        <source>costSaverUnicodeBecause</source>
+        <translation>Diese Zeichen machen den Text zu Unicode (UCS-2, 70 Zeichen je Teil):</translation>
     </message>
     <message id="dashboardRoleAdmin">
         <source>dashboardRoleAdmin</source>
@@ -1506,6 +1518,50 @@
     <message id="messagesEmpty">
         <source>messagesEmpty</source>
         <translation>Noch keine Nachrichten</translation>
+    </message>
+    <message id="messagesExportBody">
+        <source>messagesExportBody</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message id="messagesExportButton">
+        <source>messagesExportButton</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message id="messagesExportDone">
+        <source>messagesExportDone</source>
+        <translation>%1 Nachrichten exportiert</translation>
+    </message>
+    <message id="messagesExportFilter">
+        <source>messagesExportFilter</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message id="messagesExportId">
+        <source>messagesExportId</source>
+        <translation>ID</translation>
+    </message>
+    <message id="messagesExportOriginator">
+        <source>messagesExportOriginator</source>
+        <translation>Absender</translation>
+    </message>
+    <message id="messagesExportParts">
+        <source>messagesExportParts</source>
+        <translation>Teile</translation>
+    </message>
+    <message id="messagesExportProgress">
+        <source>messagesExportProgress</source>
+        <translation>Export läuft… bisher %1 Nachrichten</translation>
+    </message>
+    <message id="messagesExportRecipientCount">
+        <source>messagesExportRecipientCount</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message id="messagesExportRecipients">
+        <source>messagesExportRecipients</source>
+        <translation>Nummern</translation>
+    </message>
+    <message id="messagesExportStatus">
+        <source>messagesExportStatus</source>
+        <translation>Status</translation>
     </message>
     <message id="messagesStatusAll">
         <source>messagesStatusAll</source>

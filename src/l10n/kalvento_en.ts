@@ -1131,6 +1131,10 @@
         <source>commonError</source>
         <translation>Something went wrong</translation>
     </message>
+    <message id="commonExportWriteFailed">
+        <source>commonExportWriteFailed</source>
+        <translation>The file could not be written.</translation>
+    </message>
     <message id="commonInactive">
         <source>commonInactive</source>
         <translation>Inactive</translation>
@@ -1314,6 +1318,14 @@
     <message id="contactsStatusOptedOut">
         <source>contactsStatusOptedOut</source>
         <translation>Opted out</translation>
+    </message>
+    <message id="costSaverReplace">
+        <source>costSaverReplace</source>
+        <translation>Replace look-alike characters (%1 → %2 parts)</translation>
+    </message>
+    <message id="costSaverUnicodeBecause">
+        <source>costSaverUnicodeBecause</source>
+        <translation>These characters make the text Unicode (UCS-2, 70 characters a part):</translation>
     </message>
     <message id="dashboardRoleAdmin">
         <source>dashboardRoleAdmin</source>
@@ -1506,6 +1518,50 @@
     <message id="messagesEmpty">
         <source>messagesEmpty</source>
         <translation>No messages yet</translation>
+    </message>
+    <message id="messagesExportBody">
+        <source>messagesExportBody</source>
+        <translation>Message</translation>
+    </message>
+    <message id="messagesExportButton">
+        <source>messagesExportButton</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message id="messagesExportDone">
+        <source>messagesExportDone</source>
+        <translation>%1 messages exported</translation>
+    </message>
+    <message id="messagesExportFilter">
+        <source>messagesExportFilter</source>
+        <translation>CSV files</translation>
+    </message>
+    <message id="messagesExportId">
+        <source>messagesExportId</source>
+        <translation>ID</translation>
+    </message>
+    <message id="messagesExportOriginator">
+        <source>messagesExportOriginator</source>
+        <translation>Sender</translation>
+    </message>
+    <message id="messagesExportParts">
+        <source>messagesExportParts</source>
+        <translation>Parts</translation>
+    </message>
+    <message id="messagesExportProgress">
+        <source>messagesExportProgress</source>
+        <translation>Exporting… %1 messages so far</translation>
+    </message>
+    <message id="messagesExportRecipientCount">
+        <source>messagesExportRecipientCount</source>
+        <translation>Recipients</translation>
+    </message>
+    <message id="messagesExportRecipients">
+        <source>messagesExportRecipients</source>
+        <translation>Numbers</translation>
+    </message>
+    <message id="messagesExportStatus">
+        <source>messagesExportStatus</source>
+        <translation>Status</translation>
     </message>
     <message id="messagesStatusAll">
         <source>messagesStatusAll</source>

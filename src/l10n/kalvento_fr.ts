@@ -1131,6 +1131,10 @@
         <source>commonError</source>
         <translation>Une erreur est survenue</translation>
     </message>
+    <message id="commonExportWriteFailed">
+        <source>commonExportWriteFailed</source>
+        <translation>Le fichier n'a pas pu être écrit.</translation>
+    </message>
     <message id="commonInactive">
         <source>commonInactive</source>
         <translation>Inactif</translation>
@@ -1314,6 +1318,14 @@
     <message id="contactsStatusOptedOut">
         <source>contactsStatusOptedOut</source>
         <translation>Désinscrit</translation>
+    </message>
+    <message id="costSaverReplace">
+        <source>costSaverReplace</source>
+        <translation>Remplacer les caractères semblables (%1 → %2 segments)</translation>
+    </message>
+    <message id="costSaverUnicodeBecause">
+        <source>costSaverUnicodeBecause</source>
+        <translation>Ces caractères font passer le texte en Unicode (UCS-2, 70 caractères par segment) :</translation>
     </message>
     <message id="dashboardRoleAdmin">
         <source>dashboardRoleAdmin</source>
@@ -1506,6 +1518,50 @@
     <message id="messagesEmpty">
         <source>messagesEmpty</source>
         <translation>Aucun message pour l'instant</translation>
+    </message>
+    <message id="messagesExportBody">
+        <source>messagesExportBody</source>
+        <translation>Message</translation>
+    </message>
+    <message id="messagesExportButton">
+        <source>messagesExportButton</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message id="messagesExportDone">
+        <source>messagesExportDone</source>
+        <translation>%1 messages exportés</translation>
+    </message>
+    <message id="messagesExportFilter">
+        <source>messagesExportFilter</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message id="messagesExportId">
+        <source>messagesExportId</source>
+        <translation>ID</translation>
+    </message>
+    <message id="messagesExportOriginator">
+        <source>messagesExportOriginator</source>
+        <translation>Expéditeur</translation>
+    </message>
+    <message id="messagesExportParts">
+        <source>messagesExportParts</source>
+        <translation>Segments</translation>
+    </message>
+    <message id="messagesExportProgress">
+        <source>messagesExportProgress</source>
+        <translation>Export en cours… %1 messages jusqu'ici</translation>
+    </message>
+    <message id="messagesExportRecipientCount">
+        <source>messagesExportRecipientCount</source>
+        <translation>Destinataires</translation>
+    </message>
+    <message id="messagesExportRecipients">
+        <source>messagesExportRecipients</source>
+        <translation>Numéros</translation>
+    </message>
+    <message id="messagesExportStatus">
+        <source>messagesExportStatus</source>
+        <translation>Statut</translation>
     </message>
     <message id="messagesStatusAll">
         <source>messagesStatusAll</source>

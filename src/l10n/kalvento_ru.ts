@@ -1131,6 +1131,10 @@
         <source>commonError</source>
         <translation>Что-то пошло не так</translation>
     </message>
+    <message id="commonExportWriteFailed">
+        <source>commonExportWriteFailed</source>
+        <translation>Не удалось записать файл.</translation>
+    </message>
     <message id="commonInactive">
         <source>commonInactive</source>
         <translation>Неактивно</translation>
@@ -1314,6 +1318,14 @@
     <message id="contactsStatusOptedOut">
         <source>contactsStatusOptedOut</source>
         <translation>Отписан</translation>
+    </message>
+    <message id="costSaverReplace">
+        <source>costSaverReplace</source>
+        <translation>Заменить похожие символы (%1 → %2 частей)</translation>
+    </message>
+    <message id="costSaverUnicodeBecause">
+        <source>costSaverUnicodeBecause</source>
+        <translation>Из-за этих символов текст отправляется в Юникоде (UCS-2, 70 символов в части):</translation>
     </message>
     <message id="dashboardRoleAdmin">
         <source>dashboardRoleAdmin</source>
@@ -1506,6 +1518,50 @@
     <message id="messagesEmpty">
         <source>messagesEmpty</source>
         <translation>Сообщений пока нет</translation>
+    </message>
+    <message id="messagesExportBody">
+        <source>messagesExportBody</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message id="messagesExportButton">
+        <source>messagesExportButton</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message id="messagesExportDone">
+        <source>messagesExportDone</source>
+        <translation>Экспортировано сообщений: %1</translation>
+    </message>
+    <message id="messagesExportFilter">
+        <source>messagesExportFilter</source>
+        <translation>Файлы CSV</translation>
+    </message>
+    <message id="messagesExportId">
+        <source>messagesExportId</source>
+        <translation>ID</translation>
+    </message>
+    <message id="messagesExportOriginator">
+        <source>messagesExportOriginator</source>
+        <translation>Отправитель</translation>
+    </message>
+    <message id="messagesExportParts">
+        <source>messagesExportParts</source>
+        <translation>Части</translation>
+    </message>
+    <message id="messagesExportProgress">
+        <source>messagesExportProgress</source>
+        <translation>Экспорт… пока сообщений: %1</translation>
+    </message>
+    <message id="messagesExportRecipientCount">
+        <source>messagesExportRecipientCount</source>
+        <translation>Получателей</translation>
+    </message>
+    <message id="messagesExportRecipients">
+        <source>messagesExportRecipients</source>
+        <translation>Номера</translation>
+    </message>
+    <message id="messagesExportStatus">
+        <source>messagesExportStatus</source>
+        <translation>Статус</translation>
     </message>
     <message id="messagesStatusAll">
         <source>messagesStatusAll</source>

@@ -1131,6 +1131,10 @@
         <source>commonError</source>
         <translation>Bir hata oluştu</translation>
     </message>
+    <message id="commonExportWriteFailed">
+        <source>commonExportWriteFailed</source>
+        <translation>Dosya yazılamadı.</translation>
+    </message>
     <message id="commonInactive">
         <source>commonInactive</source>
         <translation>Pasif</translation>
@@ -1314,6 +1318,14 @@
     <message id="contactsStatusOptedOut">
         <source>contactsStatusOptedOut</source>
         <translation>Ret listesinde</translation>
+    </message>
+    <message id="costSaverReplace">
+        <source>costSaverReplace</source>
+        <translation>Benzer görünen karakterleri değiştir (%1 → %2 parça)</translation>
+    </message>
+    <message id="costSaverUnicodeBecause">
+        <source>costSaverUnicodeBecause</source>
+        <translation>Bu karakterler metni Unicode yapıyor (UCS-2, parça başına 70 karakter):</translation>
     </message>
     <message id="dashboardRoleAdmin">
         <source>dashboardRoleAdmin</source>
@@ -1506,6 +1518,50 @@
     <message id="messagesEmpty">
         <source>messagesEmpty</source>
         <translation>Henüz mesaj yok</translation>
+    </message>
+    <message id="messagesExportBody">
+        <source>messagesExportBody</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message id="messagesExportButton">
+        <source>messagesExportButton</source>
+        <translation>CSV olarak dışa aktar</translation>
+    </message>
+    <message id="messagesExportDone">
+        <source>messagesExportDone</source>
+        <translation>%1 mesaj dışa aktarıldı</translation>
+    </message>
+    <message id="messagesExportFilter">
+        <source>messagesExportFilter</source>
+        <translation>CSV dosyaları</translation>
+    </message>
+    <message id="messagesExportId">
+        <source>messagesExportId</source>
+        <translation>No</translation>
+    </message>
+    <message id="messagesExportOriginator">
+        <source>messagesExportOriginator</source>
+        <translation>Gönderici</translation>
+    </message>
+    <message id="messagesExportParts">
+        <source>messagesExportParts</source>
+        <translation>Parça</translation>
+    </message>
+    <message id="messagesExportProgress">
+        <source>messagesExportProgress</source>
+        <translation>Dışa aktarılıyor… şimdiye kadar %1 mesaj</translation>
+    </message>
+    <message id="messagesExportRecipientCount">
+        <source>messagesExportRecipientCount</source>
+        <translation>Alıcı sayısı</translation>
+    </message>
+    <message id="messagesExportRecipients">
+        <source>messagesExportRecipients</source>
+        <translation>Numaralar</translation>
+    </message>
+    <message id="messagesExportStatus">
+        <source>messagesExportStatus</source>
+        <translation>Durum</translation>
     </message>
     <message id="messagesStatusAll">
         <source>messagesStatusAll</source>

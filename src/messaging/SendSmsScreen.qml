@@ -171,6 +171,13 @@ Page {
             }
         }
 
+        CostSaverBox {
+            Layout.fillWidth: true
+            text: controller.body
+            enabled: !controller.sending
+            onReplaceRequested: replaced => controller.body = replaced
+        }
+
         RowLayout {
             Layout.topMargin: 8
             Layout.fillWidth: true

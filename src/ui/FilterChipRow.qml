@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Kalvento.Core
 
 // A sideways-scrolling row of choice chips, exactly one selected. The model is a list of
-// {key, labelKey} (or {key, label} for a fixed text); choosing the selected chip again does nothing.
+// {key, labelKey} (or {key, label} for a fixed text); choosing the selected chip again does nothing
+// unless `reselectable`.
 // Each chip's objectName is <objectName>_<key>.
 Flickable {
     id: root
@@ -12,6 +13,8 @@ Flickable {
     property string current
     // A caption before the chips, such as "Gender:".
     property string caption
+    // Whether choosing the selected chip again reports it too (a screen that reloads on every tap).
+    property bool reselectable: false
 
     signal chosen(string key)
 
@@ -40,7 +43,7 @@ Flickable {
                 objectName: root.objectName + "_" + modelData.key
                 text: modelData.labelKey ? qsTrId(modelData.labelKey) : (modelData.label || "")
                 checked: root.current === modelData.key
-                onClicked: if (root.current !== modelData.key) root.chosen(modelData.key)
+                onClicked: if (root.reselectable || root.current !== modelData.key) root.chosen(modelData.key)
             }
         }
         // qmllint enable unqualified

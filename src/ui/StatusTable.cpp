@@ -86,6 +86,34 @@ const StatusTable& bulkCampaignStatuses()
     return table;
 }
 
+const StatusTable& messageStatuses()
+{
+    static const StatusTable table(
+        {
+            {"queued", "messagesStatusQueued", Tone::info},
+            {"sending", "messagesStatusSending", Tone::info},
+            {"sent", "messagesStatusSent", Tone::info},
+            {"delivered", "messagesStatusDelivered", Tone::success},
+            {"failed", "messagesStatusFailed", Tone::error},
+            {"expired", "messagesStatusExpired", Tone::warning},
+            {"cancelled", "messagesStatusCancelled", Tone::neutral},
+        },
+        Tone::neutral);
+    return table;
+}
+
+const StatusTable& scheduledStatuses()
+{
+    static const StatusTable table(
+        {
+            {"pending", "scheduledStatusPending", Tone::info},
+            {"fired", "scheduledStatusFired", Tone::success},
+            {"cancelled", "scheduledStatusCancelled", Tone::neutral},
+        },
+        Tone::neutral);
+    return table;
+}
+
 } // namespace statusTables
 
 } // namespace kalvento

@@ -44,6 +44,10 @@ namespace statusTables {
 const StatusTable& balanceReasons();
 // The state of a bulk campaign.
 const StatusTable& bulkCampaignStatuses();
+// Delivery state of a sent message and of each of its recipients.
+const StatusTable& messageStatuses();
+// State of a message queued for a later time.
+const StatusTable& scheduledStatuses();
 } // namespace statusTables
 
 } // namespace kalvento

@@ -306,6 +306,8 @@ void TestDemoService::sendMovesCreditAndTheLedgerFollows()
     auto balance = [this, &token] { return m_demo->call("GET", "/v1/balance", {}, token).json; };
     auto newest = [this, &token] { return newestLedgerRow(*m_demo, token); };
     const qint64 before = balance().value("available").toInteger();
+    // The seeded scheduled sends hold credit already.
+    const qint64 reservedBefore = balance().value("reserved").toInteger();
 
     // A duplicate counts twice; 161 GSM characters are two parts.
     const QJsonArray to{"905321112233", "905321112233", "+905551112233"};
@@ -326,7 +328,7 @@ void TestDemoService::sendMovesCreditAndTheLedgerFollows()
     QCOMPARE(scheduled.status, 200);
     QCOMPARE(scheduled.data().value("status").toString(), QStringLiteral("scheduled"));
     const QJsonObject held = balance();
-    QCOMPARE(held.value("reserved").toInteger(), 2);
+    QCOMPARE(held.value("reserved").toInteger(), reservedBefore + 2);
     QCOMPARE(held.value("available").toInteger(), before - 8);
     QCOMPARE(scheduled.data().value("available").toInteger(), before - 8);
     // A reservation holds credit without spending it: the balance it reports is the unchanged balance.

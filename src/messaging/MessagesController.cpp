@@ -1,0 +1,116 @@
+#include "MessagesController.h"
+
+#include "ApiDates.h"
+#include "MessageRecord.h"
+#include "PanelApi.h"
+#include "SnackBarHost.h"
+#include "StatusTable.h"
+
+#include <QDate>
+#include <QDir>
+#include <QJsonArray>
+#include <QStandardPaths>
+
+namespace kalvento {
+
+namespace {
+constexpr const char* filterOrder[] = {"queued", "sending", "sent",     "delivered",
+                                       "failed", "expired", "cancelled"};
+
+// Spreadsheets read a full date and time with seconds; shown in the user's local time.
+QString exportTime(const QJsonValue& value)
+{
+    const std::optional<QDateTime> time = value.isString() ? apiLocalTime(value.toString()) : std::nullopt;
+    return time ? time->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : value.toString();
+}
+} // namespace
+
+MessagesController::MessagesController(AppServices* services, QObject* parent)
+    : ScreenController(services, parent)
+{
+    _messages.setEndless(true);
+    _messages.setRoles({"messageId", "canOpen", "originator", "body", "statusKey", "statusText", "statusTone",
+                        "created", "recipients", "parts", "encoding"},
+                       &messageRecord::presentListRow);
+    const PagedListModel::PageLoader loader = [this](std::optional<QString> cursor) {
+        return this->services()->panelApi()->listSms(cursor, _statusParameter());
+    };
+    _messages.setLoader(loader);
+    _export.setLoader(loader);
+    _export.setHeader(&MessagesController::exportHeader);
+    _export.setFormatter(&MessagesController::exportRow);
+    connect(&_export, &CsvExport::finished, this, [this](const QString&, int rows) {
+        if (this->services())
+            this->services()->snackBarHost()->showSuccess(qtTrId("messagesExportDone").arg(rows));
+    });
+    connect(&_export, &CsvExport::failed, this, [this] {
+        if (this->services())
+            this->services()->snackBarHost()->showError(_export.error().resolved());
+    });
+}
+
+QVariantList MessagesController::statusFilters() const
+{
+    QVariantList chips{
+        QVariantMap{{"key", QString::fromLatin1(allStatuses)}, {"labelKey", "messagesStatusAll"}}};
+    for (const char* status : filterOrder)
+        chips.append(QVariantMap{{"key", QString::fromLatin1(status)},
+                                 {"labelKey", statusTables::messageStatuses().labelKey(status)}});
+    return chips;
+}
+
+std::optional<QString> MessagesController::_statusParameter() const
+{
+    if (_statusFilter == QLatin1String(allStatuses))
+        return std::nullopt;
+    return _statusFilter;
+}
+
+void MessagesController::selectStatus(const QString& key)
+{
+    if (key == _statusFilter)
+        return;
+    _statusFilter = key;
+    emit filterChanged();
+    reload();
+}
+
+QUrl MessagesController::suggestedExportFile() const
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(
+        QDir(folder).filePath(QStringLiteral("kalvento-messages-%1-%2.csv")
+                                  .arg(QDate::currentDate().toString(Qt::ISODate), _statusFilter)));
+}
+
+QStringList MessagesController::exportHeader()
+{
+    return {qtTrId("messagesExportId"),
+            qtTrId("smsDetailCreated"),
+            qtTrId("messagesExportOriginator"),
+            qtTrId("messagesExportStatus"),
+            qtTrId("messagesExportRecipientCount"),
+            qtTrId("messagesExportRecipients"),
+            qtTrId("messagesExportParts"),
+            qtTrId("smsDetailEncoding"),
+            qtTrId("messagesExportBody")};
+}
+
+QStringList MessagesController::exportRow(const QJsonObject& message)
+{
+    const std::optional<qint64> id = messageRecord::id(message);
+    QStringList sample;
+    for (const QJsonValue& number : message.value("recipients_sample").toArray())
+        sample.append(number.toString());
+    return {id ? QString::number(*id) : QString(),
+            exportTime(message.value("created_at")),
+            messageRecord::originator(message),
+            messageRecord::status(message),
+            QString::number(messageRecord::recipientsCount(message)),
+            sample.join(QStringLiteral(", ")),
+            QString::number(messageRecord::listParts(message)),
+            messageRecord::encoding(message),
+            message.value("body").toString()};
+}
+
+} // namespace kalvento

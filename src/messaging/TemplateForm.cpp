@@ -1,0 +1,46 @@
+#include "TemplateForm.h"
+
+#include "PanelApi.h"
+#include "TemplateVariables.h"
+
+namespace kalvento {
+
+TemplateForm::TemplateForm(AppServices* services, QObject* parent) : FormController(services, parent)
+{
+    setLimit(QStringLiteral("name"), maxNameLength);
+    setLimit(QStringLiteral("body"), maxBodyLength);
+    connect(this, &FormController::valuesChanged, this, &TemplateForm::_measure);
+}
+
+void TemplateForm::edit(const QVariantMap& record)
+{
+    _id = record.contains("id") ? std::optional<qint64>(record.value("id").toLongLong()) : std::nullopt;
+    setFieldErrors({});
+    setFormError({});
+    prefill({
+        {"name", record.value("name").toString()},
+        {"body", record.value("body").toString()},
+        {"isActive", record.value("is_active", true).toBool()},
+    });
+}
+
+void TemplateForm::_measure()
+{
+    const QString body = text(QStringLiteral("body"));
+    _metrics = measureSms(body);
+    _variables = templateVariables(body);
+    emit measured();
+}
+
+QCoro::Task<void> TemplateForm::save()
+{
+    const QString body = text(QStringLiteral("body"));
+    const bool isActive = values().value("isActive", true).toBool();
+    const QString name = text(QStringLiteral("name")).trimmed();
+    PanelApi* api = services()->panelApi();
+    QCoro::Task<QJsonObject> request =
+        _id ? api->updateTemplate(*_id, body, isActive, name) : api->createTemplate(body, isActive, name);
+    co_await std::move(request);
+}
+
+} // namespace kalvento

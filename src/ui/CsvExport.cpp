@@ -1,0 +1,119 @@
+#include "CsvExport.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace kalvento {
+
+CsvExport::CsvExport(QObject* parent) : QObject(parent) {}
+
+QString CsvExport::field(const QString& cell)
+{
+    // A phone number (or a list of them, masked digits included) stays text with its "+" or leading 0.
+    static const QRegularExpression phoneNumbers(QStringLiteral("^\\+?[0-9*]{6,}([,; ]+\\+?[0-9*]{6,})*$"));
+    QString value = cell;
+    const bool keepAsText =
+        phoneNumbers.match(cell).hasMatch() &&
+        (cell.startsWith('+') || cell.startsWith('0') || cell.contains('*') || cell.size() >= 10);
+    if (keepAsText)
+        value = QStringLiteral("=\"%1\"").arg(cell);
+    else if (!cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell.front()))
+        value = '\'' + cell; // a text that a spreadsheet would run as a formula
+    static const QRegularExpression needsQuotes(QStringLiteral("[\",\\r\\n]"));
+    if (!needsQuotes.match(value).hasMatch())
+        return value;
+    return '"' + QString(value).replace('"', QStringLiteral("\"\"")) + '"';
+}
+
+QString CsvExport::line(const QStringList& cells)
+{
+    QStringList fields;
+    fields.reserve(cells.size());
+    for (const QString& cell : cells)
+        fields.append(field(cell));
+    return fields.join(',');
+}
+
+void CsvExport::start(const QUrl& file)
+{
+    _stop();
+    const quint64 run = ++_run;
+    _rows = 0;
+    _pages = 0;
+    _error = {};
+    _file = std::make_unique<QSaveFile>(file.isLocalFile() ? file.toLocalFile() : file.toString());
+    if (!_file->open(QIODevice::WriteOnly)) {
+        _file.reset();
+        _fail(UiText::fromKey(QStringLiteral("commonExportWriteFailed")));
+        return;
+    }
+    _file->write("\xEF\xBB\xBF");
+    _file->write(line(_header ? _header() : QStringList()).toUtf8() + "\r\n");
+    emit stateChanged();
+    _write(run);
+}
+
+void CsvExport::cancel()
+{
+    ++_run;
+    _stop();
+}
+
+void CsvExport::_stop()
+{
+    if (!_file)
+        return;
+    _file->cancelWriting();
+    _file.reset();
+    emit stateChanged();
+}
+
+void CsvExport::_fail(const UiText& error)
+{
+    _error = error;
+    emit stateChanged();
+    emit failed();
+}
+
+QCoro::Task<void> CsvExport::_write(quint64 run)
+{
+    QPointer<CsvExport> self(this);
+    std::optional<QString> cursor;
+    while (true) {
+        std::optional<ListPage> page;
+        std::exception_ptr failure;
+        try {
+            QCoro::Task<ListPage> request = _loader(cursor);
+            page.emplace(co_await std::move(request));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!self || run != _run)
+            co_return; // cancelled, replaced, or the owner went
+        if (failure) {
+            _stop();
+            _fail(UiText::forFailure(failure));
+            co_return;
+        }
+        QByteArray chunk;
+        for (const QJsonObject& record : page->rows)
+            chunk += line(_formatter(record)).toUtf8() + "\r\n";
+        _file->write(chunk);
+        _rows += int(page->rows.size());
+        ++_pages;
+        emit stateChanged();
+        if (!page->hasNext() || page->rows.isEmpty())
+            break;
+        cursor = page->nextCursor;
+    }
+    const QString path = _file->fileName();
+    const bool written = _file->commit();
+    _file.reset();
+    emit stateChanged();
+    if (written)
+        emit finished(path, _rows);
+    else
+        _fail(UiText::fromKey(QStringLiteral("commonExportWriteFailed")));
+}
+
+} // namespace kalvento

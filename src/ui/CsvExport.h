@@ -1,0 +1,81 @@
+#pragma once
+
+#include "PagedListModel.h"
+#include "UiText.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QSaveFile>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace kalvento {
+
+// Writes a whole list of the service to a CSV file: it pages through the list with the screen's own
+// page loader and turns each record into cells with a row formatter. UTF-8 with a byte-order mark
+// (spreadsheets then read the letters right) and a header row; fields quoted where needed. Phone
+// numbers are written as text formulas so a spreadsheet keeps the leading "+" and zeros, and any
+// other cell that a spreadsheet would take for a formula is defused with a leading apostrophe.
+// The file appears only when every page was written: cancelling or a failed page leaves nothing.
+class CsvExport : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by a screen controller")
+    Q_PROPERTY(bool running READ running NOTIFY stateChanged)
+    Q_PROPERTY(int rows READ rows NOTIFY stateChanged)
+    Q_PROPERTY(int pages READ pages NOTIFY stateChanged)
+    // Why the last export stopped ({key, args, text}; empty when it did not fail).
+    Q_PROPERTY(QVariantMap error READ errorMap NOTIFY stateChanged)
+public:
+    using RowFormatter = std::function<QStringList(const QJsonObject&)>;
+
+    explicit CsvExport(QObject* parent = nullptr);
+
+    void setHeader(const std::function<QStringList()>& header) { _header = header; }
+    void setLoader(PagedListModel::PageLoader loader) { _loader = std::move(loader); }
+    void setFormatter(RowFormatter formatter) { _formatter = std::move(formatter); }
+
+    // Starts writing to a local file, replacing an export that runs.
+    Q_INVOKABLE void start(const QUrl& file);
+    // Stops the export; nothing is written.
+    Q_INVOKABLE void cancel();
+
+    bool running() const { return _file != nullptr; }
+    int rows() const { return _rows; }
+    int pages() const { return _pages; }
+    const UiText& error() const { return _error; }
+    QVariantMap errorMap() const { return _error.toMap(); }
+
+    // One CSV line (without the line end) for the cells.
+    static QString line(const QStringList& cells);
+    // One cell as written: guarded against formulas and quoted when it needs to be.
+    static QString field(const QString& cell);
+
+signals:
+    void stateChanged();
+    // The whole list was written to the file.
+    void finished(const QString& path, int rows);
+    // The export stopped on a failure; nothing was written.
+    void failed();
+
+private:
+    QCoro::Task<void> _write(quint64 run);
+    void _stop();
+    void _fail(const UiText& error);
+
+    std::function<QStringList()> _header;
+    PagedListModel::PageLoader _loader;
+    RowFormatter _formatter;
+    std::unique_ptr<QSaveFile> _file;
+    int _rows = 0;
+    int _pages = 0;
+    UiText _error;
+    // Bumped by every start and cancel: a page of an earlier run is dropped.
+    quint64 _run = 0;
+};
+
+} // namespace kalvento

@@ -1,0 +1,214 @@
+#include "DemoFixture.h"
+
+#include <QJsonArray>
+#include <QTest>
+#include <QUrlQuery>
+
+// The demo service's message history, scheduled sends and templates over HTTP, with time moved by
+// the service's own clock.
+class DemoMessagingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DemoFixture> demo;
+    QString admin;
+
+    qint64 available(const QString& token)
+    {
+        return demo->call("GET", "/v1/balance", {}, token).json.value("available").toInteger();
+    }
+
+    qint64 send(const QJsonObject& body)
+    {
+        const Answer a = demo->call("POST", "/v1/sms/send", body, admin);
+        return a.status == 200 ? a.data().value("id").toInteger() : -a.status;
+    }
+
+    QJsonObject detail(qint64 id, const QString& token)
+    {
+        return demo->call("GET", QStringLiteral("/v1/panel/sms/%1").arg(id), {}, token).json;
+    }
+
+    void advance(int seconds) { demo->service().advanceClock(qint64(seconds) * 1000); }
+
+private slots:
+    void init()
+    {
+        demo = std::make_unique<DemoFixture>();
+        QVERIFY(demo->started());
+        admin = demo->signIn("admin@kalvento.test");
+        QVERIFY(!admin.isEmpty());
+    }
+    void cleanup() { demo.reset(); }
+
+    void seededHistoryPagesByStatus()
+    {
+        const Answer first = demo->call("GET", "/v1/sms?per_page=30", {}, admin);
+        QCOMPARE(first.status, 200);
+        QCOMPARE(first.json.value("data").toArray().size(), 30);
+        const QString cursor = first.json.value("meta").toObject().value("next_cursor").toString();
+        QVERIFY(!cursor.isEmpty());
+        const Answer second = demo->call("GET", "/v1/sms?per_page=30&cursor=" + cursor, {}, admin);
+        QVERIFY(second.json.value("data").toArray().first().toObject().value("id").toInteger() <
+                first.json.value("data").toArray().last().toObject().value("id").toInteger());
+
+        const Answer failed = demo->call("GET", "/v1/sms?status=failed&per_page=100", {}, admin);
+        for (const QJsonValue& m : failed.json.value("data").toArray())
+            QCOMPARE(m.toObject().value("status").toString(), QStringLiteral("failed"));
+        // Pending scheduled sends are not history.
+        const Answer all = demo->call("GET", "/v1/sms?per_page=100", {}, admin);
+        for (const QJsonValue& m : all.json.value("data").toArray())
+            QVERIFY(m.toObject().value("status").toString() != QLatin1String("scheduled"));
+        QCOMPARE(demo->call("GET", "/v1/sms?status=bogus", {}, admin).status, 422);
+    }
+
+    // Recipients move on as a gateway's do; a failed part is refunded; numbers are masked by role.
+    void deliveryMovesOnAndRefundsFailures()
+    {
+        const qint64 before = available(admin);
+        const qint64 id = send({{"recipients", QJsonArray{"905321112233", "905321112240", "905321112299"}},
+                                {"body", "Merhaba"}});
+        QVERIFY(id > 0);
+        QCOMPARE(available(admin), before - 3);
+        QJsonObject d = detail(id, admin);
+        QVERIFY(d.value("meta").toObject().value("can_see_full_msisdn").toBool());
+        // Queued, and a second later sent (the service's own ticker may already have moved it).
+        const QStringList onTheWay{"queued", "sent"};
+        QVERIFY(onTheWay.contains(d.value("data").toObject().value("status").toString()));
+        advance(3);
+        advance(3);
+        const QJsonArray recipients =
+            detail(id, admin).value("data").toObject().value("recipients").toArray();
+        QCOMPARE(recipients[0].toObject().value("status").toString(), QStringLiteral("delivered"));
+        QVERIFY(recipients[0].toObject().contains("delivered_at"));
+        QCOMPARE(recipients[1].toObject().value("status").toString(), QStringLiteral("failed"));
+        QCOMPARE(recipients[1].toObject().value("error_code").toInt(), 34);
+        QCOMPARE(recipients[2].toObject().value("status").toString(), QStringLiteral("expired"));
+        QCOMPARE(available(admin), before - 2); // the failed part came back
+
+        const QString viewer = demo->signIn("viewer@kalvento.test");
+        const QJsonObject masked = detail(id, viewer);
+        QVERIFY(!masked.value("meta").toObject().value("can_see_full_msisdn").toBool());
+        QCOMPARE(masked.value("data")
+                     .toObject()
+                     .value("recipients")
+                     .toArray()[0]
+                     .toObject()
+                     .value("msisdn")
+                     .toString(),
+                 QStringLiteral("90532*****33"));
+        QCOMPARE(demo->call("GET", "/v1/panel/sms/999999", {}, admin).status, 404);
+    }
+
+    void scheduledSendFiresEditsAndCancels()
+    {
+        const qint64 before = available(admin);
+        const QDateTime at = demo->service().now().addSecs(3600);
+        const qint64 id = send({{"recipients", QJsonArray{"905321112233", "905321112244"}},
+                                {"body", "Yarin"},
+                                {"scheduled_at", at.toUTC().toString(Qt::ISODateWithMs)}});
+        QVERIFY(id > 0);
+        QCOMPARE(available(admin), before - 2);
+
+        const Answer list = demo->call("GET", "/v1/panel/scheduled-messages?status=pending", {}, admin);
+        QCOMPARE(list.json.value("data").toArray().first().toObject().value("id").toInteger(), id);
+        const QJsonObject stats = list.json.value("stats").toObject();
+        QCOMPARE(stats.value("total").toInteger(), stats.value("pending").toInteger() +
+                                                       stats.value("fired").toInteger() +
+                                                       stats.value("cancelled").toInteger());
+
+        // A longer text holds more: 2 recipients x 2 parts.
+        const QString path = QStringLiteral("/v1/panel/scheduled-messages/%1").arg(id);
+        Answer patched = demo->call("PATCH", path, {{"body", QString(200, 'a')}}, admin);
+        QCOMPARE(patched.status, 200);
+        QCOMPARE(patched.data().value("parts_count").toInt(), 2);
+        QCOMPARE(available(admin), before - 4);
+        QCOMPARE(demo->call("PATCH", path, {{"run_at", "2000-01-01T00:00:00Z"}}, admin).status, 422);
+
+        advance(3601);
+        const QJsonObject fired = demo->call("GET", "/v1/panel/scheduled-messages?status=fired", {}, admin)
+                                      .json.value("data")
+                                      .toArray()
+                                      .first()
+                                      .toObject();
+        QCOMPARE(fired.value("id").toInteger(), id);
+        QCOMPARE(fired.value("status").toString(), QStringLiteral("fired"));
+        QCOMPARE(available(admin), before - 4); // held credit spent, nothing more
+        QCOMPARE(demo->call("DELETE", path, {}, admin).status, 409);
+
+        // A second one cancelled gives its credit back.
+        const qint64 other =
+            send({{"recipients", QJsonArray{"905321112233"}},
+                  {"body", "Iptal"},
+                  {"scheduled_at", demo->service().now().addDays(2).toUTC().toString(Qt::ISODateWithMs)}});
+        const qint64 held = available(admin);
+        const Answer cancelled =
+            demo->call("DELETE", QStringLiteral("/v1/panel/scheduled-messages/%1").arg(other), {}, admin);
+        QCOMPARE(cancelled.status, 200);
+        QCOMPARE(cancelled.data().value("released_credits").toInt(), 1);
+        QCOMPARE(available(admin), held + 1);
+        QCOMPARE(demo->scalar("SELECT reason FROM ledger ORDER BY id DESC LIMIT 1").toString(),
+                 QStringLiteral("release"));
+        const QString viewer = demo->signIn("viewer@kalvento.test");
+        QCOMPARE(demo->call("DELETE", path, {}, viewer).status, 403);
+    }
+
+    void templatesCrudSearchAndFilter()
+    {
+        const Answer created = demo->call("POST", "/v1/panel/templates",
+                                          {{"name", "Yeni"}, {"body", "Sayın {{ Ad }} {{ad}}"}}, admin);
+        QCOMPARE(created.status, 201);
+        const QJsonObject t = created.data();
+        QCOMPARE(t.value("is_active").toBool(), true);
+        QCOMPARE(t.value("encoding").toString(), QStringLiteral("ucs2"));
+        QCOMPARE(t.value("variables").toArray(), QJsonArray{"ad"});
+
+        const Answer taken =
+            demo->call("POST", "/v1/panel/templates", {{"name", "yeni"}, {"body", "x"}}, admin);
+        QCOMPARE(taken.status, 422);
+        QVERIFY(taken.json.value("errors").toObject().contains("name"));
+        const Answer empty = demo->call("POST", "/v1/panel/templates", {{"name", ""}, {"body", " "}}, admin);
+        QVERIFY(empty.json.value("errors").toObject().contains("body"));
+
+        const qint64 id = t.value("id").toInteger();
+        const QString path = QStringLiteral("/v1/panel/templates/%1").arg(id);
+        QCOMPARE(demo->call("PUT", path, {{"name", "Yeni"}, {"body", "Düz 100%_metin"}, {"is_active", false}},
+                            admin)
+                     .status,
+                 200);
+        QUrlQuery query;
+        query.addQueryItem("search", "100%_m");
+        query.addQueryItem("active", "inactive");
+        const Answer found =
+            demo->call("GET", "/v1/panel/templates?" + query.toString(QUrl::FullyEncoded), {}, admin);
+        QCOMPARE(found.json.value("data").toArray().size(), 1);
+        const QJsonObject stats = found.json.value("stats").toObject();
+        QCOMPARE(stats.value("total").toInteger(),
+                 stats.value("active").toInteger() + stats.value("inactive").toInteger());
+        // "_" and "%" in a search are the characters themselves.
+        query.clear();
+        query.addQueryItem("search", "1_0");
+        QCOMPARE(demo->call("GET", "/v1/panel/templates?" + query.toString(QUrl::FullyEncoded), {}, admin)
+                     .json.value("data")
+                     .toArray()
+                     .size(),
+                 0);
+
+        QCOMPARE(demo->call("DELETE", path, {}, admin).status, 200);
+        QCOMPARE(demo->call("DELETE", path, {}, admin).status, 404);
+        // Another tenant's templates are out of reach.
+        const QString reseller = demo->signIn("reseller@kalvento.test");
+        const qint64 foreign = demo->call("GET", "/v1/panel/templates", {}, admin)
+                                   .json.value("data")
+                                   .toArray()
+                                   .first()
+                                   .toObject()
+                                   .value("id")
+                                   .toInteger();
+        QCOMPARE(
+            demo->call("DELETE", QStringLiteral("/v1/panel/templates/%1").arg(foreign), {}, reseller).status,
+            404);
+    }
+};
+
+QTEST_GUILESS_MAIN(DemoMessagingTest)
+#include "tst_demo_messaging.moc"

@@ -1,0 +1,162 @@
+#include "CsvExport.h"
+
+#include "ApiException.h"
+
+#include <QCoroTimer>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kalvento;
+using namespace std::chrono_literals;
+
+namespace {
+// Three pages of two rows each, answered a moment later like the service; `failAt` fails that page.
+QCoro::Task<ListPage> pageAt(std::optional<QString> cursor, int failAt)
+{
+    co_await QCoro::sleepFor(20ms);
+    const int number = cursor ? cursor->toInt() : 1;
+    if (number == failAt)
+        throw ApiException::unexpectedResponse(QStringLiteral("broken page"));
+    ListPage page;
+    for (int i = 0; i < 2; ++i)
+        page.rows.append(
+            QJsonObject{{"n", (number - 1) * 2 + i + 1}, {"text", QStringLiteral("row, \"quoted\"")}});
+    if (number < 3)
+        page.nextCursor = QString::number(number + 1);
+    co_return page;
+}
+} // namespace
+
+// The CSV writer: the fields as a spreadsheet must read them, the whole list paged through, and
+// no file at all unless every page was written.
+class CsvExportTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    std::unique_ptr<CsvExport> exporter(int failAt = 0)
+    {
+        auto e = std::make_unique<CsvExport>();
+        e->setHeader([] { return QStringList{"N", "Text"}; });
+        e->setLoader([failAt](std::optional<QString> cursor) { return pageAt(cursor, failAt); });
+        e->setFormatter([](const QJsonObject& row) {
+            return QStringList{QString::number(row.value("n").toInt()), row.value("text").toString()};
+        });
+        return e;
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    void fieldsAreQuotedAndGuarded_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << "Merhaba"
+                               << "Merhaba";
+        QTest::newRow("comma") << "a,b"
+                               << "\"a,b\"";
+        QTest::newRow("quotes doubled") << "say \"hi\""
+                                        << "\"say \"\"hi\"\"\"";
+        QTest::newRow("line break") << "line 1\nline 2"
+                                    << "\"line 1\nline 2\"";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
+        QTest::newRow("number with plus stays text") << "+905321234567"
+                                                     << "\"=\"\"+905321234567\"\"\"";
+        QTest::newRow("leading zero stays text") << "05321234567"
+                                                 << "\"=\"\"05321234567\"\"\"";
+        QTest::newRow("masked number stays text") << "90532*****67"
+                                                  << "\"=\"\"90532*****67\"\"\"";
+        QTest::newRow("several numbers") << "+905321234567, +905329876543"
+                                         << "\"=\"\"+905321234567, +905329876543\"\"\"";
+        QTest::newRow("small count stays a number") << "42"
+                                                    << "42";
+        QTest::newRow("formula defused") << "=HYPERLINK(\"x\")"
+                                         << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::newRow("plus text defused") << "+ indirim"
+                                           << "'+ indirim";
+        QTest::newRow("minus text defused") << "-5 TL"
+                                            << "'-5 TL";
+        QTest::newRow("at sign defused") << "@cmd"
+                                         << "'@cmd";
+        QTest::newRow("unicode kept")
+            << QString::fromUtf8("Şubat “fırsatı”") << QString::fromUtf8("Şubat “fırsatı”");
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void fieldsAreQuotedAndGuarded()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, written);
+        QCOMPARE(CsvExport::field(cell), written);
+    }
+
+    void writesEveryPageWithHeaderInUtf8()
+    {
+        auto e = exporter();
+        QSignalSpy finished(e.get(), &CsvExport::finished);
+        e->start(QUrl::fromLocalFile(path("all.csv")));
+        QVERIFY(e->running());
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().at(1).toInt(), 6);
+        QVERIFY(!e->running());
+
+        QFile file(path("all.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QList<QByteArray> lines = bytes.mid(3).split('\n');
+        QCOMPARE(lines.size(), 8); // header, six rows, and the empty rest after the last line end
+        QCOMPARE(lines[0], QByteArray("N,Text\r"));
+        QCOMPARE(lines[1], QByteArray("1,\"row, \"\"quoted\"\"\"\r"));
+        QCOMPARE(lines[6], QByteArray("6,\"row, \"\"quoted\"\"\"\r"));
+    }
+
+    void cancelLeavesNoFile()
+    {
+        auto e = exporter();
+        QSignalSpy finished(e.get(), &CsvExport::finished);
+        e->start(QUrl::fromLocalFile(path("cancelled.csv")));
+        QVERIFY(QTest::qWaitFor([&] { return e->pages() == 1; }, 5000));
+        e->cancel();
+        QVERIFY(!e->running());
+        QTest::qWait(200); // the pages that were on their way arrive and are dropped
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(!QFile::exists(path("cancelled.csv")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter("cancelled"), QStringList());
+    }
+
+    void failedPageLeavesNoFileAndKeepsAnOldOne()
+    {
+        QFile old(path("kept.csv"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier export");
+        old.close();
+
+        auto e = exporter(2);
+        QSignalSpy failed(e.get(), &CsvExport::failed);
+        e->start(QUrl::fromLocalFile(path("kept.csv")));
+        QVERIFY(failed.wait(5000));
+        QVERIFY(!e->error().isEmpty());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("earlier export"));
+    }
+
+    void unwritablePlaceFailsAtOnce()
+    {
+        auto e = exporter();
+        QSignalSpy failed(e.get(), &CsvExport::failed);
+        e->start(QUrl::fromLocalFile(path("missing-folder/x.csv")));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(e->error().key, QStringLiteral("commonExportWriteFailed"));
+        QVERIFY(!e->running());
+    }
+};
+
+QTEST_GUILESS_MAIN(CsvExportTest)
+#include "tst_csv_export.moc"
