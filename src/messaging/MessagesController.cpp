@@ -32,6 +32,8 @@ MessagesController::MessagesController(AppServices* services, QObject* parent)
     _messages.setRoles({"messageId", "canOpen", "originator", "body", "statusKey", "statusText", "statusTone",
                         "created", "recipients", "parts", "encoding"},
                        &messageRecord::presentListRow);
+    // The history can hold many thousands of rows, shown only through their presented values.
+    _messages.setKeepsRecords(false);
     const PagedListModel::PageLoader loader = [this](std::optional<QString> cursor) {
         return this->services()->panelApi()->listSms(cursor, _statusParameter());
     };

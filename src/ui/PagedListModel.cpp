@@ -126,7 +126,7 @@ void PagedListModel::_clearRows()
 
 PagedListModel::Row PagedListModel::_makeRow(const QJsonObject& record) const
 {
-    Row row{record, {}};
+    Row row{_keepsRecords ? record : QJsonObject(), {}};
     if (_presenter) {
         const QVariantMap values = _presenter(record);
         row.values.reserve(_roleNames.size());

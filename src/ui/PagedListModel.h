@@ -74,6 +74,9 @@ public:
     bool hasMore() const { return _nextCursor.has_value(); }
     bool endless() const { return _endless; }
     void setEndless(bool endless);
+    // A list whose rows are never read back whole (`get`, the `record` role) can drop each record once
+    // its row is presented, which keeps a long list small. Set it before the first load.
+    void setKeepsRecords(bool keeps) { _keepsRecords = keeps; }
     const UiText& error() const { return _error; }
     bool hasError() const { return !_error.isEmpty(); }
     const UiText& moreError() const { return _moreError; }
@@ -119,6 +122,7 @@ private:
     bool _loadingMore = false;
     bool _loadedOnce = false;
     bool _endless = false;
+    bool _keepsRecords = true;
     UiText _error;
     UiText _moreError;
     // Bumped by every load; an answer whose load is no longer the newest is dropped.

@@ -159,6 +159,19 @@ private slots:
         QCOMPARE(f->server.requests().size(), asked);
     }
 
+    // A long list may drop its records: the rows still show their presented values.
+    void rowsWithoutTheirRecordsKeepTheirValues()
+    {
+        f->server.on("GET", historyPath, {{"cursor", ""}},
+                     ScriptedAnswer::json(200, testData("balance/history-page1.json")));
+        list->setKeepsRecords(false);
+        list->reload();
+        QVERIFY(waitUntil([&] { return settled() && list->loadedOnce(); }));
+        QCOMPARE(shownReasons(), QStringList({"topup", "send", "reserve"}));
+        QVERIFY(list->get(0).isEmpty());
+        QVERIFY(list->recordAt(0).isEmpty());
+    }
+
     void reloadDropsTheLateAnswerOfTheLoadItReplaced()
     {
         f->server.on("GET", historyPath, {{"reason", "send"}},
