@@ -35,7 +35,6 @@ Rectangle {
             visible: root.host.actionLabel.length > 0
             text: root.host.actionLabel
             flat: true
-            font.capitalization: Font.MixedCase
             Material.foreground: root.host.isError ? Theme.textOnError : Theme.primaryContainer
             onClicked: root.host.triggerAction()
         }

@@ -158,10 +158,7 @@ AppDialog {
             Layout.bottomMargin: 16
             text: qsTrId("commonCancel")
             flat: true
-            font.capitalization: Font.MixedCase
             onClicked: sheet.reject()
-            Accessible.name: text
-            Accessible.onPressAction: if (enabled) clicked()
         }
         TextButton {
             objectName: "pickerAdd"
@@ -171,13 +168,10 @@ AppDialog {
             text: qsTrId("contactPickerAdd").arg(picker.selectedCount)
             highlighted: true
             enabled: picker.selectedCount > 0
-            font.capitalization: Font.MixedCase
             onClicked: {
                 sheet.picked(picker.selection)
                 sheet.accept()
             }
-            Accessible.name: text
-            Accessible.onPressAction: if (enabled) clicked()
         }
     }
 }

@@ -145,12 +145,10 @@ Item {
             visible: tab.detail.isActive === true
             enabled: !tab.controller.cancelling
             text: tab.controller.cancelling ? qsTrId("commonLoading") : "\u25A0  " + qsTrId("bulkCancelButton")
-            font.capitalization: Font.MixedCase
             Material.background: Theme.error
             Material.foreground: Theme.textOnError
             onClicked: cancelDialog.open()
             Accessible.name: tab.controller.cancelling ? qsTrId("commonLoading") : qsTrId("bulkCancelButton")
-            Accessible.onPressAction: if (enabled) clicked()
         }
     }
 

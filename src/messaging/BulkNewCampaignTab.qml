@@ -196,9 +196,7 @@ FormColumn {
             text: qsTrId("commonCancel")
             flat: true
             highlighted: true
-            font.capitalization: Font.MixedCase
             onClicked: form.cancelUpload()
-            Accessible.name: text
             Accessible.onPressAction: clicked()
         }
     }

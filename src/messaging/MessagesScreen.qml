@@ -112,10 +112,7 @@ Page {
                     text: qsTrId("commonCancel")
                     flat: true
                     highlighted: true
-                    font.capitalization: Font.MixedCase
                     onClicked: controller.exporter.cancel()
-                    Accessible.name: text
-                    Accessible.onPressAction: if (enabled) clicked()
                 }
             }
         }

@@ -88,10 +88,7 @@ AppDialog {
             flat: true
             highlighted: true
             enabled: !edit.saving
-            font.capitalization: Font.MixedCase
             onClicked: dialog.close()
-            Accessible.name: text
-            Accessible.onPressAction: if (enabled) clicked()
         }
         SubmitButton {
             objectName: "scheduledEditSave"

@@ -332,7 +332,6 @@ Page {
                         objectName: "schedulePick"
                         flat: true
                         highlighted: true
-                        font.capitalization: Font.MixedCase
                         text: controller.hasScheduledAt ? qsTrId("scheduleChangeButton")
                                                         : qsTrId("scheduleSelectButton")
                         onClicked: page.pickScheduledAt()
@@ -406,9 +405,7 @@ Page {
             implicitHeight: 52
             highlighted: true
             enabled: controller.canSubmit
-            font.capitalization: Font.MixedCase
             text: Texts.show(controller.submitLabel)
-            Accessible.name: text
             onClicked: page.requestSend()
 
             contentItem: RowLayout {

@@ -281,10 +281,7 @@ AppDialog {
             text: qsTrId("commonClose")
             flat: true
             highlighted: true
-            font.capitalization: Font.MixedCase
             onClicked: sheet.close()
-            Accessible.name: text
-            Accessible.onPressAction: if (enabled) clicked()
         }
     }
 }

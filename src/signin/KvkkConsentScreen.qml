@@ -107,7 +107,6 @@ Page {
                 flat: true
                 Material.foreground: Theme.primaryText
                 enabled: !controller.busy
-                font.capitalization: Font.MixedCase
                 text: qsTrId("authBackToLogin")
                 onClicked: controller.back()
             }

@@ -82,7 +82,6 @@ Page {
                 Layout.alignment: Qt.AlignRight
                 flat: true
                 Material.foreground: Theme.primaryText
-                font.capitalization: Font.MixedCase
                 text: qsTrId("loginForgotPassword")
                 onClicked: page.services.openPanelPage("/sifremi-unuttum")
             }
@@ -109,7 +108,6 @@ Page {
                 Layout.fillWidth: true
                 flat: true
                 Material.foreground: Theme.primaryText
-                font.capitalization: Font.MixedCase
                 text: qsTrId("loginRegisterOnWeb")
                 onClicked: page.services.openPanelPage("/register")
             }

@@ -80,7 +80,6 @@ Page {
             visible: page.errorText.length > 0
             flat: true
             Material.foreground: Theme.primaryText
-            font.capitalization: Font.MixedCase
             text: qsTrId("navLogout")
             onClicked: controller.logOut()
         }

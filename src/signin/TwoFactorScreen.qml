@@ -82,7 +82,6 @@ Page {
                 flat: true
                 Material.foreground: Theme.primaryText
                 enabled: !controller.busy
-                font.capitalization: Font.MixedCase
                 text: controller.recoveryMode ? qsTrId("twoFactorUseTotp") : qsTrId("twoFactorUseRecovery")
                 onClicked: controller.toggleMode()
             }
@@ -110,7 +109,6 @@ Page {
                 flat: true
                 Material.foreground: Theme.primaryText
                 enabled: !controller.busy
-                font.capitalization: Font.MixedCase
                 text: qsTrId("authBackToLogin")
                 onClicked: controller.back()
             }

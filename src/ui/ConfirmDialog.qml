@@ -35,23 +35,17 @@ AppDialog {
             text: qsTrId("commonCancel")
             flat: true
             highlighted: true
-            font.capitalization: Font.MixedCase
             Layout.bottomMargin: 16
             onClicked: control.reject()
-            Accessible.name: text
-            Accessible.onPressAction: if (enabled) clicked()
         }
         TextButton {
             objectName: "confirmAccept"
             text: control.confirmText
-            font.capitalization: Font.MixedCase
             Material.background: control.destructive ? Theme.error : Theme.primary
             Material.foreground: Theme.textOnError
             Layout.bottomMargin: 16
             Layout.rightMargin: 16
             onClicked: control.accept()
-            Accessible.name: text
-            Accessible.onPressAction: if (enabled) clicked()
         }
     }
 }

@@ -179,7 +179,6 @@ AppDialog {
             text: qsTrId("commonCancel")
             flat: true
             highlighted: true
-            font.capitalization: Font.MixedCase
             Layout.bottomMargin: 12
             onClicked: root.reject()
         }
@@ -189,7 +188,6 @@ AppDialog {
             flat: true
             highlighted: true
             enabled: calendar.isSelectable(calendar.selectedDate) // qmllint disable type
-            font.capitalization: Font.MixedCase
             Layout.bottomMargin: 12
             Layout.rightMargin: 12
             onClicked: root.accept()

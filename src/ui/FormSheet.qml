@@ -90,10 +90,7 @@ AppDialog {
             flat: true
             highlighted: true
             enabled: !sheet.form.saving
-            font.capitalization: Font.MixedCase
             onClicked: sheet.reject()
-            Accessible.name: text
-            Accessible.onPressAction: if (enabled) clicked()
         }
         // Saving answers the sheet only once the save succeeded (see onSaved).
         SubmitButton {

@@ -196,7 +196,6 @@ AppDialog {
             text: qsTrId("commonCancel")
             flat: true
             highlighted: true
-            font.capitalization: Font.MixedCase
             Layout.bottomMargin: 12
             onClicked: root.reject()
         }
@@ -205,7 +204,6 @@ AppDialog {
             text: qsTrId("commonOk")
             flat: true
             highlighted: true
-            font.capitalization: Font.MixedCase
             Layout.bottomMargin: 12
             Layout.rightMargin: 12
             onClicked: root.accept()

@@ -86,7 +86,6 @@ Item {
                 text: qsTrId("updateLater")
                 flat: true
                 highlighted: true
-                font.capitalization: Font.MixedCase
                 onClicked: root.prompt.remindLater()
             }
             IconTextButton {
@@ -140,7 +139,6 @@ Item {
                 text: qsTrId("commonClose")
                 flat: true
                 highlighted: true
-                font.capitalization: Font.MixedCase
                 onClicked: root.prompt.closeOpenFailed()
             }
             IconTextButton {

@@ -64,13 +64,20 @@ protected:
 
     // The visible item of that name in the window's visual tree (repeated items have no object
     // parent, so a search by object parent misses them); closed pages and dialogs may linger a moment.
-    QQuickItem* find(const QString& name)
+    // Every item of that name in the window's visual tree, popups included.
+    QList<QQuickItem*> findAll(const QString& name)
     {
         QList<QQuickItem*> found;
         QQuickItem* root = window->contentItem();
         while (root->parentItem())
             root = root->parentItem();
         collect(root, name, found);
+        return found;
+    }
+
+    QQuickItem* find(const QString& name)
+    {
+        const QList<QQuickItem*> found = findAll(name);
         for (QQuickItem* item : found)
             if (item->isVisible())
                 return item;

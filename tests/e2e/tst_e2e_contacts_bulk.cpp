@@ -21,13 +21,8 @@ class ContactsBulkEndToEndTest : public QObject, protected ProgramDriver {
     // The items of that name that are shown.
     QList<QQuickItem*> shown(const QString& name)
     {
-        QList<QQuickItem*> found;
-        QQuickItem* root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        collect(root, name, found);
         QList<QQuickItem*> visible;
-        for (QQuickItem* item : found)
+        for (QQuickItem* item : findAll(name))
             if (item->isVisible())
                 visible.append(item);
         return visible;
