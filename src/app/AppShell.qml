@@ -62,8 +62,11 @@ Page {
         }
     }
 
+    // Names the page after the open section, for assistive technology too.
+    title: qsTrId(controller.currentLabelKey)
+
     header: AppTitleBar {
-        title: qsTrId(controller.currentLabelKey)
+        title: shell.title
         titleName: "shellTitle"
         leading: IconToolButton {
             id: drawerButton
@@ -388,6 +391,10 @@ Page {
                 onLoaded: {
                     if (item instanceof SectionTitle)
                         item.shell = controller
+                    // A section's page is named after its section for assistive technology.
+                    const page = item as Page
+                    if (page && page.title.length === 0)
+                        page.title = Qt.binding(() => shell.title)
                     shell.focusScreen()
                 }
             }

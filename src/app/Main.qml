@@ -40,6 +40,14 @@ ApplicationWindow {
         id: pages
         objectName: "pages"
         anchors.fill: parent
+        // A new page takes the keyboard where it says (the shell: its section's screen), once it is in
+        // place, so that the focus is never left on the page itself.
+        onCurrentItemChanged: focusNewPage.restart()
+    }
+    Timer {
+        id: focusNewPage
+        interval: 0
+        onTriggered: FocusOrder.focusScreen(pages.currentItem, Qt.OtherFocusReason)
     }
 
     Connections {
@@ -114,5 +122,9 @@ ApplicationWindow {
         function onChooseFailed(message: string) { window.services.snackBarHost.showError(message) }
     }
 
-    Component.onCompleted: services.start()
+    Component.onCompleted: {
+        // Takes the keyboard at start even where no window manager hands it over.
+        requestActivate()
+        services.start()
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "EnterPressesButtons.h"
+#include "PasswordFieldAccessible.h"
 
 #include <QQmlApplicationEngine>
 
@@ -11,6 +12,7 @@ void loadRootWindow(QQmlApplicationEngine& engine, AppServices& services)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
     EnterPressesButtons::installOnce();
+    installPasswordFieldAccessible();
     // The root window hands the services on to every page it shows.
     engine.setInitialProperties({{QStringLiteral("services"), QVariant::fromValue(&services)}});
     // A language change relabels every visible text at once.

@@ -137,6 +137,7 @@ Page {
         OutlinedTextArea {
             id: bodyField
             objectName: "sendSmsBody"
+            accessibleName: qsTrId("sendSmsMessageLabel")
             Layout.fillWidth: true
             minimumLines: 4
             maximumLines: 5
@@ -196,6 +197,7 @@ Page {
         OutlinedTextArea {
             id: recipientsField
             objectName: "sendSmsRecipients"
+            accessibleName: qsTrId("sendSmsRecipientsLabel")
             Layout.fillWidth: true
             minimumLines: 4
             maximumLines: 6
@@ -257,6 +259,7 @@ Page {
         OutlinedTextField {
             id: senderField
             objectName: "sendSmsSender"
+            accessibleName: qsTrId("sendSmsSenderLabel")
             Layout.fillWidth: true
             placeholderText: qsTrId("sendSmsSenderPlaceholder")
             limit: controller.maxSenderLength

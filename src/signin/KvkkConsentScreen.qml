@@ -24,8 +24,13 @@ Page {
         onActivated: controller.back()
     }
 
+    // The page's title names it to assistive technology too.
+    title: qsTrId("kvkkConsentTitle")
+    // Where the keyboard starts when the page opens.
+    readonly property Item initialFocus: acceptBox
+
     header: AppTitleBar {
-        title: qsTrId("kvkkConsentTitle")
+        title: page.title
     }
 
     ScrollView {

@@ -21,8 +21,13 @@ Page {
 
     function submit() { controller.submit(emailField.text, passwordField.text) }
 
+    // The page's title names it to assistive technology too.
+    title: qsTrId("loginTitle")
+    // Where the keyboard starts when the page opens.
+    readonly property Item initialFocus: emailField
+
     header: AppTitleBar {
-        title: qsTrId("loginTitle")
+        title: page.title
         LanguageButton {
             objectName: "loginLanguageButton"
             localeState: page.services.localeState

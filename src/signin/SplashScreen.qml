@@ -9,6 +9,8 @@ import Kalvento.SignIn
 // First page of every run: decides between the login screen and the shell.
 Page {
     id: page
+    // Names the page for assistive technology while it shows.
+    title: "Kalvento"
     objectName: "splashScreen"
     required property AppServices services
 

@@ -25,8 +25,13 @@ Page {
         onActivated: controller.back()
     }
 
+    // The page's title names it to assistive technology too.
+    title: qsTrId("twoFactorTitle")
+    // Where the keyboard starts when the page opens.
+    readonly property Item initialFocus: fieldLoader.field
+
     header: AppTitleBar {
-        title: qsTrId("twoFactorTitle")
+        title: page.title
     }
 
     ScrollView {

@@ -22,10 +22,15 @@ QtObject {
         return null
     }
 
-    // A screen names the control it starts on with `initialFocus`; otherwise its first control.
+    // A screen names the control it starts on with `initialFocus`; otherwise its first control. A page
+    // that holds screens (the shell, a pushed page) places the keyboard itself with focusScreen().
     function focusScreen(screen: var, reason: int) {
         if (!screen)
             return
+        if (typeof screen.focusScreen === "function") {
+            screen.focusScreen()
+            return
+        }
         const wanted = screen.initialFocus as Item
         const target = wanted ?? firstFocusable(screen, false)
         if (target)

@@ -14,6 +14,8 @@ Button {
     font.capitalization: Font.MixedCase
     spacing: 8
     Accessible.name: text
+    // A hidden button is no control at all to assistive technology.
+    Accessible.ignored: !visible
     // Assistive technology's "Press" does what a click does.
     Accessible.onPressAction: if (enabled) clicked()
 

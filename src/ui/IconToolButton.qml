@@ -16,6 +16,8 @@ ToolButton {
     ToolTip.visible: hovered && toolTip.length > 0
     ToolTip.text: toolTip
     Accessible.name: toolTip
+    // A hidden button is no control at all to assistive technology.
+    Accessible.ignored: !visible
     // Assistive technology's "Press" does what a click does.
     Accessible.onPressAction: if (enabled) clicked()
 

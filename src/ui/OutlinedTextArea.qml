@@ -21,6 +21,9 @@ Item {
     property alias textArea: area
 
     property string label
+    // What assistive technology calls the field: its label, else its hint. A field whose label stands
+    // outside it (a FieldLabel above) names itself here.
+    property string accessibleName: label.length > 0 ? label : placeholderText
     property string helperText
     property string errorText
     property bool showCounter: false
@@ -111,7 +114,7 @@ Item {
                          && (root.label.length === 0 || area.activeFocus)
             }
 
-            Accessible.name: root.label.length > 0 ? root.label : root.placeholderText
+            Accessible.name: root.accessibleName
             Accessible.description: root.shownError.length > 0 ? root.shownError : root.helperText
 
             // The first text comes without a change signal.

@@ -13,6 +13,9 @@ T.TextField {
     id: control
 
     property string label
+    // What assistive technology calls the field: its label, else its hint. A field whose label stands
+    // outside it (a FieldLabel above) names itself here.
+    property string accessibleName: label.length > 0 ? label : placeholderText
     property string helperText
     // Shown instead of the helper text, with the border and label in the error colour.
     property string errorText
@@ -47,7 +50,7 @@ T.TextField {
 
     cursorDelegate: CursorDelegate {}
 
-    Accessible.name: label.length > 0 ? label : placeholderText
+    Accessible.name: accessibleName
     Accessible.description: shownError.length > 0 ? shownError : helperText
 
     // The first text comes without a change signal.

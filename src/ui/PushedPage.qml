@@ -19,11 +19,21 @@ Page {
     required property string screen
     property var screenProperties: ({})
 
+    // The keyboard starts in the screen, not on the back arrow.
+    function focusScreen() { FocusOrder.focusScreen(screenLoader.item, Qt.OtherFocusReason) }
+
     Loader {
+        id: screenLoader
         objectName: "pushedScreen"
         anchors.fill: parent
         Component.onCompleted: setSource(page.screen, Object.assign({ services: page.services }, page.screenProperties))
-        onLoaded: FocusOrder.focusScreen(item, Qt.OtherFocusReason)
+        onLoaded: {
+            // Named after this page for assistive technology.
+            const inner = item as Page
+            if (inner && inner.title.length === 0)
+                inner.title = Qt.binding(() => page.title)
+            page.focusScreen()
+        }
     }
 
     header: ToolBar {

@@ -13,6 +13,8 @@ Button {
 
     enabled: !busy && secondsLeft <= 0
     Accessible.name: text
+    // A hidden button is no control at all to assistive technology.
+    Accessible.ignored: !visible
     // Assistive technology's "Press" does what a click does.
     Accessible.onPressAction: if (enabled) clicked()
     highlighted: true

@@ -9,6 +9,8 @@ Button {
 
     font.capitalization: Font.MixedCase
     Accessible.name: text
+    // A hidden button is no control at all to assistive technology.
+    Accessible.ignored: !visible
     Accessible.onPressAction: if (enabled) clicked()
 
     FocusRing { control: button }
