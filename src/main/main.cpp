@@ -2,6 +2,7 @@
 #include "BuildConfig.h"
 #include "EmbeddedFonts.h"
 #include "LocaleState.h"
+#include "LogRedaction.h"
 #include "QmlModules.h"
 #include "RootWindow.h"
 
@@ -43,6 +44,8 @@ std::optional<kalvento::ServiceEndpoints> endpointsFromArguments(const QGuiAppli
 
 int main(int argc, char* argv[])
 {
+    // Before anything can log: no token or password ever reaches the terminal or the journal.
+    kalvento::installLogRedaction();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kalvento"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kalvento"));
