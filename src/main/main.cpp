@@ -4,12 +4,17 @@
 #include "LocaleState.h"
 #include "LogRedaction.h"
 #include "QmlModules.h"
+#include "QuitOnTermination.h"
 #include "RootWindow.h"
+#include "SingleInstance.h"
+#include "WindowState.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
 
 #include <cstdio>
 
@@ -40,12 +45,34 @@ std::optional<kalvento::ServiceEndpoints> endpointsFromArguments(const QGuiAppli
     return endpoints;
 }
 
+// Whether the command line places the window itself (-geometry, -qwindowgeometry): then the kept state
+// stays unused.
+bool geometryGiven(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-qwindowgeometry" || arg == "--qwindowgeometry" || arg == "-geometry")
+            return true;
+    }
+    return false;
+}
+
+// Gives the window its kept state now and keeps it again when the program ends.
+void keepWindowState(QQuickWindow& window, kalvento::WindowState& state, bool restore)
+{
+    if (restore)
+        state.restore(window);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window,
+                     [&window, &state] { state.save(window); });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     // Before anything can log: no token or password ever reaches the terminal or the journal.
     kalvento::installLogRedaction();
+    const bool placedByCommandLine = geometryGiven(argc, argv);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kalvento"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kalvento"));
@@ -53,14 +80,30 @@ int main(int argc, char* argv[])
     const auto endpoints = endpointsFromArguments(app);
     if (!endpoints)
         return 2;
+    // A second start brings the running window forward instead of opening another.
+    kalvento::SingleInstance instance;
+    if (!instance.claim())
+        return 0;
+    kalvento::quitOnTerminationSignals();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     kalvento::loadEmbeddedFonts();
 
     kalvento::AppServices services(kalvento::AppConfig{*endpoints, {}});
 
+    QSettings settings;
+    kalvento::WindowState windowState(settings);
     QQmlApplicationEngine engine;
     kalvento::loadRootWindow(engine, services);
     if (engine.rootObjects().isEmpty())
         return 1;
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
+        keepWindowState(*window, windowState, !placedByCommandLine);
+        QObject::connect(&instance, &kalvento::SingleInstance::activationRequested, window, [window] {
+            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+            window->show();
+            window->raise();
+            window->requestActivate();
+        });
+    }
     return app.exec();
 }
