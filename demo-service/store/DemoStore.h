@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutomationStore.h"
 #include "BulkStore.h"
 #include "ChannelStore.h"
 #include "ContactStore.h"
@@ -31,6 +32,7 @@ public:
     ChannelStore& channels() { return m_channels; }
     BulkStore& bulk() { return m_bulk; }
     TemplateStore& templates() { return m_templates; }
+    AutomationStore& automation() { return m_automation; }
 
 private:
     explicit DemoStore(std::unique_ptr<Database> db);
@@ -45,6 +47,7 @@ private:
     ChannelStore m_channels;
     BulkStore m_bulk;
     TemplateStore m_templates;
+    AutomationStore m_automation;
 };
 
 } // namespace kalvento::demo
