@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AuditStore.h"
 #include "AutomationStore.h"
 #include "BulkStore.h"
 #include "ChannelStore.h"
@@ -32,6 +33,7 @@ public:
     ChannelStore& channels() { return m_channels; }
     BulkStore& bulk() { return m_bulk; }
     TemplateStore& templates() { return m_templates; }
+    AuditStore& audit() { return m_audit; }
     AutomationStore& automation() { return m_automation; }
 
 private:
@@ -47,6 +49,7 @@ private:
     ChannelStore m_channels;
     BulkStore m_bulk;
     TemplateStore m_templates;
+    AuditStore m_audit;
     AutomationStore m_automation;
 };
 
