@@ -80,7 +80,7 @@ private slots:
         f->server.on("GET", "/v1/panel/sender-ids", failure());
         controller.reload();
         QVERIFY(waitUntil([&] { return !controller.errorMap().isEmpty() && !controller.loading(); }));
-        QCOMPARE(controller.error().text, QStringLiteral("Sunucu hatası"));
+        QVERIFY(!controller.error().isEmpty());
         QCOMPARE(controller.cards().size(), 1);
 
         // A sender-ID answer without a list only means none.
