@@ -121,7 +121,7 @@ private slots:
         choose("campaignDoctor", doctorId);
         choose("campaignTemplate", templateId);
         choose("campaignScheduleType", "weekly");
-        click("campaignWeekday3");
+        press("campaignWeekday3"); // the chips may lie below the sheet's visible part
         click("sheetSubmit");
         QTRY_VERIFY_WITH_TIMEOUT(cardTitled("E2E weekly"), 10000);
         QJsonObject stored;
