@@ -179,10 +179,14 @@ public:
     }
     QJsonValue senderLabel(qint64 tenantId, const QJsonValue& id)
     {
-        const auto entry = id.isDouble() ? store().find(tenantId, senderKind, qint64(id.toDouble())) : std::nullopt;
+        const auto entry =
+            id.isDouble() ? store().find(tenantId, senderKind, qint64(id.toDouble())) : std::nullopt;
         return entry ? entry->body.value("label") : QJsonValue(QJsonValue::Null);
     }
-    bool templateExists(qint64 tenantId, qint64 id) { return m_service.store().templates().find(tenantId, id).has_value(); }
+    bool templateExists(qint64 tenantId, qint64 id)
+    {
+        return m_service.store().templates().find(tenantId, id).has_value();
+    }
     QJsonValue templateName(qint64 tenantId, const QJsonValue& id)
     {
         const auto t = id.isDouble() ? m_service.store().templates().find(tenantId, qint64(id.toDouble()))
@@ -191,7 +195,10 @@ public:
     }
 
     // SMS rules.
-    HttpReply rules(RouteContext& ctx) { return listOf(ctx, ruleKind, [](const QJsonObject& r) { return r; }); }
+    HttpReply rules(RouteContext& ctx)
+    {
+        return listOf(ctx, ruleKind, [](const QJsonObject& r) { return r; });
+    }
 
     QJsonObject readRule(RouteContext& ctx, BodyReader& in)
     {
@@ -269,12 +276,14 @@ public:
         const QDateTime now = m_service.now();
         const CampaignSchedule schedule = CampaignSchedule::fromCampaign(stored);
         const bool active = stored.value("is_active").toBool();
-        const QDateTime anchor = QDateTime::fromString(stored.value("runs_since").toString(), Qt::ISODateWithMs);
+        const QDateTime anchor =
+            QDateTime::fromString(stored.value("runs_since").toString(), Qt::ISODateWithMs);
         std::optional<QDateTime> last;
         if (const QJsonValue frozen = stored.value("last_run_frozen"); frozen.isString())
             last = QDateTime::fromString(frozen.toString(), Qt::ISODateWithMs);
         if (active && anchor.isValid())
-            if (const auto computed = schedule.lastBetween(anchor, now); computed && (!last || *computed > *last))
+            if (const auto computed = schedule.lastBetween(anchor, now);
+                computed && (!last || *computed > *last))
                 last = computed;
         const std::optional<QDateTime> next = active ? schedule.nextAfter(now) : std::nullopt;
         campaign.insert("last_run_at", last ? QJsonValue(isoTime(*last)) : QJsonValue(QJsonValue::Null));
@@ -290,7 +299,8 @@ public:
     HttpReply campaigns(RouteContext& ctx)
     {
         const qint64 tenant = ctx.tenant->id;
-        return listOf(ctx, campaignKind, [this, tenant](const QJsonObject& c) { return presentCampaign(tenant, c); });
+        return listOf(ctx, campaignKind,
+                      [this, tenant](const QJsonObject& c) { return presentCampaign(tenant, c); });
     }
 
     QJsonObject readCampaign(RouteContext& ctx, BodyReader& in, const QJsonObject& stored)
@@ -302,15 +312,16 @@ public:
         if (!doctor && !in.errors.contains("doctor_id"))
             in.fail("doctor_id", "fieldRequired");
         const auto templateId = in.reference(
-            "template_id", [&](qint64 id) { return templateExists(tenant, id); }, stored.value("template_id"));
+            "template_id", [&](qint64 id) { return templateExists(tenant, id); },
+            stored.value("template_id"));
         const QJsonValue body = in.optionalText("custom_body", maxBodyLength);
         if (!templateId && body.isNull())
             in.fail("custom_body", "templateOrBodyRequired");
         else if (templateId && !body.isNull())
             in.fail("custom_body", "templateAndBody");
         const auto sender = in.reference(
-            "sender_id_id", [&](qint64 id) { return approvedSender(tenant, id); }, stored.value("sender_id_id"),
-            "senderNotApproved");
+            "sender_id_id", [&](qint64 id) { return approvedSender(tenant, id); },
+            stored.value("sender_id_id"), "senderNotApproved");
         const QString type = in.choice("schedule_type", scheduleTypes, QString());
         if (type.isEmpty())
             in.fail("schedule_type", "fieldRequired");
@@ -401,11 +412,10 @@ public:
         }
         QJsonArray templates;
         for (const Template& t : m_service.store().templates().page(tenant, QString(), std::nullopt,
-                                                                     std::numeric_limits<qint64>::max(), 100))
+                                                                    std::numeric_limits<qint64>::max(), 100))
             templates.append(QJsonObject{{"id", t.id}, {"name", t.name}});
-        return dataReply({{"setting", setting},
-                          {"templates", templates},
-                          {"sender_ids", approvedSenderChoices(tenant)}});
+        return dataReply(
+            {{"setting", setting}, {"templates", templates}, {"sender_ids", approvedSenderChoices(tenant)}});
     }
 
     HttpReply updateBirthday(RouteContext& ctx)
@@ -418,15 +428,16 @@ public:
         BodyReader in(ctx.json, ctx.lang);
         const bool active = in.flag("is_active", false);
         const auto templateId = in.reference(
-            "template_id", [&](qint64 id) { return templateExists(tenant, id); }, stored.value("template_id"));
+            "template_id", [&](qint64 id) { return templateExists(tenant, id); },
+            stored.value("template_id"));
         const QJsonValue body = in.optionalText("custom_body", maxBodyLength);
         if (active && !templateId && body.isNull())
             in.fail("custom_body", "templateOrBodyRequired");
         else if (active && templateId && !body.isNull())
             in.fail("custom_body", "templateAndBody");
         const auto sender = in.reference(
-            "sender_id_id", [&](qint64 id) { return approvedSender(tenant, id); }, stored.value("sender_id_id"),
-            "senderNotApproved");
+            "sender_id_id", [&](qint64 id) { return approvedSender(tenant, id); },
+            stored.value("sender_id_id"), "senderNotApproved");
         const auto time = in.time("send_time", true);
         // A time kept from before the window was enforced may be sent back unchanged.
         if (time && timeOrNull(time) != stored.value("send_time") &&
@@ -446,7 +457,8 @@ public:
         return birthday(ctx);
     }
 
-    QJsonArray birthdayContacts(const RouteContext& ctx, const QList<AutomationStore::BirthdayContact>& contacts)
+    QJsonArray birthdayContacts(const RouteContext& ctx,
+                                const QList<AutomationStore::BirthdayContact>& contacts)
     {
         QJsonArray list;
         for (const auto& c : contacts)
@@ -501,7 +513,8 @@ public:
     }
 
     // The shared shape of the three collections.
-    HttpReply listOf(RouteContext& ctx, const QString& kind, const std::function<QJsonObject(const QJsonObject&)>& show)
+    HttpReply listOf(RouteContext& ctx, const QString& kind,
+                     const std::function<QJsonObject(const QJsonObject&)>& show)
     {
         QJsonArray list;
         for (const auto& entry : store().list(ctx.tenant->id, kind))
@@ -568,7 +581,8 @@ void addCollection(Router& router, const std::shared_ptr<AutomationRoutes>& rout
                [routes, kind, read, show](RouteContext& c) { return routes->create(c, kind, read, show); });
     router.add("PUT", item, Access::Panel,
                [routes, kind, read, show](RouteContext& c) { return routes->update(c, kind, read, show); });
-    router.add("DELETE", item, Access::Panel, [routes, kind](RouteContext& c) { return routes->remove(c, kind); });
+    router.add("DELETE", item, Access::Panel,
+               [routes, kind](RouteContext& c) { return routes->remove(c, kind); });
 }
 
 } // namespace
@@ -592,11 +606,14 @@ void addAutomationRoutes(Router& router, DemoService& service)
         [routes](RouteContext& c, BodyReader& in, const QJsonObject& stored) {
             return routes->readCampaign(c, in, stored);
         },
-        [routes](qint64 tenant, const QJsonObject& record) { return routes->presentCampaign(tenant, record); },
+        [routes](qint64 tenant, const QJsonObject& record) {
+            return routes->presentCampaign(tenant, record);
+        },
         [routes](RouteContext& c) { return routes->campaigns(c); });
     router.add("GET", "/v1/panel/sender-ids", Access::Panel,
                [routes](RouteContext& c) { return routes->senderIds(c); });
-    router.add("GET", "/v1/panel/birthday", Access::Panel, [routes](RouteContext& c) { return routes->birthday(c); });
+    router.add("GET", "/v1/panel/birthday", Access::Panel,
+               [routes](RouteContext& c) { return routes->birthday(c); });
     router.add("PUT", "/v1/panel/birthday", Access::Panel,
                [routes](RouteContext& c) { return routes->updateBirthday(c); });
     router.add("GET", "/v1/panel/birthday/today", Access::Panel,

@@ -30,8 +30,8 @@ QJsonObject rule(const QString& name, const QString& gender, int outer, int inne
             {"lunch_break_end", lunch ? QJsonValue("13:30") : null}};
 }
 
-QJsonObject doctor(const QString& name, const QString& branch, const QString& external, const QString& internal,
-                   qint64 rule, int priority)
+QJsonObject doctor(const QString& name, const QString& branch, const QString& external,
+                   const QString& internal, qint64 rule, int priority)
 {
     return {{"name", name},
             {"branch", branch},
@@ -68,19 +68,20 @@ void seedAutomation(DemoStore& store, qint64 tenantId, const QDateTime& now)
         store.templates().page(tenantId, QString(), true, std::numeric_limits<qint64>::max(), 1);
     const QJsonValue templateId = templates.isEmpty() ? null : QJsonValue(templates.first().id);
     const QString since = isoTime(now.addDays(-10));
-    automation.insert(tenantId, "doctor_campaign",
-                      {{"name", "Haftalık kontrol hatırlatması"},
-                       {"doctor_id", first},
-                       {"template_id", templateId},
-                       {"custom_body", templateId.isNull() ? QJsonValue("Kontrol randevunuzu unutmayın.") : null},
-                       {"sender_id_id", approved},
-                       {"channel", "sms"},
-                       {"schedule_type", "weekly"},
-                       {"schedule_days", QJsonArray{1, 4}},
-                       {"schedule_day_of_month", null},
-                       {"schedule_time", "10:00"},
-                       {"is_active", true},
-                       {"runs_since", since}});
+    automation.insert(
+        tenantId, "doctor_campaign",
+        {{"name", "Haftalık kontrol hatırlatması"},
+         {"doctor_id", first},
+         {"template_id", templateId},
+         {"custom_body", templateId.isNull() ? QJsonValue("Kontrol randevunuzu unutmayın.") : null},
+         {"sender_id_id", approved},
+         {"channel", "sms"},
+         {"schedule_type", "weekly"},
+         {"schedule_days", QJsonArray{1, 4}},
+         {"schedule_day_of_month", null},
+         {"schedule_time", "10:00"},
+         {"is_active", true},
+         {"runs_since", since}});
     automation.insert(tenantId, "doctor_campaign",
                       {{"name", "Aylık check-up duyurusu"},
                        {"doctor_id", first},

@@ -80,8 +80,8 @@ QList<AutomationStore::BirthdayContact> AutomationStore::contactsWithBirthDates(
              {tenantId});
     QList<BirthdayContact> contacts;
     while (rows.next())
-        contacts.append({rows.integer(0), rows.text(1), rows.text(2),
-                         QDate::fromString(rows.text(3), Qt::ISODate)});
+        contacts.append(
+            {rows.integer(0), rows.text(1), rows.text(2), QDate::fromString(rows.text(3), Qt::ISODate)});
     return contacts;
 }
 

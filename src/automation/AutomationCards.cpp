@@ -27,7 +27,7 @@ bool hasText(const QJsonObject& record, const QString& member)
 QVariantList weekdayNames(const QJsonValue& days)
 {
     static const char* const keys[] = {"weekdayMon", "weekdayTue", "weekdayWed", "weekdayThu",
-                                        "weekdayFri", "weekdaySat", "weekdaySun"};
+                                       "weekdayFri", "weekdaySat", "weekdaySun"};
     QVariantList names;
     for (const QJsonValue& day : days.toArray()) {
         const std::optional<qint64> number = jsonWholeNumber(day);

@@ -8,14 +8,6 @@
 
 namespace kalvento {
 
-namespace {
-QVariant idOrNullVariant(const QVariant& value)
-{
-    const std::optional<qint64> id = choiceId(value);
-    return id ? QVariant(*id) : QVariant::fromValue(nullptr);
-}
-} // namespace
-
 BirthdayForm::BirthdayForm(AppServices* services, QObject* parent) : FormController(services, parent)
 {
     setLimit("custom_body", bodyLimit);
@@ -40,12 +32,13 @@ bool BirthdayForm::insideWindow(int hour, int minute)
     return (hour >= 7 && hour <= 11) || (hour == 12 && minute == 0);
 }
 
-void BirthdayForm::edit(const QVariantMap& setting, const QVariantList& templates, const QVariantList& senders)
+void BirthdayForm::edit(const QVariantMap& setting, const QVariantList& templates,
+                        const QVariantList& senders)
 {
     _templates = recordsFromQml(templates);
     _senders = recordsFromQml(senders);
-    _stored = {{"template_id", idOrNullVariant(setting.value("template_id"))},
-               {"sender_id_id", idOrNullVariant(setting.value("sender_id_id"))}};
+    _stored = {{"template_id", choiceValue(setting.value("template_id"))},
+               {"sender_id_id", choiceValue(setting.value("sender_id_id"))}};
     const QString gender = setting.value("gender_filter").toString();
     QVariantMap values{{"is_active", setting.value("is_active").toBool()},
                        {"custom_body", setting.value("custom_body").toString()},

@@ -12,14 +12,6 @@
 
 namespace kalvento {
 
-namespace {
-QVariant idOrNullVariant(const QVariant& value)
-{
-    const std::optional<qint64> id = choiceId(value);
-    return id ? QVariant(*id) : QVariant::fromValue(nullptr);
-}
-} // namespace
-
 DoctorCampaignForm::DoctorCampaignForm(AppServices* services, QObject* parent) : RecordForm(services, parent)
 {
     setLimit("custom_body", bodyLimit);
@@ -34,12 +26,12 @@ void DoctorCampaignForm::edit(const QVariantMap& campaign, const QVariantList& d
     _templates = recordsFromQml(templates);
     _senders = recordsFromQml(approvedSenders);
     const bool isNew = !editing();
-    QVariant doctor = idOrNullVariant(campaign.value("doctor_id"));
+    QVariant doctor = choiceValue(campaign.value("doctor_id"));
     if (isNew && !_doctors.isEmpty())
         doctor = QVariant(jsonWholeNumber(_doctors.first().value("id")).value_or(0));
     _stored = {{"doctor_id", doctor},
-               {"template_id", idOrNullVariant(campaign.value("template_id"))},
-               {"sender_id_id", idOrNullVariant(campaign.value("sender_id_id"))}};
+               {"template_id", choiceValue(campaign.value("template_id"))},
+               {"sender_id_id", choiceValue(campaign.value("sender_id_id"))}};
 
     QVariantList days;
     for (const QVariant& day : campaign.value("schedule_days").toList())
@@ -47,15 +39,16 @@ void DoctorCampaignForm::edit(const QVariantMap& campaign, const QVariantList& d
             days.append(int(*number));
     const QString channel = campaign.value("channel").toString();
     const QString time = campaign.value("schedule_time").toString();
-    QVariantMap values{{"name", campaign.value("name").toString()},
-                   {"templateMode", isNew || choiceId(campaign.value("template_id")).has_value()},
-                   {"custom_body", campaign.value("custom_body").toString()},
-                   {"channel", channel.isEmpty() ? QStringLiteral("sms") : channel},
-                   {"schedule_type", isNew ? QStringLiteral("daily") : campaign.value("schedule_type").toString()},
-                   {"weekdays", days},
-                   {"schedule_day_of_month", int(choiceId(campaign.value("schedule_day_of_month")).value_or(1))},
-                   {"schedule_time", time.isEmpty() ? QStringLiteral("09:00") : normalizedTime(time)},
-                   {"is_active", isNew || campaign.value("is_active").toBool()}};
+    QVariantMap values{
+        {"name", campaign.value("name").toString()},
+        {"templateMode", isNew || choiceId(campaign.value("template_id")).has_value()},
+        {"custom_body", campaign.value("custom_body").toString()},
+        {"channel", channel.isEmpty() ? QStringLiteral("sms") : channel},
+        {"schedule_type", isNew ? QStringLiteral("daily") : campaign.value("schedule_type").toString()},
+        {"weekdays", days},
+        {"schedule_day_of_month", int(choiceId(campaign.value("schedule_day_of_month")).value_or(1))},
+        {"schedule_time", time.isEmpty() ? QStringLiteral("09:00") : normalizedTime(time)},
+        {"is_active", isNew || campaign.value("is_active").toBool()}};
     values.insert(_stored);
     prefill(values);
 }
@@ -128,9 +121,9 @@ QJsonObject DoctorCampaignForm::requestBody() const
             {"channel", text("channel")},
             {"schedule_type", type},
             {"schedule_days", type == QLatin1String("weekly") ? QJsonValue(days) : null},
-            {"schedule_day_of_month",
-             type == QLatin1String("monthly") ? QJsonValue(values().value("schedule_day_of_month").toInt())
-                                              : null},
+            {"schedule_day_of_month", type == QLatin1String("monthly")
+                                          ? QJsonValue(values().value("schedule_day_of_month").toInt())
+                                          : null},
             {"schedule_time", text("schedule_time")},
             {"is_active", values().value("is_active").toBool()}};
 }

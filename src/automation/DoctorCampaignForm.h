@@ -25,8 +25,8 @@ public:
     explicit DoctorCampaignForm(AppServices* services = nullptr, QObject* parent = nullptr);
 
     // Opens on a campaign (an empty map: a new one) with the screen's choices.
-    Q_INVOKABLE void edit(const QVariantMap& campaign, const QVariantList& doctors, const QVariantList& templates,
-                          const QVariantList& approvedSenders);
+    Q_INVOKABLE void edit(const QVariantMap& campaign, const QVariantList& doctors,
+                          const QVariantList& templates, const QVariantList& approvedSenders);
     Q_INVOKABLE void toggleWeekday(int day);
     Q_INVOKABLE void pickTime(int hour, int minute);
 

@@ -138,6 +138,8 @@ FormSheet {
         Repeater {
             model: ["weekdayMon", "weekdayTue", "weekdayWed", "weekdayThu", "weekdayFri", "weekdaySat",
                     "weekdaySun"]
+            // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+            // qmllint disable unqualified
             delegate: FilterChip {
                 required property string modelData
                 required property int index
@@ -146,6 +148,7 @@ FormSheet {
                 checked: campaignForm.weekdays.indexOf(index + 1) >= 0
                 onClicked: campaignForm.toggleWeekday(index + 1)
             }
+            // qmllint enable unqualified
         }
     }
     ColumnLayout {

@@ -1,5 +1,4 @@
 import QtQuick
-import Kalvento.Core
 import Kalvento.Ui
 import Kalvento.Automation
 
@@ -19,7 +18,7 @@ RecordListScreen {
     emptyHint: qsTrId("campaignsEmptyHint")
     newText: qsTrId("campaignsNew")
     deleteTitle: qsTrId("campaignsDeleteTitle")
-    deleteBody: title => qsTrId("campaignsDeleteBody").arg(title)
+    deleteBodyKey: "campaignsDeleteBody"
 
     onNewRequested: if (campaigns.mayOpenForm()) sheet.openFor({})
     onEditRequested: record => { if (campaigns.mayOpenForm()) sheet.openFor(record) }

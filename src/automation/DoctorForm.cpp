@@ -23,8 +23,7 @@ void DoctorForm::edit(const QVariantMap& doctor, const QVariantList& rules)
 {
     beginRecord(choiceId(doctor.value("id")).value_or(0));
     _rules = recordsFromQml(rules);
-    const std::optional<qint64> rule = choiceId(doctor.value("sms_rule_id"));
-    _storedRule = rule ? QVariant(*rule) : QVariant::fromValue(nullptr);
+    _storedRule = choiceValue(doctor.value("sms_rule_id"));
     const bool isNew = !editing();
     prefill({{"name", doctor.value("name").toString()},
              {"branch", doctor.value("branch").toString()},

@@ -14,7 +14,8 @@ QCoro::Task<RecordListController::Loaded> loadDoctorsAndRules(PanelApi* api)
 {
     QCoro::Task<QList<QJsonObject>> doctors = api->listDoctors();
     QCoro::Task<QList<QJsonObject>> rules = api->listSmsRules();
-    std::tuple<QList<QJsonObject>, QList<QJsonObject>> both = co_await whenAll(std::move(doctors), std::move(rules));
+    std::tuple<QList<QJsonObject>, QList<QJsonObject>> both =
+        co_await whenAll(std::move(doctors), std::move(rules));
     RecordListController::Loaded loaded;
     loaded.records = std::move(std::get<0>(both));
     loaded.lists.insert(QStringLiteral("rules"), std::move(std::get<1>(both)));
@@ -54,8 +55,8 @@ QVariantMap DoctorsController::presentCard(const QJsonObject& doctor) const
         lines.append(line("doctorsPhoneExternalLabel", {doctor.value("phone_external").toString()}));
     if (hasText(doctor, "phone_internal"))
         lines.append(line("doctorsPhoneInternalLabel", {doctor.value("phone_internal").toString()}));
-    lines.append(
-        line("doctorsPriorityLabel", {QString::number(jsonWholeNumber(doctor.value("priority")).value_or(0))}));
+    lines.append(line("doctorsPriorityLabel",
+                      {QString::number(jsonWholeNumber(doctor.value("priority")).value_or(0))}));
     return card(doctor, textOr(doctor, "name"), lines);
 }
 

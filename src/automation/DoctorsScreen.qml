@@ -1,5 +1,4 @@
 import QtQuick
-import Kalvento.Core
 import Kalvento.Ui
 import Kalvento.Automation
 
@@ -18,7 +17,7 @@ RecordListScreen {
     emptyHint: qsTrId("doctorsEmptyHint")
     newText: qsTrId("doctorsNew")
     deleteTitle: qsTrId("doctorsDeleteTitle")
-    deleteBody: title => qsTrId("doctorsDeleteBody").arg(title)
+    deleteBodyKey: "doctorsDeleteBody"
 
     onNewRequested: sheet.openFor({})
     onEditRequested: record => sheet.openFor(record)

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kalvento.Core
-import Kalvento.Ui
 
 // The gender filter of a birthday greeting or an SMS rule: "all", "male" or "female" as radios, with
 // the note that "only" leaves out contacts of unknown gender. chosen(value) reports a pick.
@@ -31,6 +30,8 @@ ColumnLayout {
                 { value: "male", key: "smsRulesGenderMale" },
                 { value: "female", key: "smsRulesGenderFemale" }
             ]
+            // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+            // qmllint disable unqualified
             delegate: RadioButton {
                 required property var modelData
                 objectName: "gender_" + modelData.value
@@ -45,6 +46,7 @@ ColumnLayout {
                 }
                 Accessible.name: qsTrId("smsRulesFieldGenderFilter") + ": " + text
             }
+            // qmllint enable unqualified
         }
     }
     Label {

@@ -7,9 +7,8 @@
 namespace kalvento {
 
 namespace {
-const char* const timeFields[] = {"weekday_start",  "weekday_end",       "saturday_start",
-                                  "saturday_end",   "sunday_start",      "sunday_end",
-                                  "lunch_break_start", "lunch_break_end"};
+const char* const timeFields[] = {"weekday_start", "weekday_end", "saturday_start",    "saturday_end",
+                                  "sunday_start",  "sunday_end",  "lunch_break_start", "lunch_break_end"};
 
 QString storedTime(const QVariant& value)
 {

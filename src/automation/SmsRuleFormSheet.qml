@@ -30,6 +30,8 @@ FormSheet {
         services: sheet.services
     }
 
+    // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+    // qmllint disable unqualified
     component RuleTimeRow: TimeRow {
         id: row
         property string field
@@ -39,6 +41,7 @@ FormSheet {
         onPicked: (hour, minute) => ruleForm.pickTime(row.field, hour, minute)
         onCleared: ruleForm.clearTime(row.field)
     }
+    // qmllint enable unqualified
 
     OutlinedTextField {
         objectName: "ruleName"

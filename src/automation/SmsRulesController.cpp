@@ -35,7 +35,8 @@ QVariantMap SmsRulesController::presentRule(const QJsonObject& rule)
 {
     QVariantList lines{line("smsRulesWeekdayLabel", {timeRange(rule["weekday_start"], rule["weekday_end"])})};
     if (hasText(rule, "saturday_start"))
-        lines.append(line("smsRulesSaturdayLabel", {timeRange(rule["saturday_start"], rule["saturday_end"])}));
+        lines.append(
+            line("smsRulesSaturdayLabel", {timeRange(rule["saturday_start"], rule["saturday_end"])}));
     if (hasText(rule, "sunday_start"))
         lines.append(line("smsRulesSundayLabel", {timeRange(rule["sunday_start"], rule["sunday_end"])}));
     if (rule.value("lunch_break_active").toBool())

@@ -1,5 +1,4 @@
 import QtQuick
-import Kalvento.Core
 import Kalvento.Ui
 import Kalvento.Automation
 
@@ -17,7 +16,7 @@ RecordListScreen {
     emptyHint: qsTrId("smsRulesEmptyHint")
     newText: qsTrId("smsRulesNew")
     deleteTitle: qsTrId("smsRulesDeleteTitle")
-    deleteBody: title => qsTrId("smsRulesDeleteBody").arg(title)
+    deleteBodyKey: "smsRulesDeleteBody"
 
     onNewRequested: sheet.openFor({})
     onEditRequested: record => sheet.openFor(record)

@@ -15,6 +15,12 @@ std::optional<qint64> choiceId(const QVariant& value)
     return qint64(number);
 }
 
+QVariant choiceValue(const QVariant& value)
+{
+    const std::optional<qint64> id = choiceId(value);
+    return id ? QVariant(*id) : QVariant::fromValue(nullptr);
+}
+
 QVariantList ChoiceOptions::build(const QList<QJsonObject>& records, const QVariant& stored) const
 {
     QVariantList entries;
@@ -27,8 +33,8 @@ QVariantList ChoiceOptions::build(const QList<QJsonObject>& records, const QVari
         if (!id)
             continue;
         const QJsonValue label = record.value(labelMember);
-        entries.append(QVariantMap{{"value", *id},
-                                   {"text", label.isString() ? label.toString() : QStringLiteral("-")}});
+        entries.append(
+            QVariantMap{{"value", *id}, {"text", label.isString() ? label.toString() : QStringLiteral("-")}});
         storedListed = storedListed || *id == *storedId;
     }
     if (!storedListed)

@@ -25,5 +25,7 @@ struct ChoiceOptions {
 
 // A whole number from a form value (int, double or text); nothing for null, blank or another value.
 std::optional<qint64> choiceId(const QVariant& value);
+// The same as a form value: the id, or null.
+QVariant choiceValue(const QVariant& value);
 
 } // namespace kalvento

@@ -58,6 +58,8 @@ Rectangle {
         }
         Repeater {
             model: card.model.lines || []
+            // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+            // qmllint disable unqualified
             delegate: Label {
                 required property var modelData
                 objectName: "recordCardLine"
@@ -69,6 +71,7 @@ Rectangle {
                 maximumLineCount: modelData.maxLines || 1
                 elide: Text.ElideRight
             }
+            // qmllint enable unqualified
         }
         RowLayout {
             Layout.fillWidth: true

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Kalvento.Core
 import Kalvento.Ui
 
@@ -18,8 +17,8 @@ Page {
     property string emptyHint
     property string newText
     property string deleteTitle
-    // The delete question for a card's title.
-    property var deleteBody: title => title
+    // The catalogue key of the delete question; %1 is the card's title.
+    property string deleteBodyKey
     default property alias extras: extrasHolder.data
 
     // The record that the delete dialog asks about.
@@ -58,6 +57,8 @@ Page {
         bottomMargin: 96
         ScrollBar.vertical: ScrollBar {}
         readonly property real rowWidth: Math.min(width - 48, 880)
+        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
         delegate: RecordCard {
             required property var modelData
             objectName: "recordCard"
@@ -73,6 +74,7 @@ Page {
             }
         }
     }
+        // qmllint enable unqualified
 
     FloatingActionButton {
         objectName: "recordNew"
@@ -84,7 +86,7 @@ Page {
         id: deleteDialog
         objectName: "recordDeleteDialog"
         title: page.deleteTitle
-        body: page.deleteBody(page.deleteName)
+        body: qsTrId(page.deleteBodyKey).arg(page.deleteName)
         onAccepted: page.controller.remove(page.deleteId)
     }
 

@@ -158,8 +158,10 @@ private slots:
         QTest::addColumn<QVariantMap>("changes");
         QTest::addColumn<QString>("fieldError");
         QTest::addColumn<QString>("formError");
-        QTest::newRow("name first") << QVariantMap{{"name", " "}, {"templateMode", true}} << "name" << "";
-        QTest::newRow("template") << QVariantMap{{"templateMode", true}} << "" << "campaignsErrorNoTemplate";
+        QTest::newRow("name first") << QVariantMap{{"name", " "}, {"templateMode", true}} << "name"
+                                    << "";
+        QTest::newRow("template") << QVariantMap{{"templateMode", true}} << ""
+                                  << "campaignsErrorNoTemplate";
         QTest::newRow("body") << QVariantMap{{"templateMode", false}, {"custom_body", "  "}} << ""
                               << "campaignsErrorNoBody";
         QTest::newRow("weekdays") << QVariantMap{{"template_id", 3}, {"schedule_type", "weekly"}} << ""
@@ -233,10 +235,16 @@ private slots:
     // sender ID or template that is no longer offered as unavailable instead of emptying it.
     void campaignStoredChoices()
     {
-        const QJsonObject stored{{"id", 8},          {"name", "Kontrol"},        {"doctor_id", 5},
-                                 {"template_id", 40}, {"sender_id_id", 12},      {"channel", null},
-                                 {"schedule_type", "weekly"}, {"schedule_days", QJsonArray{0, 3, 8}},
-                                 {"schedule_time", "10:15"},  {"is_active", true}};
+        const QJsonObject stored{{"id", 8},
+                                 {"name", "Kontrol"},
+                                 {"doctor_id", 5},
+                                 {"template_id", 40},
+                                 {"sender_id_id", 12},
+                                 {"channel", null},
+                                 {"schedule_type", "weekly"},
+                                 {"schedule_days", QJsonArray{0, 3, 8}},
+                                 {"schedule_time", "10:15"},
+                                 {"is_active", true}};
         const QVariantList doctors = records({QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}});
         const QVariantList templates = records({QJsonObject{{"id", 3}, {"name", "Hatırlatma"}}});
         DoctorCampaignForm form(f->services.get());
@@ -289,11 +297,16 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("none") << "" << "09:00";
-        QTest::newRow("early") << "6:30" << "06:30";
-        QTest::newRow("seconds") << "10:45:30" << "10:45";
-        QTest::newRow("hour only") << "8" << "08:00";
-        QTest::newRow("not a number") << "x:15" << "09:15";
+        QTest::newRow("none") << ""
+                              << "09:00";
+        QTest::newRow("early") << "6:30"
+                               << "06:30";
+        QTest::newRow("seconds") << "10:45:30"
+                                 << "10:45";
+        QTest::newRow("hour only") << "8"
+                                   << "08:00";
+        QTest::newRow("not a number") << "x:15"
+                                      << "09:15";
     }
     void birthdayStoredTime()
     {
@@ -311,12 +324,18 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("error");
         const QVariant none = QVariant::fromValue(nullptr);
-        QTest::newRow("on, neither") << true << none << "   " << "birthdaysXorRequired";
-        QTest::newRow("on, both") << true << QVariant(3) << "Kutlu olsun" << "birthdaysXorExclusive";
-        QTest::newRow("on, template") << true << QVariant(3) << "" << "";
-        QTest::newRow("on, text") << true << none << "Kutlu olsun" << "";
-        QTest::newRow("off, both") << false << QVariant(3) << "Kutlu olsun" << "";
-        QTest::newRow("off, neither") << false << none << " " << "";
+        QTest::newRow("on, neither") << true << none << "   "
+                                     << "birthdaysXorRequired";
+        QTest::newRow("on, both") << true << QVariant(3) << "Kutlu olsun"
+                                  << "birthdaysXorExclusive";
+        QTest::newRow("on, template") << true << QVariant(3) << ""
+                                      << "";
+        QTest::newRow("on, text") << true << none << "Kutlu olsun"
+                                  << "";
+        QTest::newRow("off, both") << false << QVariant(3) << "Kutlu olsun"
+                                   << "";
+        QTest::newRow("off, neither") << false << none << " "
+                                      << "";
     }
     void birthdayTemplateOrText()
     {
@@ -324,7 +343,8 @@ private slots:
         QFETCH(QVariant, templateId);
         QFETCH(QString, body);
         QFETCH(QString, error);
-        f->server.on("PUT", "/v1/panel/birthday", ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
+        f->server.on("PUT", "/v1/panel/birthday",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
         BirthdayForm form(f->services.get());
         form.edit({}, records({QJsonObject{{"id", 3}, {"name", "Kutlama"}}}), {});
         form.setValue("is_active", active);

@@ -32,8 +32,9 @@ QStringList lineTexts(const QVariantMap& card)
         const QVariantMap map = line.toMap();
         QStringList args;
         for (const QVariant& arg : map.value("args").toList())
-            args.append(arg.typeId() == QMetaType::QVariantList ? QStringLiteral("[%1]").arg(arg.toList().size())
-                                                                : arg.toString());
+            args.append(arg.typeId() == QMetaType::QVariantList
+                            ? QStringLiteral("[%1]").arg(arg.toList().size())
+                            : arg.toString());
         texts.append(map.value("key").toString() + "(" + args.join("|") + ")" + map.value("text").toString());
     }
     return texts;
@@ -64,16 +65,20 @@ private slots:
     // its text and keeps the campaigns held before.
     void campaignLoads()
     {
-        scriptCampaignScreen(f->server, {QJsonObject{{"id", 8}, {"name", "Kontrol"}, {"is_active", true},
-                                                     {"schedule_type", "daily"}, {"schedule_time", "09:00"}}});
+        scriptCampaignScreen(f->server, {QJsonObject{{"id", 8},
+                                                     {"name", "Kontrol"},
+                                                     {"is_active", true},
+                                                     {"schedule_type", "daily"},
+                                                     {"schedule_time", "09:00"}}});
         DoctorCampaignsController controller(f->services.get());
         controller.start();
         QVERIFY(waitUntil([&] { return controller.cards().size() == 1 && !controller.loading(); }));
         QCOMPARE(controller.senderIds().size(), 1);
         QCOMPARE(controller.templates().size(), 1);
         QCOMPARE(controller.doctors().size(), 1);
-        const auto templateCall = std::find_if(f->server.requests().cbegin(), f->server.requests().cend(),
-                                               [](const ReceivedRequest& r) { return r.path.contains("templates"); });
+        const auto templateCall =
+            std::find_if(f->server.requests().cbegin(), f->server.requests().cend(),
+                         [](const ReceivedRequest& r) { return r.path.contains("templates"); });
         QVERIFY(templateCall != f->server.requests().cend());
         QCOMPARE(templateCall->queryValue("per_page"), QStringLiteral("100"));
 
@@ -120,14 +125,19 @@ private slots:
                            {"next_run_at", "2026-05-07T07:00:00Z"}}
             << QStringList{"campaignsDoctorLabel(—)", "campaignsScheduleWeekly([2]|10:00)",
                            "campaignsCustomBodyLabel(" + QString(80, QLatin1Char('a')) + "…)",
-                           "campaignsLastRunLabel(04.05.2026 10:00)", "campaignsNextRunLabel(07.05.2026 10:00)"};
+                           "campaignsLastRunLabel(04.05.2026 10:00)",
+                           "campaignsNextRunLabel(07.05.2026 10:00)"};
         QTest::newRow("monthly without day, template")
-            << QJsonObject{{"name", "K"}, {"doctor_name", "Dr. Ada"}, {"schedule_type", "monthly"},
-                           {"schedule_time", "09:30"}, {"template_name", "Hatırlatma"}}
+            << QJsonObject{{"name", "K"},
+                           {"doctor_name", "Dr. Ada"},
+                           {"schedule_type", "monthly"},
+                           {"schedule_time", "09:30"},
+                           {"template_name", "Hatırlatma"}}
             << QStringList{"campaignsDoctorLabel(Dr. Ada)", "campaignsScheduleMonthly(?|09:30)",
                            "campaignsTemplateLabel(Hatırlatma)"};
-        QTest::newRow("unknown type") << QJsonObject{{"name", "K"}, {"doctor_name", "D"}, {"schedule_type", "yearly"}}
-                                      << QStringList{"campaignsDoctorLabel(D)", "()yearly"};
+        QTest::newRow("unknown type")
+            << QJsonObject{{"name", "K"}, {"doctor_name", "D"}, {"schedule_type", "yearly"}}
+            << QStringList{"campaignsDoctorLabel(D)", "()yearly"};
     }
     void campaignCard()
     {
@@ -141,24 +151,25 @@ private slots:
     void ruleCard()
     {
         QVariantMap card = SmsRulesController::presentRule({{"name", "Mesai"},
-                                                           {"is_active", true},
-                                                           {"gender_filter", "female"},
-                                                           {"weekday_start", "09:00"},
-                                                           {"weekday_end", "18:00"},
-                                                           {"saturday_start", "10:00"},
-                                                           {"saturday_end", "13:00"},
-                                                           {"sunday_start", null},
-                                                           {"lunch_break_active", true},
-                                                           {"lunch_break_start", "12:30"},
-                                                           {"lunch_break_end", "13:30"},
-                                                           {"outer_lines_count", 2},
-                                                           {"inner_lines_count", 4}});
-        QCOMPARE(lineTexts(card), (QStringList{"smsRulesWeekdayLabel(09:00 - 18:00)",
-                                               "smsRulesSaturdayLabel(10:00 - 13:00)",
-                                               "smsRulesLunchLabel(12:30 - 13:30)", "smsRulesLinesLabel(2|4)"}));
+                                                            {"is_active", true},
+                                                            {"gender_filter", "female"},
+                                                            {"weekday_start", "09:00"},
+                                                            {"weekday_end", "18:00"},
+                                                            {"saturday_start", "10:00"},
+                                                            {"saturday_end", "13:00"},
+                                                            {"sunday_start", null},
+                                                            {"lunch_break_active", true},
+                                                            {"lunch_break_start", "12:30"},
+                                                            {"lunch_break_end", "13:30"},
+                                                            {"outer_lines_count", 2},
+                                                            {"inner_lines_count", 4}});
+        QCOMPARE(lineTexts(card),
+                 (QStringList{"smsRulesWeekdayLabel(09:00 - 18:00)", "smsRulesSaturdayLabel(10:00 - 13:00)",
+                              "smsRulesLunchLabel(12:30 - 13:30)", "smsRulesLinesLabel(2|4)"}));
         QCOMPARE(card.value("badges").toList().first().toMap().value("key").toString(),
                  QStringLiteral("smsRulesGenderFemale"));
-        card = SmsRulesController::presentRule({{"name", "Mesai"}, {"gender_filter", "all"}, {"is_active", false}});
+        card = SmsRulesController::presentRule(
+            {{"name", "Mesai"}, {"gender_filter", "all"}, {"is_active", false}});
         QCOMPARE(card.value("badges").toList().size(), 1);
         QCOMPARE(card.value("badges").toList().first().toMap().value("key").toString(),
                  QStringLiteral("commonInactive"));
@@ -195,7 +206,8 @@ private slots:
         QCOMPARE(controller.cards().size(), 1);
 
         f->snackBars()->clearAll();
-        f->server.on("DELETE", "/v1/panel/doctors/5", ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
+        f->server.on("DELETE", "/v1/panel/doctors/5",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
         f->server.on("GET", "/v1/panel/doctors", list({}));
         controller.remove(5);
         QVERIFY(waitUntil([&] { return controller.cards().isEmpty() && !controller.loading(); }));
@@ -206,14 +218,16 @@ private slots:
     // The three birthday loads; the upcoming call asks for 30 days; a failed one shows its text.
     void birthdayLoads()
     {
-        f->server.on("GET", "/v1/panel/birthday",
-                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{
-                                                  {"setting", QJsonObject{{"is_active", true},
-                                                                          {"send_time", "09:00"},
-                                                                          {"template_name", "Kutlama"},
-                                                                          {"custom_body", ""},
-                                                                          {"last_run_date", "2026-05-03"}}},
-                                                  {"templates", QJsonArray{QJsonObject{{"id", 3}}}}}}}));
+        f->server.on(
+            "GET", "/v1/panel/birthday",
+            ScriptedAnswer::json(
+                200,
+                QJsonObject{{"data", QJsonObject{{"setting", QJsonObject{{"is_active", true},
+                                                                         {"send_time", "09:00"},
+                                                                         {"template_name", "Kutlama"},
+                                                                         {"custom_body", ""},
+                                                                         {"last_run_date", "2026-05-03"}}},
+                                                 {"templates", QJsonArray{QJsonObject{{"id", 3}}}}}}}));
         f->server.on("GET", "/v1/panel/birthday/today",
                      list({QJsonObject{{"name", null}, {"msisdn", "905321234567"}}}));
         f->server.on("GET", "/v1/panel/birthday/upcoming",
@@ -221,8 +235,9 @@ private slots:
         BirthdaysController controller(f->services.get());
         controller.start();
         QVERIFY(waitUntil([&] { return controller.hasSetting() && !controller.loading(); }));
-        const auto upcoming = std::find_if(f->server.requests().cbegin(), f->server.requests().cend(),
-                                           [](const ReceivedRequest& r) { return r.path.contains("upcoming"); });
+        const auto upcoming =
+            std::find_if(f->server.requests().cbegin(), f->server.requests().cend(),
+                         [](const ReceivedRequest& r) { return r.path.contains("upcoming"); });
         QCOMPARE(upcoming->queryValue("days"), QStringLiteral("30"));
         QCOMPARE(controller.today().first().toMap().value("name").toString(), QStringLiteral("-"));
         QCOMPARE(controller.upcoming().first().toMap().value("contacts").toList().size(), 0);

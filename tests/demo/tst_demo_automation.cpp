@@ -29,9 +29,18 @@ class DemoAutomationTest : public QObject {
     std::unique_ptr<DemoFixture> m_demo;
     QString m_token;
 
-    Answer put(const QString& path, const QJsonObject& body) { return m_demo->call("PUT", path, body, m_token); }
-    Answer post(const QString& path, const QJsonObject& body) { return m_demo->call("POST", path, body, m_token); }
-    QJsonArray list(const QString& path) { return m_demo->call("GET", path, {}, m_token).json.value("data").toArray(); }
+    Answer put(const QString& path, const QJsonObject& body)
+    {
+        return m_demo->call("PUT", path, body, m_token);
+    }
+    Answer post(const QString& path, const QJsonObject& body)
+    {
+        return m_demo->call("POST", path, body, m_token);
+    }
+    QJsonArray list(const QString& path)
+    {
+        return m_demo->call("GET", path, {}, m_token).json.value("data").toArray();
+    }
 
     QJsonObject campaignBody(qint64 doctor)
     {
@@ -64,21 +73,29 @@ private slots:
         QTest::addColumn<QJsonObject>("campaign");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("next");
-        QTest::newRow("daily, later today") << QJsonObject{{"schedule_type", "daily"}, {"schedule_time", "10:00"}}
-                                            << "2026-05-06T06:00:00Z" << "2026-05-06T07:00:00Z";
-        QTest::newRow("daily, passed") << QJsonObject{{"schedule_type", "daily"}, {"schedule_time", "10:00"}}
-                                       << "2026-05-06T07:00:00Z" << "2026-05-07T07:00:00Z";
+        QTest::newRow("daily, later today")
+            << QJsonObject{{"schedule_type", "daily"}, {"schedule_time", "10:00"}} << "2026-05-06T06:00:00Z"
+            << "2026-05-06T07:00:00Z";
+        QTest::newRow("daily, passed")
+            << QJsonObject{{"schedule_type", "daily"}, {"schedule_time", "10:00"}} << "2026-05-06T07:00:00Z"
+            << "2026-05-07T07:00:00Z";
         QTest::newRow("local midnight differs from UTC")
             << QJsonObject{{"schedule_type", "daily"}, {"schedule_time", "01:30"}} << "2026-05-06T21:00:00Z"
             << "2026-05-06T22:30:00Z";
-        QTest::newRow("weekly Mon, Fri")
-            << QJsonObject{{"schedule_type", "weekly"}, {"schedule_days", QJsonArray{1, 5}}, {"schedule_time", "09:00"}}
-            << "2026-05-06T06:00:00Z" << "2026-05-08T06:00:00Z";
-        QTest::newRow("monthly, next month")
-            << QJsonObject{{"schedule_type", "monthly"}, {"schedule_day_of_month", 3}, {"schedule_time", "09:00"}}
-            << "2026-05-06T06:00:00Z" << "2026-06-03T06:00:00Z";
-        QTest::newRow("once, passed") << QJsonObject{{"schedule_type", "once"}, {"once_at", "2026-05-05T06:00:00.000Z"}}
-                                      << "2026-05-06T06:00:00Z" << "";
+        QTest::newRow("weekly Mon, Fri") << QJsonObject{{"schedule_type", "weekly"},
+                                                        {"schedule_days", QJsonArray{1, 5}},
+                                                        {"schedule_time", "09:00"}}
+                                         << "2026-05-06T06:00:00Z"
+                                         << "2026-05-08T06:00:00Z";
+        QTest::newRow("monthly, next month") << QJsonObject{{"schedule_type", "monthly"},
+                                                            {"schedule_day_of_month", 3},
+                                                            {"schedule_time", "09:00"}}
+                                             << "2026-05-06T06:00:00Z"
+                                             << "2026-06-03T06:00:00Z";
+        QTest::newRow("once, passed")
+            << QJsonObject{{"schedule_type", "once"}, {"once_at", "2026-05-05T06:00:00.000Z"}}
+            << "2026-05-06T06:00:00Z"
+            << "";
     }
     void nextRun()
     {
@@ -108,9 +125,10 @@ private slots:
         QTest::newRow("end before start") << QJsonObject{{"weekday_end", "08:00"}} << "weekday_end";
         QTest::newRow("bad time") << QJsonObject{{"weekday_start", "9"}} << "weekday_start";
         QTest::newRow("Saturday start only") << QJsonObject{{"saturday_start", "10:00"}} << "saturday_end";
-        QTest::newRow("lunch outside")
-            << QJsonObject{{"lunch_break_active", true}, {"lunch_break_start", "07:00"}, {"lunch_break_end", "08:00"}}
-            << "lunch_break_start";
+        QTest::newRow("lunch outside") << QJsonObject{{"lunch_break_active", true},
+                                                      {"lunch_break_start", "07:00"},
+                                                      {"lunch_break_end", "08:00"}}
+                                       << "lunch_break_start";
         QTest::newRow("negative lines") << QJsonObject{{"outer_lines_count", -1}} << "outer_lines_count";
         QTest::newRow("gender") << QJsonObject{{"gender_filter", "other"}} << "gender_filter";
         QTest::newRow("fine") << QJsonObject{{"saturday_start", "10:00"}, {"saturday_end", "13:00"}} << "";
@@ -119,11 +137,13 @@ private slots:
     {
         QFETCH(QJsonObject, changes);
         QFETCH(QString, field);
-        QJsonObject body{{"name", "Kural"},          {"outer_lines_count", 1}, {"inner_lines_count", 0},
-                         {"weekday_start", "09:00"}, {"weekday_end", "17:00"}, {"saturday_start", null},
-                         {"saturday_end", null},     {"sunday_start", null},   {"sunday_end", null},
-                         {"lunch_break_active", false}, {"lunch_break_start", null}, {"lunch_break_end", null},
-                         {"is_active", true},        {"gender_filter", "all"}};
+        QJsonObject body{{"name", "Kural"},           {"outer_lines_count", 1},
+                         {"inner_lines_count", 0},    {"weekday_start", "09:00"},
+                         {"weekday_end", "17:00"},    {"saturday_start", null},
+                         {"saturday_end", null},      {"sunday_start", null},
+                         {"sunday_end", null},        {"lunch_break_active", false},
+                         {"lunch_break_start", null}, {"lunch_break_end", null},
+                         {"is_active", true},         {"gender_filter", "all"}};
         for (auto it = changes.begin(); it != changes.end(); ++it)
             body.insert(it.key(), it.value());
         const Answer answer = post("/v1/panel/rules", body);
@@ -168,8 +188,9 @@ private slots:
 
         // The doctor goes; the campaign keeps its id and may still be saved with it.
         const qint64 id = created.value("id").toInteger();
-        QCOMPARE(m_demo->call("DELETE", QStringLiteral("/v1/panel/doctors/%1").arg(doctor), {}, m_token).status,
-                 200);
+        QCOMPARE(
+            m_demo->call("DELETE", QStringLiteral("/v1/panel/doctors/%1").arg(doctor), {}, m_token).status,
+            200);
         body.insert("name", "Kontrol 2");
         answer = put(QStringLiteral("/v1/panel/campaigns/%1").arg(id), body);
         QCOMPARE(answer.status, 200);
@@ -179,31 +200,36 @@ private slots:
         // An inactive campaign has no next run; moving the clock past a run makes it the last one.
         body.insert("schedule_type", "daily");
         answer = put(QStringLiteral("/v1/panel/campaigns/%1").arg(id), body);
-        const QDateTime next = QDateTime::fromString(answer.data().value("next_run_at").toString(), Qt::ISODateWithMs);
+        const QDateTime next =
+            QDateTime::fromString(answer.data().value("next_run_at").toString(), Qt::ISODateWithMs);
         m_demo->service().advanceClock(m_demo->service().now().msecsTo(next) + 1000);
         const QJsonObject ran = list("/v1/panel/campaigns").last().toObject();
         QCOMPARE(QDateTime::fromString(ran.value("last_run_at").toString(), Qt::ISODateWithMs), next);
         body.insert("is_active", false);
         answer = put(QStringLiteral("/v1/panel/campaigns/%1").arg(id), body);
         QVERIFY(answer.data().value("next_run_at").isNull());
-        QCOMPARE(QDateTime::fromString(answer.data().value("last_run_at").toString(), Qt::ISODateWithMs), next);
+        QCOMPARE(QDateTime::fromString(answer.data().value("last_run_at").toString(), Qt::ISODateWithMs),
+                 next);
     }
 
     // The greeting: the time window (a stored time outside it may be sent back), template or text.
     void birthdaySetting()
     {
-        QJsonObject body{{"is_active", true},       {"template_id", null},  {"custom_body", "Kutlu olsun"},
-                         {"sender_id_id", null},    {"send_time", "06:30"}, {"gender_filter", "female"}};
+        QJsonObject body{{"is_active", true},    {"template_id", null},  {"custom_body", "Kutlu olsun"},
+                         {"sender_id_id", null}, {"send_time", "06:30"}, {"gender_filter", "female"}};
         Answer answer = put("/v1/panel/birthday", body);
         QCOMPARE(answer.status, 422);
         QCOMPARE(errorFields(answer), QStringList{"send_time"});
         // A time stored before the window was enforced.
         const qint64 tenant =
-            m_demo->scalar("SELECT tenant_id FROM automation_records WHERE kind = 'birthday_setting'").toLongLong();
-        m_demo->service().store().automation().putSingle(tenant, "birthday_setting", {{"send_time", "06:30"}});
+            m_demo->scalar("SELECT tenant_id FROM automation_records WHERE kind = 'birthday_setting'")
+                .toLongLong();
+        m_demo->service().store().automation().putSingle(tenant, "birthday_setting",
+                                                         {{"send_time", "06:30"}});
         answer = put("/v1/panel/birthday", body);
         QCOMPARE(answer.status, 200);
-        QCOMPARE(answer.data().value("setting").toObject().value("send_time").toString(), QStringLiteral("06:30"));
+        QCOMPARE(answer.data().value("setting").toObject().value("send_time").toString(),
+                 QStringLiteral("06:30"));
 
         body.insert("send_time", "12:00");
         body.insert("custom_body", null);
@@ -216,8 +242,9 @@ private slots:
     void birthdaysAroundToday()
     {
         QVERIFY(list("/v1/panel/birthday/today").size() >= 2);
-        const QJsonArray upcoming =
-            m_demo->call("GET", "/v1/panel/birthday/upcoming?days=30", {}, m_token).json.value("data").toArray();
+        const QJsonArray upcoming = m_demo->call("GET", "/v1/panel/birthday/upcoming?days=30", {}, m_token)
+                                        .json.value("data")
+                                        .toArray();
         QVERIFY(upcoming.size() >= 3);
         QString previous;
         for (const QJsonValue& day : upcoming) {

@@ -16,7 +16,10 @@ class AutomationEndToEndTest : public QObject, public ProgramDriver {
 
     QString token() const { return store->values.value("kalvento_token"); }
 
-    QJsonArray listOf(const QString& path) { return demo->call("GET", path, {}, token()).json.value("data").toArray(); }
+    QJsonArray listOf(const QString& path)
+    {
+        return demo->call("GET", path, {}, token()).json.value("data").toArray();
+    }
 
     // The id of the record of that name in a list of the service.
     qint64 idNamed(const QString& path, const QString& name)
@@ -109,7 +112,8 @@ private slots:
         type("doctorName", "Dr. E2E");
         choose("doctorRule", ruleId);
         click("sheetSubmit");
-        QTRY_VERIFY_WITH_TIMEOUT(cardLines("Dr. E2E").contains(qtTrId("doctorsRuleLabel").arg("E2E rule")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(cardLines("Dr. E2E").contains(qtTrId("doctorsRuleLabel").arg("E2E rule")),
+                                 10000);
         const qint64 doctorId = idNamed("/v1/panel/doctors", "Dr. E2E");
 
         // A weekly campaign for the doctor; its next run shows in local time.
