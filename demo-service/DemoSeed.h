@@ -17,5 +17,9 @@ struct SeedSecrets {
 // transaction. The same every time except for the times, which lie in the days before `now`, and the
 // password salts.
 void seedDemoData(DemoStore& store, const SeedSecrets& secrets, const QDateTime& now);
+// The demo tenant's sender IDs, SMS rules, doctors, doctor campaigns and birthday greeting.
+void seedAutomation(DemoStore& store, qint64 tenantId, const QDateTime& now);
+// Moves a few contacts' birthdays of every tenant to today and the coming days (run at every start).
+void anchorDemoBirthdays(DemoStore& store, const QDateTime& now);
 
 } // namespace kalvento::demo

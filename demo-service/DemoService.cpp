@@ -30,6 +30,7 @@ DemoService::DemoService(DemoOptions options, QObject* parent)
     addChannelRoutes(m_router, *this);
     addContactRoutes(m_router, *this);
     addBulkRoutes(m_router, *this);
+    addAutomationRoutes(m_router, *this);
 }
 
 DemoService::~DemoService() = default;
@@ -49,6 +50,7 @@ bool DemoService::start(QString* error)
     try {
         if (m_store->tenants().isEmpty())
             seedDemoData(*m_store, {m_options.demoPassword, m_options.recoveryCodes}, now());
+        anchorDemoBirthdays(*m_store, now());
     } catch (const DatabaseError& e) {
         *error = QStringLiteral("cannot seed the demo data: %1").arg(QString::fromStdString(e.what()));
         return false;

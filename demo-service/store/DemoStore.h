@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AuditStore.h"
+#include "AutomationStore.h"
 #include "BulkStore.h"
 #include "ChannelStore.h"
 #include "ContactStore.h"
@@ -33,6 +34,7 @@ public:
     BulkStore& bulk() { return m_bulk; }
     TemplateStore& templates() { return m_templates; }
     AuditStore& audit() { return m_audit; }
+    AutomationStore& automation() { return m_automation; }
 
 private:
     explicit DemoStore(std::unique_ptr<Database> db);
@@ -48,6 +50,7 @@ private:
     BulkStore m_bulk;
     TemplateStore m_templates;
     AuditStore m_audit;
+    AutomationStore m_automation;
 };
 
 } // namespace kalvento::demo

@@ -201,6 +201,15 @@ const QList<Migration>& schemaMigrations()
              "CREATE INDEX audit_events_by_tenant ON audit_events(tenant_id, id)",
              "CREATE INDEX audit_events_by_action ON audit_events(tenant_id, action, id)",
          }},
+        {"automation: birthday greeting, SMS rules, doctors, doctor campaigns and sender IDs",
+         {
+             "CREATE TABLE automation_records ("
+             " id INTEGER PRIMARY KEY,"
+             " tenant_id INTEGER NOT NULL REFERENCES tenants(id),"
+             " kind TEXT NOT NULL,"
+             " body TEXT NOT NULL)", // the record as a JSON object
+             "CREATE INDEX automation_records_by_kind ON automation_records(tenant_id, kind, id)",
+         }},
     };
     return migrations;
 }

@@ -135,6 +135,33 @@ public:
     // The multipart parts of a campaign, in the order they are sent (for the request and its tests).
     static MultipartUpload bulkUpload(const BulkCampaignRequest& campaign);
 
+    // Automation: the birthday greeting, SMS rules, doctors and doctor campaigns
+    // GET /v1/panel/birthday: the `data` object (setting, templates, sender_ids).
+    QCoro::Task<QJsonObject> getBirthdaySetting();
+    // GET /v1/panel/birthday/today and /upcoming?days=N: the `data` lists.
+    QCoro::Task<QList<QJsonObject>> birthdayToday();
+    static constexpr int birthdayUpcomingDays = 30;
+    QCoro::Task<QList<QJsonObject>> birthdayUpcoming(int days = birthdayUpcomingDays);
+    // PUT /v1/panel/birthday: the `data` record.
+    QCoro::Task<QJsonObject> updateBirthdaySetting(QJsonObject body);
+    // GET /v1/panel/rules, POST, PUT /{id}, DELETE /{id}.
+    QCoro::Task<QList<QJsonObject>> listSmsRules();
+    QCoro::Task<QJsonObject> createSmsRule(QJsonObject body);
+    QCoro::Task<QJsonObject> updateSmsRule(qint64 id, QJsonObject body);
+    QCoro::Task<void> deleteSmsRule(qint64 id);
+    // GET /v1/panel/doctors, POST, PUT /{id}, DELETE /{id}.
+    QCoro::Task<QList<QJsonObject>> listDoctors();
+    QCoro::Task<QJsonObject> createDoctor(QJsonObject body);
+    QCoro::Task<QJsonObject> updateDoctor(qint64 id, QJsonObject body);
+    QCoro::Task<void> deleteDoctor(qint64 id);
+    // GET /v1/panel/campaigns, POST, PUT /{id}, DELETE /{id}.
+    QCoro::Task<QList<QJsonObject>> listDoctorCampaigns();
+    QCoro::Task<QJsonObject> createDoctorCampaign(QJsonObject body);
+    QCoro::Task<QJsonObject> updateDoctorCampaign(qint64 id, QJsonObject body);
+    QCoro::Task<void> deleteDoctorCampaign(qint64 id);
+    // GET /v1/panel/sender-ids: the `data` list, or an empty list when `data` is not a list.
+    QCoro::Task<QList<QJsonObject>> listSenderIds();
+
 private:
     ApiClient* _client;
 };

@@ -1111,6 +1111,10 @@
         <source>commonCancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="commonChoiceUnavailable">
+        <source>commonChoiceUnavailable</source>
+        <translation>(nicht verfügbar)</translation>
+    </message>
     <message id="commonClear">
         <source>commonClear</source>
         <translation>Leeren</translation>
@@ -1146,6 +1150,10 @@
     <message id="commonNoData">
         <source>commonNoData</source>
         <translation>Keine Daten</translation>
+    </message>
+    <message id="commonNotSet">
+        <source>commonNotSet</source>
+        <translation>nicht festgelegt</translation>
     </message>
     <message id="commonOptional">
         <source>commonOptional</source>

@@ -1111,6 +1111,10 @@
         <source>commonCancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="commonChoiceUnavailable">
+        <source>commonChoiceUnavailable</source>
+        <translation>(unavailable)</translation>
+    </message>
     <message id="commonClear">
         <source>commonClear</source>
         <translation>Clear</translation>
@@ -1146,6 +1150,10 @@
     <message id="commonNoData">
         <source>commonNoData</source>
         <translation>No data</translation>
+    </message>
+    <message id="commonNotSet">
+        <source>commonNotSet</source>
+        <translation>not set</translation>
     </message>
     <message id="commonOptional">
         <source>commonOptional</source>

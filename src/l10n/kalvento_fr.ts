@@ -1111,6 +1111,10 @@
         <source>commonCancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="commonChoiceUnavailable">
+        <source>commonChoiceUnavailable</source>
+        <translation>(indisponible)</translation>
+    </message>
     <message id="commonClear">
         <source>commonClear</source>
         <translation>Effacer</translation>
@@ -1146,6 +1150,10 @@
     <message id="commonNoData">
         <source>commonNoData</source>
         <translation>Aucune donnée</translation>
+    </message>
+    <message id="commonNotSet">
+        <source>commonNotSet</source>
+        <translation>non défini</translation>
     </message>
     <message id="commonOptional">
         <source>commonOptional</source>

@@ -1111,6 +1111,10 @@
         <source>commonCancel</source>
         <translation>Отмена</translation>
     </message>
+    <message id="commonChoiceUnavailable">
+        <source>commonChoiceUnavailable</source>
+        <translation>(недоступно)</translation>
+    </message>
     <message id="commonClear">
         <source>commonClear</source>
         <translation>Очистить</translation>
@@ -1146,6 +1150,10 @@
     <message id="commonNoData">
         <source>commonNoData</source>
         <translation>Нет данных</translation>
+    </message>
+    <message id="commonNotSet">
+        <source>commonNotSet</source>
+        <translation>не задано</translation>
     </message>
     <message id="commonOptional">
         <source>commonOptional</source>

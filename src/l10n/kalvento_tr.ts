@@ -1111,6 +1111,10 @@
         <source>commonCancel</source>
         <translation>Vazgeç</translation>
     </message>
+    <message id="commonChoiceUnavailable">
+        <source>commonChoiceUnavailable</source>
+        <translation>(kullanılamıyor)</translation>
+    </message>
     <message id="commonClear">
         <source>commonClear</source>
         <translation>Temizle</translation>
@@ -1146,6 +1150,10 @@
     <message id="commonNoData">
         <source>commonNoData</source>
         <translation>Veri yok</translation>
+    </message>
+    <message id="commonNotSet">
+        <source>commonNotSet</source>
+        <translation>ayarlanmadı</translation>
     </message>
     <message id="commonOptional">
         <source>commonOptional</source>

@@ -67,6 +67,10 @@ QCoro::Task<void> FormController::_submit()
     setFieldErrors(errors);
     if (!errors.isEmpty())
         co_return;
+    if (const UiText formError = validateForm(); !formError.isEmpty()) {
+        setFormError(formError);
+        co_return;
+    }
 
     QCoro::Task<void> saving = save();
     const FailureHandler onFailure = [this](const Failure& failure) { showSaveFailure(failure); };

@@ -52,6 +52,9 @@ protected:
 
     // The client's own checks, run before saving: field -> error. Length limits are checked already.
     virtual QMap<QString, UiText> validate() const { return {}; }
+    // A check of the whole form, run after the fields passed: an error for the form's box, or an empty
+    // text when the form may be saved.
+    virtual UiText validateForm() const { return {}; }
     // The service call that saves the form.
     virtual QCoro::Task<void> save() = 0;
     // A failed save: the service's field errors under their fields when it sent some, otherwise its

@@ -57,8 +57,10 @@ AppDialog {
 
     contentItem: ScrollView {
         id: scroll
+        // Room for the floating label of a text field that comes first.
+        topPadding: 8
         contentWidth: availableWidth
-        implicitHeight: body.implicitHeight
+        implicitHeight: body.implicitHeight + topPadding
         ColumnLayout {
             id: body
             width: scroll.availableWidth

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import Kalvento.Core
+import Kalvento.Ui
+
+// A whole-list screen of cards run by a RecordListController: a spinner while the first load runs, the
+// error with Retry, an empty state, or one card per record with Edit and Delete; the add button at the
+// bottom right; Delete asks first. The screen's own form sheet goes inside and answers
+// newRequested() and editRequested(record).
+Page {
+    id: page
+
+    required property AppServices services
+    required property RecordListController controller
+    property string emptyIcon
+    property string emptyTitle
+    property string emptyHint
+    property string newText
+    property string deleteTitle
+    // The catalogue key of the delete question; %1 is the card's title.
+    property string deleteBodyKey
+    default property alias extras: extrasHolder.data
+
+    // The record that the delete dialog asks about.
+    property real deleteId: -1
+    property string deleteName
+
+    signal newRequested()
+    signal editRequested(var record)
+
+    background: Rectangle { color: Theme.surface }
+
+    PagePlaceholder {
+        objectName: "recordListPlaceholder"
+        anchors.centerIn: parent
+        readonly property bool failed: Object.keys(page.controller.error).length > 0
+        readonly property bool firstLoad: page.controller.loading && page.controller.cards.length === 0
+        visible: failed || firstLoad || (!page.controller.loading && page.controller.cards.length === 0)
+        busy: firstLoad && !failed
+        icon: failed ? "error_outline" : page.emptyIcon
+        iconColor: failed ? Theme.error : Theme.textOnSurfaceVariant
+        title: failed ? qsTrId("commonError") : page.emptyTitle
+        text: failed ? Texts.show(page.controller.error) : page.emptyHint
+        actionText: failed ? qsTrId("commonRetry") : ""
+        onAction: page.controller.reload()
+    }
+
+    ListView {
+        id: list
+        objectName: "recordList"
+        anchors.fill: parent
+        anchors.topMargin: 16
+        visible: Object.keys(page.controller.error).length === 0 && page.controller.cards.length > 0
+        model: page.controller.cards
+        spacing: 8
+        clip: true
+        bottomMargin: 96
+        ScrollBar.vertical: ScrollBar {}
+        readonly property real rowWidth: Math.min(width - 48, 880)
+        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
+        delegate: RecordCard {
+            required property var modelData
+            objectName: "recordCard"
+            x: (list.width - width) / 2
+            width: list.rowWidth
+            model: modelData
+            deleteEnabled: !page.controller.deleting
+            onEditClicked: page.editRequested(page.controller.record(modelData.id))
+            onDeleteClicked: {
+                page.deleteId = modelData.id
+                page.deleteName = modelData.title
+                deleteDialog.open()
+            }
+        }
+    }
+        // qmllint enable unqualified
+
+    FloatingActionButton {
+        objectName: "recordNew"
+        text: page.newText
+        onClicked: page.newRequested()
+    }
+
+    ConfirmDialog {
+        id: deleteDialog
+        objectName: "recordDeleteDialog"
+        title: page.deleteTitle
+        body: qsTrId(page.deleteBodyKey).arg(page.deleteName)
+        onAccepted: page.controller.remove(page.deleteId)
+    }
+
+    Item { id: extrasHolder }
+}
