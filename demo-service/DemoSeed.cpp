@@ -302,6 +302,7 @@ void seedDemoData(DemoStore& store, const SeedSecrets& secrets, const QDateTime&
     s.addHistory(reseller, resellerAdmin, 20, 100000);
     s.addTemplatesAndSchedules(demo, adminId, false);
     s.addTemplatesAndSchedules(reseller, resellerAdmin, true);
+    store.resellers().setCreditLimit(reseller, 60000);
     transaction.commit();
 }
 

@@ -30,6 +30,9 @@ DemoService::DemoService(DemoOptions options, QObject* parent)
     addChannelRoutes(m_router, *this);
     addContactRoutes(m_router, *this);
     addBulkRoutes(m_router, *this);
+    addPaymentRoutes(m_router, *this);
+    addResellerRoutes(m_router, *this);
+    addSettingsRoutes(m_router, *this);
 }
 
 DemoService::~DemoService() = default;

@@ -6,6 +6,9 @@
 #include "CreditLedger.h"
 #include "Database.h"
 #include "MessageStore.h"
+#include "PaymentStore.h"
+#include "ResellerStore.h"
+#include "SettingsStore.h"
 #include "TemplateStore.h"
 #include "TenantStore.h"
 #include "TokenStore.h"
@@ -31,6 +34,9 @@ public:
     ChannelStore& channels() { return m_channels; }
     BulkStore& bulk() { return m_bulk; }
     TemplateStore& templates() { return m_templates; }
+    PaymentStore& payments() { return m_payments; }
+    ResellerStore& resellers() { return m_resellers; }
+    SettingsStore& settings() { return m_settings; }
 
 private:
     explicit DemoStore(std::unique_ptr<Database> db);
@@ -45,6 +51,9 @@ private:
     ChannelStore m_channels;
     BulkStore m_bulk;
     TemplateStore m_templates;
+    PaymentStore m_payments;
+    ResellerStore m_resellers;
+    SettingsStore m_settings;
 };
 
 } // namespace kalvento::demo
