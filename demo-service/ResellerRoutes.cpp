@@ -1,3 +1,4 @@
+#include "Audit.h"
 #include "Credentials.h"
 #include "DemoService.h"
 #include "Envelope.h"
@@ -103,7 +104,10 @@ public:
         admin.role = QStringLiteral("admin");
         admin.passwordSalt = newSalt();
         admin.passwordHash = hashPassword(admin.passwordSalt, password);
-        m_service.store().users().insert(admin);
+        const qint64 adminId = m_service.store().users().insert(admin);
+        recordAudit(m_service, ctx,
+                    {QStringLiteral("user.invited"), QString::fromLatin1(auditEntity::user), adminId,
+                     QJsonObject{{"email", adminEmail}, {"tenant", child.name}}});
         return dataReply({{"id", child.id}, {"name", child.name}, {"slug", child.slug}, {"balance", 0}}, 201);
     }
 

@@ -1,3 +1,4 @@
+#include "Audit.h"
 #include "Credentials.h"
 #include "DemoService.h"
 #include "Envelope.h"
@@ -96,6 +97,10 @@ public:
 
         m_service.store().settings().setUserName(ctx.user->id, name);
         m_service.store().settings().saveTenant(ctx.tenant->id, tenantName, next);
+        if (before.webhookUrl != next.webhookUrl)
+            recordAudit(m_service, ctx,
+                        {QStringLiteral("webhook.updated"), QString::fromLatin1(auditEntity::tenant), ctx.tenant->id,
+                         QJsonObject{{"webhook_url", next.webhookUrl}}});
         return dataReply({{"name", name}, {"webhook_changed", before.webhookUrl != next.webhookUrl}});
     }
 
@@ -126,6 +131,9 @@ public:
         if (reason.size() > 500)
             return validationReply(ctx.lang, {{"reason", QJsonArray{demoText(ctx.lang, "fieldTooLong").arg(500)}}});
         m_service.store().settings().addKvkkRevokeRequest(ctx.user->id, reason, m_service.now());
+        recordAudit(m_service, ctx,
+                    {QStringLiteral("kvkk.revoked"), QString::fromLatin1(auditEntity::user), ctx.user->id,
+                     reason.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(QJsonObject{{"reason", reason}})});
         return dataReply({{"message", demoText(ctx.lang, "kvkkRevokeReceived")}});
     }
 

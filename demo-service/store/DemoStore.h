@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AuditStore.h"
 #include "BulkStore.h"
 #include "ChannelStore.h"
 #include "ContactStore.h"
@@ -34,6 +35,7 @@ public:
     ChannelStore& channels() { return m_channels; }
     BulkStore& bulk() { return m_bulk; }
     TemplateStore& templates() { return m_templates; }
+    AuditStore& audit() { return m_audit; }
     PaymentStore& payments() { return m_payments; }
     ResellerStore& resellers() { return m_resellers; }
     SettingsStore& settings() { return m_settings; }
@@ -51,6 +53,7 @@ private:
     ChannelStore m_channels;
     BulkStore m_bulk;
     TemplateStore m_templates;
+    AuditStore m_audit;
     PaymentStore m_payments;
     ResellerStore m_resellers;
     SettingsStore m_settings;
