@@ -49,8 +49,7 @@ double toLira(qint64 kurus)
 
 QString newOrderRef()
 {
-    return QStringLiteral("KV-%1").arg(
-        secretHash(newSecretToken()).left(20).toUpper());
+    return QStringLiteral("KV-%1").arg(secretHash(newSecretToken()).left(20).toUpper());
 }
 
 QString htmlEscaped(const QString& text)
@@ -146,8 +145,9 @@ public:
         if (!errors.isEmpty())
             return validationReply(ctx.lang, errors);
         if (!m_service.store().payments().invoiceInfo(ctx.tenant->id).complete())
-            return problemReply(ctx.lang, Problem::Validation,
-                                {{"invoice_required", true}, {"detail", demoText(ctx.lang, "invoiceRequired")}});
+            return problemReply(
+                ctx.lang, Problem::Validation,
+                {{"invoice_required", true}, {"detail", demoText(ctx.lang, "invoiceRequired")}});
 
         PaymentOrder order;
         order.tenantId = ctx.tenant->id;
@@ -161,11 +161,12 @@ public:
         order.status = QStringLiteral("pending");
         order.createdAt = m_service.now();
         m_service.store().payments().insertOrder(order);
-        const QString url = QStringLiteral("http://127.0.0.1:%1/odeme/%2").arg(m_service.port()).arg(order.orderRef);
+        const QString url =
+            QStringLiteral("http://127.0.0.1:%1/odeme/%2").arg(m_service.port()).arg(order.orderRef);
         if (m_service.options().verbose)
             m_service.printLine(QStringLiteral("payment page: %1").arg(url));
-        return dataReply({{"order_ref", order.orderRef},
-                          {"payment", QJsonObject{{"type", "redirect"}, {"url", url}}}});
+        return dataReply(
+            {{"order_ref", order.orderRef}, {"payment", QJsonObject{{"type", "redirect"}, {"url", url}}}});
     }
 
     HttpReply show(RouteContext& ctx)
@@ -174,14 +175,13 @@ public:
         if (!order || order->tenantId != ctx.tenant->id)
             return problemReply(ctx.lang, Problem::NotFound);
         settle(*order);
-        return dataReply({{"order",
-                           QJsonObject{{"order_ref", order->orderRef},
-                                       {"status", order->status},
-                                       {"failed_reason", order->failedReason},
-                                       {"amount_tl", toLira(order->amountKurus)},
-                                       {"created_at", isoTime(order->createdAt)},
-                                       {"package", QJsonObject{{"name", order->packageName},
-                                                               {"sms_count", order->smsCount}}}}}});
+        return dataReply({{"order", QJsonObject{{"order_ref", order->orderRef},
+                                                {"status", order->status},
+                                                {"failed_reason", order->failedReason},
+                                                {"amount_tl", toLira(order->amountKurus)},
+                                                {"created_at", isoTime(order->createdAt)},
+                                                {"package", QJsonObject{{"name", order->packageName},
+                                                                        {"sms_count", order->smsCount}}}}}});
     }
 
     // The provider's page: the buyer pays or lets the payment fail.
@@ -205,7 +205,8 @@ public:
                              htmlEscaped(demoText(ctx.lang, "paymentPagePay")),
                              htmlEscaped(demoText(ctx.lang, "paymentPageFail")));
         else
-            body += QStringLiteral("<p>%1</p>").arg(htmlEscaped(demoText(ctx.lang, "paymentPageClosed").arg(order->status)));
+            body += QStringLiteral("<p>%1</p>")
+                        .arg(htmlEscaped(demoText(ctx.lang, "paymentPageClosed").arg(order->status)));
         return pageHtml(ctx.lang, body);
     }
 
@@ -234,8 +235,8 @@ private:
     // A pending order past its lifetime is expired from then on.
     void settle(PaymentOrder& order)
     {
-        if (order.status != QLatin1String("pending")
-            || order.createdAt.msecsTo(m_service.now()) < orderLifetimeMs)
+        if (order.status != QLatin1String("pending") ||
+            order.createdAt.msecsTo(m_service.now()) < orderLifetimeMs)
             return;
         if (m_service.store().payments().finishOrder(order.id, "expired", {}, m_service.now()))
             order.status = QStringLiteral("expired");
@@ -243,9 +244,10 @@ private:
 
     static HttpReply pageHtml(Lang lang, const QString& body, int status = 200)
     {
-        return htmlReply(status, QStringLiteral("<!doctype html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
-                                                "<title>%2 · Kalvento</title></head><body><h1>%2</h1>%3</body></html>")
-                                     .arg(languageCode(lang), htmlEscaped(demoText(lang, "paymentPageTitle")), body));
+        return htmlReply(
+            status, QStringLiteral("<!doctype html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
+                                   "<title>%2 · Kalvento</title></head><body><h1>%2</h1>%3</body></html>")
+                        .arg(languageCode(lang), htmlEscaped(demoText(lang, "paymentPageTitle")), body));
     }
 
     DemoService& m_service;
@@ -256,18 +258,21 @@ private:
 void addPaymentRoutes(Router& router, DemoService& service)
 {
     auto routes = std::make_shared<PaymentRoutes>(service);
-    router.add("GET", "/v1/panel/payments", Access::Panel, [routes](RouteContext& c) { return routes->screen(c); });
+    router.add("GET", "/v1/panel/payments", Access::Panel,
+               [routes](RouteContext& c) { return routes->screen(c); });
     router.add("GET", "/v1/panel/payments/history", Access::Panel,
                [routes](RouteContext& c) { return routes->history(c); });
     router.add("GET", "/v1/panel/payments/invoice-info", Access::Panel,
                [routes](RouteContext& c) { return routes->invoiceInfo(c); });
     router.add("PUT", "/v1/panel/payments/invoice-info", Access::Panel,
                [routes](RouteContext& c) { return routes->saveInvoiceInfo(c); });
-    router.add("POST", "/v1/panel/payments/init", Access::Panel, [routes](RouteContext& c) { return routes->init(c); });
+    router.add("POST", "/v1/panel/payments/init", Access::Panel,
+               [routes](RouteContext& c) { return routes->init(c); });
     router.add("GET", "/v1/panel/payments/(KV-[A-Za-z0-9]+)", Access::Panel,
                [routes](RouteContext& c) { return routes->show(c); });
     // The provider's side: anyone who holds the order's address may pay it.
-    router.add("GET", "/odeme/(KV-[A-Za-z0-9]+)", Access::Public, [routes](RouteContext& c) { return routes->page(c); });
+    router.add("GET", "/odeme/(KV-[A-Za-z0-9]+)", Access::Public,
+               [routes](RouteContext& c) { return routes->page(c); });
     router.add("POST", "/odeme/(KV-[A-Za-z0-9]+)/pay", Access::Public,
                [routes](RouteContext& c) { return routes->finish(c, true); });
     router.add("POST", "/odeme/(KV-[A-Za-z0-9]+)/fail", Access::Public,

@@ -16,7 +16,8 @@ constexpr int maxTransferPageSize = 100;
 
 bool isTransferKind(const QString& kind)
 {
-    return kind == QLatin1String("sms") || kind == QLatin1String("whatsapp") || kind == QLatin1String("telegram");
+    return kind == QLatin1String("sms") || kind == QLatin1String("whatsapp") ||
+           kind == QLatin1String("telegram");
 }
 
 QJsonObject transferJson(const ResellerTransfer& t)
@@ -69,7 +70,8 @@ public:
             if (value.isEmpty())
                 errors.insert(QLatin1String(key), QJsonArray{demoText(ctx.lang, "fieldRequired")});
             else if (value.size() > maxLength)
-                errors.insert(QLatin1String(key), QJsonArray{demoText(ctx.lang, "fieldTooLong").arg(maxLength)});
+                errors.insert(QLatin1String(key),
+                              QJsonArray{demoText(ctx.lang, "fieldTooLong").arg(maxLength)});
         };
         check("name", name, 120);
         check("slug", slug, 60);
@@ -161,13 +163,16 @@ public:
         if (!amountValue.isDouble() || amount <= 0 || double(amount) != amountValue.toDouble())
             errors.insert("amount", QJsonArray{demoText(ctx.lang, "amountInvalid")});
         else if (amount > ctx.tenant->available())
-            errors.insert("amount", QJsonArray{demoText(ctx.lang, "transferInsufficient").arg(ctx.tenant->available())});
+            errors.insert(
+                "amount",
+                QJsonArray{demoText(ctx.lang, "transferInsufficient").arg(ctx.tenant->available())});
         if (!isTransferKind(kind))
             errors.insert("kind", QJsonArray{demoText(ctx.lang, "choiceUnknown")});
         if (note.size() > 500)
             errors.insert("note", QJsonArray{demoText(ctx.lang, "fieldTooLong").arg(500)});
         ResellerStore& store = m_service.store().resellers();
-        if (const std::optional<qint64> limit = store.creditLimit(ctx.tenant->id); limit && !errors.contains("amount")) {
+        if (const std::optional<qint64> limit = store.creditLimit(ctx.tenant->id);
+            limit && !errors.contains("amount")) {
             const qint64 remaining = std::max<qint64>(0, *limit - store.distributedTotal(ctx.tenant->id));
             if (amount > remaining)
                 errors.insert("amount", QJsonArray{demoText(ctx.lang, "creditLimitExceeded").arg(remaining)});
@@ -197,11 +202,13 @@ public:
         if (!ctx.tenant->isReseller)
             return problemReply(ctx.lang, Problem::Forbidden);
         ResellerStore& store = m_service.store().resellers();
-        const std::optional<ResellerTransfer> original = store.findTransfer(ctx.tenant->id, ctx.captures.value(0).toLongLong());
+        const std::optional<ResellerTransfer> original =
+            store.findTransfer(ctx.tenant->id, ctx.captures.value(0).toLongLong());
         if (!original)
             return problemReply(ctx.lang, Problem::NotFound);
         if (original->isReverse || original->reversed)
-            return problemReply(ctx.lang, Problem::Validation, {{"detail", demoText(ctx.lang, "transferNotReversible")}});
+            return problemReply(ctx.lang, Problem::Validation,
+                                {{"detail", demoText(ctx.lang, "transferNotReversible")}});
         const std::optional<Tenant> child = m_service.store().tenants().find(original->childId);
         const qint64 held = child ? childHolds(*child, original->kind) : 0;
         if (held < original->amount)
@@ -235,7 +242,8 @@ private:
     }
 
     // A negative amount takes credit back.
-    void giveChild(const Tenant& child, const QString& kind, qint64 amount, const QDateTime& at, const QString& note)
+    void giveChild(const Tenant& child, const QString& kind, qint64 amount, const QDateTime& at,
+                   const QString& note)
     {
         if (kind == QLatin1String("sms")) {
             if (amount >= 0)
@@ -262,10 +270,12 @@ void addResellerRoutes(Router& router, DemoService& service)
                [routes](RouteContext& c) { return routes->createChild(c); });
     router.add("GET", "/v1/panel/reseller/transfers", Access::Panel,
                [routes](RouteContext& c) { return routes->transfers(c); });
-    router.add("POST", "/v1/panel/reseller/transfers", Access::Panel,
-               [routes](RouteContext& c) { return routes->transfer(c); }, true);
-    router.add("POST", "/v1/panel/reseller/transfers/(\\d+)/reverse", Access::Panel,
-               [routes](RouteContext& c) { return routes->reverse(c); }, true);
+    router.add(
+        "POST", "/v1/panel/reseller/transfers", Access::Panel,
+        [routes](RouteContext& c) { return routes->transfer(c); }, true);
+    router.add(
+        "POST", "/v1/panel/reseller/transfers/(\\d+)/reverse", Access::Panel,
+        [routes](RouteContext& c) { return routes->reverse(c); }, true);
 }
 
 } // namespace kalvento::demo

@@ -54,20 +54,22 @@ public:
     {
         const User& u = *ctx.user;
         const TenantSettings s = m_service.store().settings().tenantSettings(ctx.tenant->id);
-        const QJsonValue consentAt = u.kvkkConsentAt.isValid() ? QJsonValue(isoTime(u.kvkkConsentAt)) : QJsonValue();
-        return dataReply({{"user", QJsonObject{{"name", u.name},
-                                               {"email", u.email},
-                                               {"role", u.role},
-                                               {"kvkk_consent_at", consentAt}}},
-                          {"tenant", QJsonObject{{"name", ctx.tenant->name}}},
-                          {"settings", QJsonObject{{"default_originator", s.defaultOriginator},
-                                                   {"webhook_url", s.webhookUrl}}}});
+        const QJsonValue consentAt =
+            u.kvkkConsentAt.isValid() ? QJsonValue(isoTime(u.kvkkConsentAt)) : QJsonValue();
+        return dataReply(
+            {{"user",
+              QJsonObject{
+                  {"name", u.name}, {"email", u.email}, {"role", u.role}, {"kvkk_consent_at", consentAt}}},
+             {"tenant", QJsonObject{{"name", ctx.tenant->name}}},
+             {"settings",
+              QJsonObject{{"default_originator", s.defaultOriginator}, {"webhook_url", s.webhookUrl}}}});
     }
 
     HttpReply updateProfile(RouteContext& ctx)
     {
         const QJsonObject& j = ctx.json;
-        const bool touchesTenant = j.contains("tenant_name") || j.contains("default_originator") || j.contains("webhook_url");
+        const bool touchesTenant =
+            j.contains("tenant_name") || j.contains("default_originator") || j.contains("webhook_url");
         if (touchesTenant && !isAdmin(*ctx.user))
             return problemReply(ctx.lang, Problem::Forbidden);
 
@@ -99,8 +101,8 @@ public:
         m_service.store().settings().saveTenant(ctx.tenant->id, tenantName, next);
         if (before.webhookUrl != next.webhookUrl)
             recordAudit(m_service, ctx,
-                        {QStringLiteral("webhook.updated"), QString::fromLatin1(auditEntity::tenant), ctx.tenant->id,
-                         QJsonObject{{"webhook_url", next.webhookUrl}}});
+                        {QStringLiteral("webhook.updated"), QString::fromLatin1(auditEntity::tenant),
+                         ctx.tenant->id, QJsonObject{{"webhook_url", next.webhookUrl}}});
         return dataReply({{"name", name}, {"webhook_changed", before.webhookUrl != next.webhookUrl}});
     }
 
@@ -113,7 +115,8 @@ public:
         if (!passwordMatches(ctx.user->passwordSalt, ctx.user->passwordHash, current))
             errors.insert("current_password", QJsonArray{demoText(ctx.lang, "currentPasswordWrong")});
         if (next.size() < minPasswordLength)
-            errors.insert("new_password", QJsonArray{demoText(ctx.lang, "fieldTooShort").arg(minPasswordLength)});
+            errors.insert("new_password",
+                          QJsonArray{demoText(ctx.lang, "fieldTooShort").arg(minPasswordLength)});
         else if (!isStrongPassword(next) || next == current)
             errors.insert("new_password", QJsonArray{demoText(ctx.lang, "passwordWeak")});
         if (confirmation != next)
@@ -129,11 +132,13 @@ public:
     {
         const QString reason = ctx.json.value("reason").toString().trimmed();
         if (reason.size() > 500)
-            return validationReply(ctx.lang, {{"reason", QJsonArray{demoText(ctx.lang, "fieldTooLong").arg(500)}}});
+            return validationReply(ctx.lang,
+                                   {{"reason", QJsonArray{demoText(ctx.lang, "fieldTooLong").arg(500)}}});
         m_service.store().settings().addKvkkRevokeRequest(ctx.user->id, reason, m_service.now());
         recordAudit(m_service, ctx,
                     {QStringLiteral("kvkk.revoked"), QString::fromLatin1(auditEntity::user), ctx.user->id,
-                     reason.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(QJsonObject{{"reason", reason}})});
+                     reason.isEmpty() ? QJsonValue(QJsonValue::Undefined)
+                                      : QJsonValue(QJsonObject{{"reason", reason}})});
         return dataReply({{"message", demoText(ctx.lang, "kvkkRevokeReceived")}});
     }
 
@@ -160,7 +165,8 @@ public:
             thresholdsOk = thresholdsOk && v.isDouble() && t > 0 && double(t) == v.toDouble();
             alert.thresholds.append(t);
         }
-        thresholdsOk = thresholdsOk && !alert.thresholds.isEmpty() && alert.thresholds.size() <= maxAlertValues;
+        thresholdsOk =
+            thresholdsOk && !alert.thresholds.isEmpty() && alert.thresholds.size() <= maxAlertValues;
         bool emailsOk = ctx.json.value("emails").isArray();
         for (const QJsonValue& v : ctx.json.value("emails").toArray()) {
             emailsOk = emailsOk && v.isString() && isEmailAddress(v.toString().trimmed());
@@ -184,9 +190,11 @@ public:
             return problemReply(ctx.lang, Problem::Forbidden);
         const BalanceAlert alert = m_service.store().settings().balanceAlert(ctx.tenant->id);
         if (alert.emails.isEmpty())
-            return problemReply(ctx.lang, Problem::Validation, {{"detail", demoText(ctx.lang, "alertNoEmails")}});
-        m_service.printLine(QStringLiteral("balance alert test for %1 to %2")
-                                .arg(ctx.tenant->name, alert.emails.join(QStringLiteral(", "))));
+            return problemReply(ctx.lang, Problem::Validation,
+                                {{"detail", demoText(ctx.lang, "alertNoEmails")}});
+        if (m_service.options().verbose)
+            m_service.printLine(QStringLiteral("balance alert test for %1 to %2")
+                                    .arg(ctx.tenant->name, alert.emails.join(QStringLiteral(", "))));
         return dataReply({{"queued", true}});
     }
 
@@ -199,7 +207,8 @@ private:
 void addSettingsRoutes(Router& router, DemoService& service)
 {
     auto routes = std::make_shared<SettingsRoutes>(service);
-    router.add("GET", "/v1/panel/settings", Access::Panel, [routes](RouteContext& c) { return routes->settings(c); });
+    router.add("GET", "/v1/panel/settings", Access::Panel,
+               [routes](RouteContext& c) { return routes->settings(c); });
     router.add("PUT", "/v1/panel/settings/profile", Access::Panel,
                [routes](RouteContext& c) { return routes->updateProfile(c); });
     router.add("PUT", "/v1/panel/settings/password", Access::Panel,

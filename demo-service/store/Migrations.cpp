@@ -200,9 +200,11 @@ const QList<Migration>& schemaMigrations()
              " created_at INTEGER NOT NULL)",
              "CREATE INDEX audit_events_by_tenant ON audit_events(tenant_id, id)",
              "CREATE INDEX audit_events_by_action ON audit_events(tenant_id, action, id)",
+         }},
         {"payments, reseller transfers and account settings",
          {
-             "ALTER TABLE tenants ADD COLUMN credit_limit INTEGER", // NULL: no cap
+             // A reseller's cap on the credit it hands out; NULL for none.
+             "ALTER TABLE tenants ADD COLUMN credit_limit INTEGER",
              "ALTER TABLE tenants ADD COLUMN default_originator TEXT NOT NULL DEFAULT ''",
              "ALTER TABLE tenants ADD COLUMN webhook_url TEXT NOT NULL DEFAULT ''",
 

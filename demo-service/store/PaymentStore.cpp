@@ -5,7 +5,6 @@
 namespace kalvento::demo {
 namespace {
 
-
 PaymentOrder readOrder(const Sql& row)
 {
     PaymentOrder o;

@@ -25,7 +25,8 @@ ResellerTransfer readTransfer(const Sql& row)
 
 QList<ResellerChild> ResellerStore::children(qint64 resellerId)
 {
-    Sql row(m_db, "SELECT id, name, slug, balance FROM tenants WHERE parent_id = ? ORDER BY id", {resellerId});
+    Sql row(m_db, "SELECT id, name, slug, balance FROM tenants WHERE parent_id = ? ORDER BY id",
+            {resellerId});
     QList<ResellerChild> list;
     while (row.next())
         list.append({row.integer(0), row.text(1), row.text(2), row.integer(3)});
@@ -110,9 +111,11 @@ qint64 ResellerStore::transferCount(qint64 resellerId)
 void ResellerStore::addChannelCredits(qint64 tenantId, const QString& channel, qint64 delta)
 {
     if (channel == QLatin1String("whatsapp"))
-        Sql(m_db, "UPDATE channel_settings SET wa_credits = wa_credits + ? WHERE tenant_id = ?", {delta, tenantId});
+        Sql(m_db, "UPDATE channel_settings SET wa_credits = wa_credits + ? WHERE tenant_id = ?",
+            {delta, tenantId});
     else
-        Sql(m_db, "UPDATE channel_settings SET tg_credits = tg_credits + ? WHERE tenant_id = ?", {delta, tenantId});
+        Sql(m_db, "UPDATE channel_settings SET tg_credits = tg_credits + ? WHERE tenant_id = ?",
+            {delta, tenantId});
 }
 
 } // namespace kalvento::demo

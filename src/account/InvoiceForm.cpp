@@ -16,7 +16,7 @@ void InvoiceForm::fill(const QJsonObject& info)
     QVariantMap values;
     for (const char* field : fields) {
         const QJsonValue value = info.value(QLatin1String(field));
-        values.insert(QLatin1String(field), value.isString() ? value.toString()
+        values.insert(QLatin1String(field), value.isString()   ? value.toString()
                                             : value.isDouble() ? QString::number(value.toInteger())
                                                                : QString());
     }

@@ -44,8 +44,8 @@ QString textOrDash(const QJsonValue& value)
 
 bool isFinalStatus(const QString& status)
 {
-    return status == QLatin1String("paid") || status == QLatin1String("failed")
-           || status == QLatin1String("expired") || status == QLatin1String("cancelled");
+    return status == QLatin1String("paid") || status == QLatin1String("failed") ||
+           status == QLatin1String("expired") || status == QLatin1String("cancelled");
 }
 
 } // namespace
@@ -53,7 +53,8 @@ bool isFinalStatus(const QString& status)
 PaymentsController::PaymentsController(AppServices* services, QObject* parent)
     : ScreenController(services, parent), _invoiceForm(services)
 {
-    connect(this, &ScreenController::servicesChanged, this, [this] { _invoiceForm.setServices(this->services()); });
+    connect(this, &ScreenController::servicesChanged, this,
+            [this] { _invoiceForm.setServices(this->services()); });
     connect(&_invoiceForm, &ScreenController::busyChanged, this, &PaymentsController::busyChanged);
     connect(&_invoiceForm, &FormController::saved, this, [this] {
         _invoiceComplete = true;
@@ -64,12 +65,15 @@ PaymentsController::PaymentsController(AppServices* services, QObject* parent)
 
     _poller.setInterval(std::chrono::seconds(pollSeconds));
     _poller.setRoundLimit(pollRounds);
-    _poller.setFetch([this](const QString& orderRef) { return fetchOrder(this->services()->panelApi(), orderRef); });
-    _poller.setIsFinal([](const QJsonObject& order) { return isFinalStatus(jsonTextForm(order.value("status"))); });
-    connect(&_poller, &Poller::answered, this, [this](const QString& orderRef, const QJsonObject& order, bool final) {
-        if (final)
-            _orderFinished(orderRef, order);
-    });
+    _poller.setFetch(
+        [this](const QString& orderRef) { return fetchOrder(this->services()->panelApi(), orderRef); });
+    _poller.setIsFinal(
+        [](const QJsonObject& order) { return isFinalStatus(jsonTextForm(order.value("status"))); });
+    connect(&_poller, &Poller::answered, this,
+            [this](const QString& orderRef, const QJsonObject& order, bool final) {
+                if (final)
+                    _orderFinished(orderRef, order);
+            });
 }
 
 void PaymentsController::setCurrentTab(int tab)
@@ -120,7 +124,8 @@ QVariantMap PaymentsController::presentOrder(const QJsonObject& order)
                     {"providerLabel", textOrDash(order.value("provider_label"))},
                     {"createdAt", textOrDash(order.value("created_at"))}};
     const QJsonValue status = order.value("status");
-    statusTables::paymentStatuses().present(isAbsent(status) ? QStringLiteral("-") : jsonTextForm(status), row);
+    statusTables::paymentStatuses().present(isAbsent(status) ? QStringLiteral("-") : jsonTextForm(status),
+                                            row);
     return row;
 }
 
@@ -137,7 +142,8 @@ std::optional<qint64> PaymentsController::preselectedProvider(const QJsonArray& 
 QString PaymentsController::failedLabel(const QString& status, const QString& reason)
 {
     if (status == QLatin1String("failed"))
-        return reason.isEmpty() ? qtTrId("paymentsFailed") : qtTrId("paymentsFailed") + QStringLiteral(" (%1)").arg(reason);
+        return reason.isEmpty() ? qtTrId("paymentsFailed")
+                                : qtTrId("paymentsFailed") + QStringLiteral(" (%1)").arg(reason);
     if (status == QLatin1String("expired"))
         return qtTrId("paymentsExpired");
     if (status == QLatin1String("cancelled"))
@@ -166,8 +172,9 @@ QCoro::Task<void> PaymentsController::_loadAll()
     for (const QJsonValue& provider : providers)
         _providers.append(presentProvider(provider.toObject()));
     _invoiceComplete = data->screen.value("invoice_complete").toBool();
-    _selectedPackage = packages.isEmpty() ? std::nullopt
-                                          : std::optional<qint64>(packages.first().toObject().value("id").toInteger());
+    _selectedPackage = packages.isEmpty()
+                           ? std::nullopt
+                           : std::optional<qint64>(packages.first().toObject().value("id").toInteger());
     _selectedProvider = preselectedProvider(providers);
     _takeHistory(data->history);
     _invoiceForm.fill(data->invoice);
@@ -190,7 +197,8 @@ QCoro::Task<void> PaymentsController::_refreshHistory(bool quiet)
         if (!quiet)
             showFailureSnack(failure);
     };
-    const std::optional<QList<QJsonObject>> orders = co_await attempt(_historyLoading, std::move(request), onFailure);
+    const std::optional<QList<QJsonObject>> orders =
+        co_await attempt(_historyLoading, std::move(request), onFailure);
     if (orders)
         _takeHistory(*orders);
 }
@@ -208,7 +216,8 @@ QCoro::Task<void> PaymentsController::_startPayment()
         services()->snackBarHost()->showError(qtTrId("paymentsInvoiceRequired"));
         co_return;
     }
-    QCoro::Task<QJsonObject> request = services()->panelApi()->initPayment(*_selectedPackage, *_selectedProvider);
+    QCoro::Task<QJsonObject> request =
+        services()->panelApi()->initPayment(*_selectedPackage, *_selectedProvider);
     const FailureHandler onFailure = [this](const Failure& failure) {
         if (failure.api && failure.api->extras.value("invoice_required").toBool()) {
             _invoiceComplete = false;
@@ -224,8 +233,11 @@ QCoro::Task<void> PaymentsController::_startPayment()
         co_return;
     const QJsonValue orderRef = answer->value("order_ref");
     const QJsonValue payment = answer->value("payment");
-    if (orderRef.isString() && payment.isObject())
-        co_await _handlePaymentPayload(orderRef.toString(), payment.toObject());
+    if (!orderRef.isString() || !payment.isObject())
+        co_return;
+    const QString ref = orderRef.toString();
+    const QJsonObject paymentObject = payment.toObject();
+    co_await _handlePaymentPayload(ref, paymentObject);
 }
 
 QCoro::Task<void> PaymentsController::_handlePaymentPayload(QString orderRef, QJsonObject payment)
@@ -272,7 +284,8 @@ QCoro::Task<void> PaymentsController::_orderFinished(QString orderRef, QJsonObje
         co_return;
     }
     const QJsonValue reason = order.value("failed_reason");
-    services()->snackBarHost()->showError(failedLabel(status, isAbsent(reason) ? QString() : jsonTextForm(reason)));
+    services()->snackBarHost()->showError(
+        failedLabel(status, isAbsent(reason) ? QString() : jsonTextForm(reason)));
     co_await _refreshHistory(true);
 }
 

@@ -52,7 +52,7 @@ FormSheet {
         errorText: Texts.show(sheet.fieldErrors.slug)
         onTextEdited: {
             // Typed or pasted, only the characters a URL key may hold stay.
-            const kept = ResellerChildForm.slugOnly(text)
+            const kept = sheet.childForm.slugOnly(text)
             if (kept !== text)
                 text = kept
             sheet.childForm.setValue("slug", kept)

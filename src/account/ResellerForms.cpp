@@ -5,7 +5,8 @@
 
 namespace kalvento {
 
-ResellerChildForm::ResellerChildForm(AppServices* services, QObject* parent) : FormController(services, parent)
+ResellerChildForm::ResellerChildForm(AppServices* services, QObject* parent)
+    : FormController(services, parent)
 {
     setLimit("name", 120);
     setLimit("slug", 60);
@@ -18,8 +19,10 @@ QString ResellerChildForm::slugOnly(const QString& text)
 {
     QString kept;
     for (const QChar c : text)
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') || c == QLatin1Char('-'))
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') ||
+            c == QLatin1Char('-'))
             kept.append(c);
     return kept;
 }

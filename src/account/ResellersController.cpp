@@ -63,7 +63,8 @@ QVariantMap ResellersController::presentFigures(const QJsonObject& reseller)
                         {"limited", limited}};
     if (limited) {
         figures.insert("creditLimit", QString::number(limit));
-        figures.insert("remaining", QString::number(std::clamp<qint64>(limit - distributed, 0, std::max<qint64>(limit, 0))));
+        figures.insert("remaining", QString::number(std::clamp<qint64>(limit - distributed, 0,
+                                                                       std::max<qint64>(limit, 0))));
     }
     return figures;
 }

@@ -10,7 +10,8 @@ SettingsController::SettingsController(AppServices* services, QObject* parent)
     : ScreenController(services, parent), _profile(services), _password(services), _alert(services)
 {
     for (FormController* form : std::initializer_list<FormController*>{&_profile, &_password, &_alert}) {
-        connect(this, &ScreenController::servicesChanged, form, [this, form] { form->setServices(this->services()); });
+        connect(this, &ScreenController::servicesChanged, form,
+                [this, form] { form->setServices(this->services()); });
         connect(form, &ScreenController::busyChanged, this, &SettingsController::busyChanged);
     }
     connect(&_profile, &FormController::saved, this, [this] {

@@ -34,10 +34,11 @@ ProfileForm::ProfileForm(AppServices* services, QObject* parent) : FormControlle
 void ProfileForm::fill(const QJsonObject& settings, bool admin)
 {
     _admin = admin;
-    prefill({{"name", textOf(settings.value("user").toObject().value("name"))},
-             {"tenant_name", textOf(settings.value("tenant").toObject().value("name"))},
-             {"default_originator", textOf(settings.value("settings").toObject().value("default_originator"))},
-             {"webhook_url", textOf(settings.value("settings").toObject().value("webhook_url"))}});
+    prefill(
+        {{"name", textOf(settings.value("user").toObject().value("name"))},
+         {"tenant_name", textOf(settings.value("tenant").toObject().value("name"))},
+         {"default_originator", textOf(settings.value("settings").toObject().value("default_originator"))},
+         {"webhook_url", textOf(settings.value("settings").toObject().value("webhook_url"))}});
     setFieldErrors({});
     setFormError({});
 }
@@ -66,7 +67,9 @@ QCoro::Task<void> ProfileForm::save()
 
 void PasswordForm::clear()
 {
-    prefill({{"current_password", QString()}, {"new_password", QString()}, {"new_password_confirmation", QString()}});
+    prefill({{"current_password", QString()},
+             {"new_password", QString()},
+             {"new_password_confirmation", QString()}});
 }
 
 QMap<QString, UiText> PasswordForm::validate() const
@@ -104,7 +107,8 @@ void BalanceAlertForm::fill(const QJsonObject& alert)
     QStringList emails;
     for (const QJsonValue& value : alert.value("emails").toArray())
         emails.append(jsonTextForm(value));
-    prefill({{"thresholds", thresholds.join(QStringLiteral(", "))}, {"emails", emails.join(QStringLiteral(", "))}});
+    prefill({{"thresholds", thresholds.join(QStringLiteral(", "))},
+             {"emails", emails.join(QStringLiteral(", "))}});
     setFieldErrors({});
     setFormError({});
 }
@@ -133,7 +137,8 @@ QMap<QString, UiText> BalanceAlertForm::validate() const
     QMap<QString, UiText> errors;
     const Thresholds thresholds = readThresholds(text("thresholds"));
     if (!thresholds.invalidEntry.isEmpty())
-        errors.insert("thresholds", UiText::fromKey("settingsAlertThresholdInvalid", {thresholds.invalidEntry}));
+        errors.insert("thresholds",
+                      UiText::fromKey("settingsAlertThresholdInvalid", {thresholds.invalidEntry}));
     else if (thresholds.values.isEmpty())
         errors.insert("thresholds", UiText::fromKey("settingsAlertThresholdsRequired"));
     return errors;

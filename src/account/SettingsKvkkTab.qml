@@ -60,6 +60,7 @@ FormColumn {
         busy: tab.controller.revoking
         enabled: !busy && !reason.overLimit
         Material.background: Theme.error
+        contentColor: Theme.textOnError
         onClicked: confirm.open()
     }
     ConfirmDialog {

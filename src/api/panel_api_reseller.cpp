@@ -51,7 +51,8 @@ QCoro::Task<void> PanelApi::resellerTransfer(qint64 amount, qint64 childTenantId
 QCoro::Task<void> PanelApi::resellerReverseTransfer(qint64 id)
 {
     ApiRequest request = ApiRequest::post(
-        withId(panelPath(QStringLiteral("/reseller/transfers")), id, QStringLiteral("reverse")), QJsonObject());
+        withId(panelPath(QStringLiteral("/reseller/transfers")), id, QStringLiteral("reverse")),
+        QJsonObject());
     request.sendLike = true;
     const ApiResponse response = co_await _client->send(std::move(request));
     record(response);

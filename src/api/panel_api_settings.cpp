@@ -10,7 +10,8 @@ QCoro::Task<QJsonObject> PanelApi::getSettings()
 }
 
 QCoro::Task<void> PanelApi::updateProfile(std::optional<QString> defaultOriginator, QString name,
-                                          std::optional<QString> tenantName, std::optional<QString> webhookUrl)
+                                          std::optional<QString> tenantName,
+                                          std::optional<QString> webhookUrl)
 {
     QJsonObject body{{"name", name}};
     if (tenantName)

@@ -25,26 +25,31 @@ QJsonObject provider(int id, bool isDefault, const QJsonValue& label = "P")
 
 ScriptedAnswer screen(bool invoiceComplete)
 {
-    const QJsonArray packages{QJsonObject{{"id", 7}, {"name", "Start"}, {"sms_count", 1000}, {"price_total", 15000}},
-                              QJsonObject{{"id", 8}, {"name", "Big"}, {"sms_count", 5000}, {"price_total", 9950}}};
-    return ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"packages", packages},
-                                                                      {"providers", QJsonArray{provider(1, false), provider(2, true)}},
-                                                                      {"invoice_complete", invoiceComplete}}}});
+    const QJsonArray packages{
+        QJsonObject{{"id", 7}, {"name", "Start"}, {"sms_count", 1000}, {"price_total", 15000}},
+        QJsonObject{{"id", 8}, {"name", "Big"}, {"sms_count", 5000}, {"price_total", 9950}}};
+    return ScriptedAnswer::json(
+        200,
+        QJsonObject{{"data", QJsonObject{{"packages", packages},
+                                         {"providers", QJsonArray{provider(1, false), provider(2, true)}},
+                                         {"invoice_complete", invoiceComplete}}}});
 }
 
 ScriptedAnswer order(const QString& status, const QString& reason = {})
 {
     return ScriptedAnswer::json(
-        200, QJsonObject{{"data", QJsonObject{{"order", QJsonObject{{"status", status},
-                                                                    {"failed_reason", reason},
-                                                                    {"amount_tl", 150},
-                                                                    {"package", QJsonObject{{"name", "Start"}}}}}}}});
+        200, QJsonObject{
+                 {"data", QJsonObject{{"order", QJsonObject{{"status", status},
+                                                            {"failed_reason", reason},
+                                                            {"amount_tl", 150},
+                                                            {"package", QJsonObject{{"name", "Start"}}}}}}}});
 }
 
 ScriptedAnswer payment(const QString& type, const QString& url)
 {
     return ScriptedAnswer::json(
-        200, QJsonObject{{"data", QJsonObject{{"order_ref", "KV-1"}, {"payment", QJsonObject{{"type", type}, {"url", url}}}}}});
+        200, QJsonObject{{"data", QJsonObject{{"order_ref", "KV-1"},
+                                              {"payment", QJsonObject{{"type", type}, {"url", url}}}}}});
 }
 } // namespace
 
@@ -83,7 +88,9 @@ private slots:
     {
         f = std::make_unique<PanelFixture>();
         f->server.on("GET", historyPath, ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}}}));
-        f->server.on("GET", invoicePath, ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"invoice_info", QJsonValue()}}}}));
+        f->server.on(
+            "GET", invoicePath,
+            ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"invoice_info", QJsonValue()}}}}));
         opened.clear();
         openerSucceeds = true;
         ExternalLink::opener = [this](QUrl url) -> QCoro::Task<bool> {
@@ -103,15 +110,20 @@ private slots:
     {
         open(true);
         QCOMPARE(controller->packages().at(0).toMap().value("priceLira").toString(), QStringLiteral("150"));
-        QCOMPARE(controller->packages().at(1).toMap().value("priceLira").toString(), QStringLiteral("100")); // 99.50
-        QCOMPARE(controller->selectedPackage(), std::optional<qint64>(7));
-        QCOMPARE(controller->selectedProvider(), std::optional<qint64>(2)); // marked default, though second
+        QCOMPARE(controller->packages().at(1).toMap().value("priceLira").toString(),
+                 QStringLiteral("100")); // 99.50
+        QCOMPARE(controller->selectedPackage().value_or(-1), 7);
+        QCOMPARE(controller->selectedProvider().value_or(-1), 2); // marked default, though second
 
-        QCOMPARE(PaymentsController::preselectedProvider({provider(4, false), provider(5, false)}), std::optional<qint64>(4));
-        QCOMPARE(PaymentsController::preselectedProvider({}), std::nullopt);
-        QCOMPARE(PaymentsController::presentPackage({{"id", 1}}).value("priceLira").toString(), QStringLiteral("0"));
-        QCOMPARE(PaymentsController::presentProvider({{"id", 1}, {"code", "iyzico"}}).value("label").toString(),
-                 QStringLiteral("iyzico"));
+        QCOMPARE(
+            PaymentsController::preselectedProvider({provider(4, false), provider(5, false)}).value_or(-1),
+            4);
+        QVERIFY(!PaymentsController::preselectedProvider({}));
+        QCOMPARE(PaymentsController::presentPackage({{"id", 1}}).value("priceLira").toString(),
+                 QStringLiteral("0"));
+        QCOMPARE(
+            PaymentsController::presentProvider({{"id", 1}, {"code", "iyzico"}}).value("label").toString(),
+            QStringLiteral("iyzico"));
     }
 
     void invoiceFormChecks_data()
@@ -122,17 +134,29 @@ private slots:
         QTest::addColumn<QJsonObject>("sent");
 
         const QJsonObject base{{"unvan", "Acme"}, {"adres", "Long street 12"}};
-        QTest::newRow("nine digits") << "123456789" << "" << "paymentsFieldVknError" << QJsonObject();
-        QTest::newRow("twelve digits") << "123456789012" << "" << "paymentsFieldVknError" << QJsonObject();
-        QTest::newRow("a letter") << "12345678A0" << "" << "paymentsFieldVknError" << QJsonObject();
-        QTest::newRow("empty") << "  " << "" << "paymentsFieldRequired" << QJsonObject();
+        QTest::newRow("nine digits") << "123456789"
+                                     << ""
+                                     << "paymentsFieldVknError" << QJsonObject();
+        QTest::newRow("twelve digits") << "123456789012"
+                                       << ""
+                                       << "paymentsFieldVknError" << QJsonObject();
+        QTest::newRow("a letter") << "12345678A0"
+                                  << ""
+                                  << "paymentsFieldVknError" << QJsonObject();
+        QTest::newRow("empty") << "  "
+                               << ""
+                               << "paymentsFieldRequired" << QJsonObject();
         QJsonObject trimmed = base;
         trimmed.insert("vkn_tckn", "1234567890");
-        QTest::newRow("blanks around ten digits, blank tax office") << " 1234567890 " << "   " << "" << trimmed;
+        QTest::newRow("blanks around ten digits, blank tax office") << " 1234567890 "
+                                                                    << "   "
+                                                                    << "" << trimmed;
         QJsonObject withOffice = base;
         withOffice.insert("vkn_tckn", "12345678901");
         withOffice.insert("vergi_dairesi", "Kadikoy");
-        QTest::newRow("eleven digits, tax office") << "12345678901" << " Kadikoy " << "" << withOffice;
+        QTest::newRow("eleven digits, tax office") << "12345678901"
+                                                   << " Kadikoy "
+                                                   << "" << withOffice;
     }
 
     void invoiceFormChecks()
@@ -168,7 +192,10 @@ private slots:
         QVERIFY(f->requestsTo(initPath).isEmpty());
 
         // The service's own refusal does the same.
-        f->server.on("POST", initPath, ScriptedAnswer::json(422, QJsonObject{{"title", "x"}, {"detail", "Invoice"}, {"invoice_required", true}}));
+        f->server.on(
+            "POST", initPath,
+            ScriptedAnswer::json(
+                422, QJsonObject{{"title", "x"}, {"detail", "Invoice"}, {"invoice_required", true}}));
         controller->setCurrentTab(PaymentsController::buyTab);
         controller->invoiceForm()->setValue("vkn_tckn", "1234567890");
         controller->invoiceForm()->setValue("unvan", "Acme");
@@ -217,12 +244,21 @@ private slots:
         QTest::addColumn<bool>("opens");
         QTest::addColumn<bool>("polls");
         QTest::addColumn<QString>("snackKey");
-        QTest::newRow("redirect") << "redirect" << "https://pay.example.com/1" << true << true << true << "paymentsWaiting";
-        QTest::newRow("form") << "form" << "https://pay.example.com/1" << true << true << true << "paymentsWaiting";
-        QTest::newRow("qr") << "qr" << "https://pay.example.com/1" << true << false << false << "paymentsGatewayError";
-        QTest::newRow("empty url") << "redirect" << "" << true << false << false << "paymentsGatewayError";
-        QTest::newRow("unsafe url") << "redirect" << "http://pay.example.com/1" << true << false << false << "paymentsUrlRefused";
-        QTest::newRow("browser fails") << "iframe" << "https://pay.example.com/1" << false << true << true << "paymentsUrlCopied";
+        QTest::newRow("redirect") << "redirect"
+                                  << "https://pay.example.com/1" << true << true << true << "paymentsWaiting";
+        QTest::newRow("form") << "form"
+                              << "https://pay.example.com/1" << true << true << true << "paymentsWaiting";
+        QTest::newRow("qr") << "qr"
+                            << "https://pay.example.com/1" << true << false << false
+                            << "paymentsGatewayError";
+        QTest::newRow("empty url") << "redirect"
+                                   << "" << true << false << false << "paymentsGatewayError";
+        QTest::newRow("unsafe url") << "redirect"
+                                    << "http://pay.example.com/1" << true << false << false
+                                    << "paymentsUrlRefused";
+        QTest::newRow("browser fails")
+            << "iframe"
+            << "https://pay.example.com/1" << false << true << true << "paymentsUrlCopied";
     }
 
     void paymentAnswerOpensThePageOrSaysWhy()
@@ -289,23 +325,39 @@ private slots:
     {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("reason");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("failed with reason") << "failed" << "Card declined" << qtTrId("paymentsFailed") + " (Card declined)";
-        QTest::newRow("failed") << "failed" << "" << qtTrId("paymentsFailed");
-        QTest::newRow("expired ignores the reason") << "expired" << "late" << qtTrId("paymentsExpired");
-        QTest::newRow("cancelled") << "cancelled" << "" << qtTrId("paymentsCancelled");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("failed with reason") << "failed"
+                                            << "Card declined"
+                                            << "paymentsFailed"
+                                            << " (Card declined)";
+        QTest::newRow("failed") << "failed"
+                                << ""
+                                << "paymentsFailed"
+                                << "";
+        QTest::newRow("expired ignores the reason") << "expired"
+                                                    << "late"
+                                                    << "paymentsExpired"
+                                                    << "";
+        QTest::newRow("cancelled") << "cancelled"
+                                   << ""
+                                   << "paymentsCancelled"
+                                   << "";
     }
 
     void finalStatusesOtherThanPaidSayWhy()
     {
         QFETCH(QString, status);
         QFETCH(QString, reason);
-        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QFETCH(QString, suffix);
+        const QString text = qtTrId(qPrintable(key)) + suffix;
         open(true);
         f->server.on("POST", initPath, payment("redirect", "https://pay.example.com/1"));
         f->server.on("GET", orderPath, order(status, reason));
         controller->startPayment();
-        QTRY_VERIFY_WITH_TIMEOUT(f->requestsTo(orderPath).size() == 1 && !controller->poller()->active(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(f->requestsTo(orderPath).size() == 1 && !controller->poller()->active(),
+                                 5000);
         QTRY_VERIFY(f->requestsTo(historyPath).size() >= 2); // refreshed after the poll ended
         bool seen = false;
         for (int i = 0; i < 10 && !seen; ++i) {

@@ -14,7 +14,8 @@ const QString transfersPath = QStringLiteral("/v1/panel/reseller/transfers");
 
 ScriptedAnswer transfersPage(int lastPage, const QJsonArray& rows = {})
 {
-    return ScriptedAnswer::json(200, QJsonObject{{"data", rows}, {"meta", QJsonObject{{"last_page", lastPage}}}});
+    return ScriptedAnswer::json(200,
+                                QJsonObject{{"data", rows}, {"meta", QJsonObject{{"last_page", lastPage}}}});
 }
 } // namespace
 
@@ -33,12 +34,15 @@ private slots:
         QTest::addColumn<QJsonObject>("reseller");
         QTest::addColumn<bool>("limited");
         QTest::addColumn<QString>("remaining");
-        QTest::newRow("no cap") << QJsonObject{{"available", 10}, {"distributed_total", 5}, {"credit_limit", QJsonValue()}}
+        QTest::newRow("no cap") << QJsonObject{{"available", 10},
+                                               {"distributed_total", 5},
+                                               {"credit_limit", QJsonValue()}}
                                 << false << "";
         QTest::newRow("cap as text means none") << QJsonObject{{"credit_limit", "1000"}} << false << "";
         QTest::newRow("over the cap clamps to 0")
             << QJsonObject{{"distributed_total", 1200}, {"credit_limit", 1000}} << true << "0";
-        QTest::newRow("within the cap") << QJsonObject{{"distributed_total", 300}, {"credit_limit", 1000}} << true << "700";
+        QTest::newRow("within the cap")
+            << QJsonObject{{"distributed_total", 300}, {"credit_limit", 1000}} << true << "700";
     }
 
     void figures()
@@ -56,7 +60,8 @@ private slots:
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<bool>("denied");
         QTest::newRow("forbidden") << QJsonObject{{"title", "Forbidden"}, {"status", 403}} << true;
-        QTest::newRow("suspended account") << QJsonObject{{"title", "x"}, {"status", "account_suspended"}} << false;
+        QTest::newRow("suspended account")
+            << QJsonObject{{"title", "x"}, {"status", "account_suspended"}} << false;
     }
 
     void accessDeniedOnlyForAPlainForbidden()
@@ -74,8 +79,9 @@ private slots:
     void historyPagesByNumberAndReloadReturnsToPageOne()
     {
         f->server.on("GET", childrenPath, ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}}}));
-        const QJsonArray rows{QJsonObject{{"id", 9}, {"is_reverse", true}, {"amount", 40}, {"child_name", "Ege"}},
-                              QJsonObject{{"id", 8}, {"amount", 40}, {"child_name", QJsonValue()}}};
+        const QJsonArray rows{
+            QJsonObject{{"id", 9}, {"is_reverse", true}, {"amount", 40}, {"child_name", "Ege"}},
+            QJsonObject{{"id", 8}, {"amount", 40}, {"child_name", QJsonValue()}}};
         f->server.on("GET", transfersPath, transfersPage(3, rows));
         ResellersController controller(f->services.get());
         controller.reload();
@@ -104,11 +110,16 @@ private slots:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("error");
-        QTest::newRow("zero") << "0" << "resellerTransferAmountError";
-        QTest::newRow("empty") << "  " << "resellerTransferAmountError";
-        QTest::newRow("not a number") << "12a" << "resellerTransferAmountError";
-        QTest::newRow("above the available credit") << "101" << "resellerTransferInsufficient";
-        QTest::newRow("all of it") << " 100 " << "";
+        QTest::newRow("zero") << "0"
+                              << "resellerTransferAmountError";
+        QTest::newRow("empty") << "  "
+                               << "resellerTransferAmountError";
+        QTest::newRow("not a number") << "12a"
+                                      << "resellerTransferAmountError";
+        QTest::newRow("above the available credit") << "101"
+                                                    << "resellerTransferInsufficient";
+        QTest::newRow("all of it") << " 100 "
+                                   << "";
     }
 
     void transferAmountChecks()
@@ -152,7 +163,8 @@ private slots:
         refused.setValue("admin_password", "short");
         refused.submit();
         QCOMPARE(refused.fieldErrors().value("admin_email").key, QStringLiteral("resellerEmailInvalid"));
-        QCOMPARE(refused.fieldErrors().value("admin_password").key, QStringLiteral("resellerPasswordMinError"));
+        QCOMPARE(refused.fieldErrors().value("admin_password").key,
+                 QStringLiteral("resellerPasswordMinError"));
         QCOMPARE(refused.fieldErrors().value("slug").key, QStringLiteral("commonRequired"));
         QCOMPARE(ResellerChildForm::slugOnly(QStringLiteral("ab c.d_e-ş1Ж")), QStringLiteral("abcd_e-1"));
     }

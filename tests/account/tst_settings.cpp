@@ -19,10 +19,12 @@ ScriptedAnswer settings(const QJsonValue& role)
     QJsonObject user{{"name", "Deniz"}, {"email", "d@x.test"}, {"kvkk_consent_at", QJsonValue()}};
     if (!role.isUndefined())
         user.insert("role", role);
-    return ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"user", user},
-                                                                      {"tenant", QJsonObject{{"name", "Acme"}}},
-                                                                      {"settings", QJsonObject{{"default_originator", "ACME"},
-                                                                                               {"webhook_url", "https://a.test/webhook"}}}}}});
+    return ScriptedAnswer::json(
+        200, QJsonObject{{"data", QJsonObject{{"user", user},
+                                              {"tenant", QJsonObject{{"name", "Acme"}}},
+                                              {"settings",
+                                               QJsonObject{{"default_originator", "ACME"},
+                                                           {"webhook_url", "https://a.test/webhook"}}}}}});
 }
 
 ScriptedAnswer ok()
@@ -61,10 +63,11 @@ private slots:
     {
         f = std::make_unique<PanelFixture>();
         f->server.on("GET", alertPath,
-                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"current_balance", 900},
-                                                                                {"available_balance", 800},
-                                                                                {"thresholds", QJsonArray{500, 100}},
-                                                                                {"emails", QJsonArray{"a@x.test"}}}}}));
+                     ScriptedAnswer::json(
+                         200, QJsonObject{{"data", QJsonObject{{"current_balance", 900},
+                                                               {"available_balance", 800},
+                                                               {"thresholds", QJsonArray{500, 100}},
+                                                               {"emails", QJsonArray{"a@x.test"}}}}}));
         for (const QString& path : {profilePath, passwordPath, alertPath})
             f->server.on("PUT", path, ok());
     }
@@ -79,11 +82,16 @@ private slots:
         QTest::addColumn<QJsonValue>("role");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("admin empties the webhook")
-            << QJsonValue("admin") << QByteArray(R"({"name":"Deniz","tenant_name":"Acme","default_originator":"ACME","webhook_url":""})");
-        QTest::newRow("super admin") << QJsonValue("super_admin")
-                                     << QByteArray(R"({"name":"Deniz","tenant_name":"Acme","default_originator":"ACME","webhook_url":""})");
+            << QJsonValue("admin")
+            << QByteArray(
+                   R"({"name":"Deniz","tenant_name":"Acme","default_originator":"ACME","webhook_url":""})");
+        QTest::newRow("super admin")
+            << QJsonValue("super_admin")
+            << QByteArray(
+                   R"({"name":"Deniz","tenant_name":"Acme","default_originator":"ACME","webhook_url":""})");
         QTest::newRow("operator") << QJsonValue("operator") << QByteArray(R"({"name":"Deniz"})");
-        QTest::newRow("missing role counts as viewer") << QJsonValue(QJsonValue::Undefined) << QByteArray(R"({"name":"Deniz"})");
+        QTest::newRow("missing role counts as viewer")
+            << QJsonValue(QJsonValue::Undefined) << QByteArray(R"({"name":"Deniz"})");
     }
 
     void profileSendsWhatTheRoleAllows()
@@ -105,7 +113,8 @@ private slots:
         open("admin");
         controller->profile()->setValue("name", "A  ");
         controller->profile()->submit();
-        QCOMPARE(controller->profile()->fieldErrors().value("name").key, QStringLiteral("settingsProfileNameRequired"));
+        QCOMPARE(controller->profile()->fieldErrors().value("name").key,
+                 QStringLiteral("settingsProfileNameRequired"));
         QVERIFY(sent(profilePath, "PUT").isEmpty());
     }
 
@@ -116,11 +125,26 @@ private slots:
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("error");
-        QTest::newRow("eleven characters") << "old" << "Abcdefghij1" << "Abcdefghij1" << "new_password" << "settingsPasswordMin12";
-        QTest::newRow("trailing blank in the confirmation")
-            << "old" << "Abcdefghij12" << "Abcdefghij12 " << "new_password_confirmation" << "settingsPasswordMismatch";
-        QTest::newRow("no current password") << "" << "Abcdefghij12" << "Abcdefghij12" << "current_password" << "settingsPasswordRequired";
-        QTest::newRow("blanks are kept") << " old " << " Abcdefghij1" << " Abcdefghij1" << "" << "";
+        QTest::newRow("eleven characters") << "old"
+                                           << "Abcdefghij1"
+                                           << "Abcdefghij1"
+                                           << "new_password"
+                                           << "settingsPasswordMin12";
+        QTest::newRow("trailing blank in the confirmation") << "old"
+                                                            << "Abcdefghij12"
+                                                            << "Abcdefghij12 "
+                                                            << "new_password_confirmation"
+                                                            << "settingsPasswordMismatch";
+        QTest::newRow("no current password") << ""
+                                             << "Abcdefghij12"
+                                             << "Abcdefghij12"
+                                             << "current_password"
+                                             << "settingsPasswordRequired";
+        QTest::newRow("blanks are kept") << " old "
+                                         << " Abcdefghij1"
+                                         << " Abcdefghij1"
+                                         << ""
+                                         << "";
     }
 
     void passwordChecks()
@@ -143,7 +167,9 @@ private slots:
         }
         QTRY_COMPARE(sent(passwordPath, "PUT").size(), 1);
         QCOMPARE(sent(passwordPath, "PUT").first().json().toObject(),
-                 (QJsonObject{{"current_password", current}, {"new_password", next}, {"new_password_confirmation", confirmation}}));
+                 (QJsonObject{{"current_password", current},
+                              {"new_password", next},
+                              {"new_password_confirmation", confirmation}}));
         QTRY_COMPARE(form->text("new_password"), QString()); // emptied after the change
     }
 
@@ -152,9 +178,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("error"); // empty: saved
         QTest::addColumn<QJsonArray>("sent");
-        QTest::newRow("empty pieces dropped, order and duplicates kept") << "500, , 100,100" << "" << QJsonArray{500, 100, 100};
-        QTest::newRow("a word is refused, naming it") << "500, , word, 100" << "settingsAlertThresholdInvalid" << QJsonArray();
-        QTest::newRow("nothing") << " , " << "settingsAlertThresholdsRequired" << QJsonArray();
+        QTest::newRow("empty pieces dropped, order and duplicates kept") << "500, , 100,100"
+                                                                         << "" << QJsonArray{500, 100, 100};
+        QTest::newRow("a word is refused, naming it") << "500, , word, 100"
+                                                      << "settingsAlertThresholdInvalid" << QJsonArray();
+        QTest::newRow("nothing") << " , "
+                                 << "settingsAlertThresholdsRequired" << QJsonArray();
     }
 
     void thresholds()
@@ -184,7 +213,8 @@ private slots:
     void consentWithdrawalSendsTheTrimmedReasonOrNothing()
     {
         open("viewer");
-        f->server.on("POST", revokePath, ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"message", "Received"}}}}));
+        f->server.on("POST", revokePath,
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"message", "Received"}}}}));
         controller->requestRevoke("   ");
         QTRY_COMPARE(f->requestsTo(revokePath).size(), 1);
         QCOMPARE(f->requestsTo(revokePath).first().body, QByteArray("{}"));

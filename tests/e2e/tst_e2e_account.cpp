@@ -35,7 +35,8 @@ class AccountEndToEndTest : public QObject, public ProgramDriver {
         QTRY_VERIFY(!findAll(name).isEmpty());
         QTest::qWait(200);
         QQuickItem* item = findAll(name).last();
-        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(item->boundingRect().center()).toPoint());
     }
 
 private slots:
@@ -80,8 +81,8 @@ private slots:
         // The person presses Pay: the page's form action.
         const Answer shown = demo->callRaw("GET", page.path(), {}, {});
         QCOMPARE(shown.status, 200);
-        const QRegularExpressionMatch action =
-            QRegularExpression(QStringLiteral("action=\"([^\"]+/pay)\"")).match(QString::fromUtf8(shown.body));
+        const QRegularExpressionMatch action = QRegularExpression(QStringLiteral("action=\"([^\"]+/pay)\""))
+                                                   .match(QString::fromUtf8(shown.body));
         QVERIFY2(action.hasMatch(), shown.body.constData());
         QCOMPARE(demo->callRaw("POST", action.captured(1), {}, {}).status, 200);
 
@@ -98,8 +99,8 @@ private slots:
     {
         signedIn("reseller@kalvento.test");
         openSection("resellers");
-        QTRY_VERIFY_WITH_TIMEOUT(find("resellerFigureAvailable") && find("resellerFigureAvailable")->isVisible(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            find("resellerFigureAvailable") && find("resellerFigureAvailable")->isVisible(), 10000);
 
         click("resellerTabs_1");
         click("resellerOpenNew");
@@ -120,22 +121,24 @@ private slots:
         type("transferAmount", "250");
         click("sheetSubmit");
         QTRY_VERIFY_WITH_TIMEOUT(!find("transferAmount") || !find("transferAmount")->isVisible(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(findAll("resellerChildDetail").last()->property("text").toString().endsWith(": 250"),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findAll("resellerChildDetail").last()->property("text").toString().endsWith(": 250"), 10000);
 
         click("resellerTabs_2");
-        QTRY_COMPARE_WITH_TIMEOUT(text("resellerTransferTitle"), QStringLiteral("+250  ·  Uctan Uca Eczane"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("resellerTransferTitle"), QStringLiteral("+250  ·  Uctan Uca Eczane"),
+                                  10000);
         QTest::qWait(300);
         QQuickItem* reverse = topmost("resellerReverse");
         QVERIFY(reverse);
-        QTest::mouseClick(window, Qt::LeftButton, {}, reverse->mapToScene(reverse->boundingRect().center()).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          reverse->mapToScene(reverse->boundingRect().center()).toPoint());
         click("confirmAccept");
         QTRY_COMPARE_WITH_TIMEOUT(services->snackBarHost()->text(), qtTrId("resellerReverseDone"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(text("resellerTransferTitle"), QStringLiteral("\u2212250  ·  Uctan Uca Eczane"),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("resellerTransferTitle"),
+                                  QStringLiteral("\u2212250  ·  Uctan Uca Eczane"), 10000);
         click("resellerTabs_0");
-        QTRY_VERIFY_WITH_TIMEOUT(findAll("resellerChildDetail").last()->property("text").toString().endsWith(": 0"),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findAll("resellerChildDetail").last()->property("text").toString().endsWith(": 0"), 10000);
     }
 
     void changedPasswordSignsIn()
