@@ -94,6 +94,7 @@ private slots:
         QCOMPARE(controller.transfers()->valueAt(1, "childName").toString(), QStringLiteral("-"));
 
         pager->next();
+        QTRY_COMPARE(pager->page(), 2);
         pager->next();
         QTRY_COMPARE(pager->page(), 3);
         QVERIFY(pager->hasPrevious());
