@@ -33,6 +33,8 @@ Item {
         clip: true
         spacing: 8
         model: tab.controller.history
+        // Header and delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
         header: RowLayout {
             width: list.width
             Item { Layout.fillWidth: true }
@@ -88,5 +90,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

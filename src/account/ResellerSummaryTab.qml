@@ -9,6 +9,8 @@ import Kalvento.Account
 Item {
     id: tab
     required property ResellersController controller
+    // A map read through a plain property, to keep this Qt's qmllint quiet.
+    readonly property var figures: controller.figures
     signal transferRequested(double id, string name)
 
     BusyIndicator {
@@ -85,25 +87,25 @@ Item {
             Figure {
                 objectName: "resellerFigureAvailable"
                 label: qsTrId("resellerSummaryAvailable")
-                value: tab.controller.figures.available
+                value: tab.figures.available
                 valueColor: Theme.primaryText
             }
             Figure {
                 objectName: "resellerFigureDistributed"
                 label: qsTrId("resellerSummaryDistributed")
-                value: tab.controller.figures.distributed
+                value: tab.figures.distributed
                 valueColor: Theme.textOnSurfaceVariant
             }
             Figure {
                 objectName: "resellerFigureLimit"
                 label: qsTrId("resellerSummaryCreditLimit")
-                value: tab.controller.figures.limited ? tab.controller.figures.creditLimit : qsTrId("resellerUnlimited")
+                value: tab.figures.limited ? tab.figures.creditLimit : qsTrId("resellerUnlimited")
                 valueColor: Theme.info
             }
             Figure {
                 objectName: "resellerFigureRemaining"
                 label: qsTrId("resellerSummaryRemainingQuota")
-                value: tab.controller.figures.limited ? tab.controller.figures.remaining : qsTrId("resellerUnlimited")
+                value: tab.figures.limited ? tab.figures.remaining : qsTrId("resellerUnlimited")
                 valueColor: Theme.warning
             }
         }

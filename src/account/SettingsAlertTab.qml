@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Kalvento.Core
 import Kalvento.Ui
@@ -11,6 +10,8 @@ Item {
     required property SettingsController controller
     readonly property BalanceAlertForm form: controller.alert
     readonly property bool busy: form.saving || controller.alertTesting
+    readonly property var values: form.values
+    readonly property var fieldErrors: form.fieldErrors
 
     PagePlaceholder {
         objectName: "alertState"
@@ -57,8 +58,8 @@ Item {
             placeholderText: "500, 100"
             readOnly: !tab.controller.isAdmin
             enabled: !tab.busy
-            text: tab.form.values.thresholds || ""
-            errorText: Texts.show(tab.form.fieldErrors.thresholds)
+            text: tab.values.thresholds || ""
+            errorText: Texts.show(tab.fieldErrors.thresholds)
             onTextEdited: tab.form.setValue("thresholds", text)
         }
         OutlinedTextField {
@@ -69,8 +70,8 @@ Item {
             placeholderText: "finance@example.com, it@example.com"
             readOnly: !tab.controller.isAdmin
             enabled: !tab.busy
-            text: tab.form.values.emails || ""
-            errorText: Texts.show(tab.form.fieldErrors.emails)
+            text: tab.values.emails || ""
+            errorText: Texts.show(tab.fieldErrors.emails)
             onTextEdited: tab.form.setValue("emails", text)
         }
         RowLayout {

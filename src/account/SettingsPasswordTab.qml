@@ -14,6 +14,7 @@ FormColumn {
     property bool showCurrent: false
     property bool showNew: false
 
+    // qmllint disable unqualified
     component PasswordField: OutlinedTextField {
         id: field
         property bool shown: false
@@ -33,6 +34,7 @@ FormColumn {
             onClicked: field.toggled()
         }
     }
+    // qmllint enable unqualified
 
     Label {
         Layout.fillWidth: true

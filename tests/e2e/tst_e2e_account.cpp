@@ -30,6 +30,18 @@ class AccountEndToEndTest : public QObject, public ProgramDriver {
         QVERIFY(waitForPage(Navigator::shellPage()));
     }
 
+    // The account sections sit at the end of the side bar, below the fold of a smaller window: the
+    // keyboard brings the entry into view and opens it.
+    void openSection(const QString& name)
+    {
+        QQuickItem* sideBar = find("sideBar");
+        if (!sideBar || !sideBar->isVisible()) {
+            ProgramDriver::openSection(name);
+            return;
+        }
+        press("section_" + name);
+    }
+
     void clickLast(const QString& name)
     {
         QTRY_VERIFY(!findAll(name).isEmpty());
@@ -64,6 +76,7 @@ private slots:
         const int before = availableCredit();
 
         openSection("payments");
+        QTRY_VERIFY_WITH_TIMEOUT(find("paymentsStart") && find("paymentsStart")->isVisible(), 10000);
         // Without invoice details, Start Payment leads to the invoice form.
         press("paymentsStart");
         QTRY_VERIFY(find("invoiceVkn") && find("invoiceVkn")->isVisible());
@@ -112,7 +125,9 @@ private slots:
         type("childAdminPassword", "Guclu-sifre-2026");
         click("sheetSubmit");
         QTRY_VERIFY_WITH_TIMEOUT(!find("childName") || !find("childName")->isVisible(), 10000);
-        QCOMPARE(demo->login("yeni@eczane.test", "Guclu-sifre-2026").status, 200);
+        // The new administrator's password works; the privacy consent is still theirs to give.
+        QCOMPARE(demo->login("yeni@eczane.test", "Guclu-sifre-2026").json.value("status").toString(),
+                 QStringLiteral("kvkk_required"));
 
         click("resellerTabs_0");
         QTRY_COMPARE_WITH_TIMEOUT(findAll("resellerChildName").last()->property("text").toString(),
