@@ -83,6 +83,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 2
                         RowLayout {
+                            Layout.fillWidth: true
                             spacing: 8
                             Label {
                                 text: card.modelData.name
@@ -95,9 +96,11 @@ Item {
                                 text: qsTrId("paymentsFeatured")
                                 tone: "primary"
                             }
+                            Item { Layout.fillWidth: true }
                         }
                         Label {
                             objectName: "paymentsPackageSubtitle"
+                            Layout.fillWidth: true
                             text: qsTrId("paymentsPackageSubtitle").arg(card.modelData.smsCount)
                                                                    .arg(card.modelData.priceLira)
                             color: Theme.textOnSurfaceVariant

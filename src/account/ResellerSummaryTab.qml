@@ -47,7 +47,7 @@ Item {
             anchors.margins: 12
             spacing: 4
             Label {
-                text: figure.label.toLocaleUpperCase(Qt.locale())
+                text: figure.label.toLocaleUpperCase(Qt.uiLanguage)
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
                 color: Theme.textOnSurfaceVariant

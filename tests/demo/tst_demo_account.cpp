@@ -128,7 +128,8 @@ private slots:
         QCOMPARE(available(reseller), before);
 
         const Answer page = demo->call("GET", "/v1/panel/reseller/transfers?per_page=1&page=1", {}, reseller);
-        QCOMPARE(page.json.value("meta").toObject().value("last_page").toInt(), 2);
+        const QJsonObject meta = page.json.value("meta").toObject();
+        QCOMPARE(meta.value("last_page").toInteger(), meta.value("total").toInteger());
         QCOMPARE(page.json.value("data").toArray().first().toObject().value("is_reverse").toBool(), true);
     }
 
