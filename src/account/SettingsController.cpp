@@ -1,5 +1,6 @@
 #include "SettingsController.h"
 
+#include "ApiDates.h"
 #include "JsonValues.h"
 #include "PanelApi.h"
 #include "SnackBarHost.h"
@@ -57,8 +58,8 @@ QString SettingsController::email() const
 
 QString SettingsController::consentAt() const
 {
-    const QJsonValue at = _settings.value("user").toObject().value("kvkk_consent_at");
-    return isAbsent(at) ? QString() : jsonTextForm(at);
+    // Shown like every other time of the program: DD.MM.YYYY HH:mm in local time.
+    return formatApiTime(_settings.value("user").toObject().value("kvkk_consent_at")).value_or(QString());
 }
 
 QCoro::Task<void> SettingsController::_load()
