@@ -73,6 +73,18 @@ class PaymentsTest : public QObject {
         return found;
     }
 
+    // Whether the snack bar shows the text now or among the ones queued behind it.
+    bool snackShown(const QString& text)
+    {
+        for (int i = 0; i < 10; ++i) {
+            if (f->snackBars()->text() == text)
+                return true;
+            f->snackBars()->dismissCurrent();
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
     void open(bool invoiceComplete)
     {
         f->server.on("GET", screenPath, screen(invoiceComplete));
@@ -273,7 +285,6 @@ private slots:
         this->openerSucceeds = openerSucceeds;
         f->server.on("POST", initPath, payment(type, url));
         f->server.on("GET", orderPath, order("pending"));
-        QSignalSpy snacks(f->snackBars(), &SnackBarHost::currentChanged);
         controller->startPayment();
         QTRY_VERIFY(!controller->starting());
         QCOMPARE(opened.size(), opens ? 1 : 0);
@@ -281,13 +292,7 @@ private slots:
         QString expected = qtTrId(qPrintable(snackKey));
         if (snackKey == "paymentsWaiting" || snackKey == "paymentsUrlRefused")
             expected = expected.arg(snackKey == "paymentsWaiting" ? QStringLiteral("KV-1") : url);
-        bool seen = f->snackBars()->text() == expected;
-        for (int i = 0; i < 10 && !seen; ++i) {
-            f->snackBars()->dismissCurrent();
-            QTest::qWait(20);
-            seen = f->snackBars()->text() == expected;
-        }
-        QVERIFY2(seen, qPrintable(expected));
+        QVERIFY2(snackShown(expected), qPrintable(expected));
     }
 
     void pollAsksOneAtATimeAndShowsThePaidDialogOnce()
@@ -359,13 +364,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(f->requestsTo(orderPath).size() == 1 && !controller->poller()->active(),
                                  5000);
         QTRY_VERIFY(f->requestsTo(historyPath).size() >= 2); // refreshed after the poll ended
-        bool seen = false;
-        for (int i = 0; i < 10 && !seen; ++i) {
-            seen = f->snackBars()->text() == text;
-            f->snackBars()->dismissCurrent();
-            QTest::qWait(20);
-        }
-        QVERIFY(seen);
+        QVERIFY(snackShown(text));
     }
 
     void closedScreenIgnoresALateAnswer()
