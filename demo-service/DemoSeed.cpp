@@ -192,6 +192,27 @@ struct Seeder {
         store.templates().insert(t);
     }
 
+    // Credit the reseller handed to a sub-customer a little while ago, through both ledgers.
+    void addResellerTransfer(qint64 resellerId, qint64 childId, const QString& childName, qint64 amount,
+                             const QString& note, int minutesAgo)
+    {
+        const QDateTime at = now.addSecs(-60LL * minutesAgo);
+        store.ledger().deduct(resellerId, amount, QStringLiteral("adjustment"),
+                              QStringLiteral("Transfer to %1").arg(childName), at);
+        store.ledger().credit(childId, amount, QStringLiteral("topup"),
+                              QStringLiteral("Transfer from reseller"), at);
+        ResellerTransfer t;
+        t.resellerId = resellerId;
+        t.childId = childId;
+        t.childName = childName;
+        t.kind = QStringLiteral("sms");
+        t.amount = amount;
+        t.note = note;
+        t.userName = QStringLiteral("Bayi Yönetici");
+        t.createdAt = at;
+        store.resellers().insertTransfer(t);
+    }
+
     void addTemplatesAndSchedules(qint64 tenantId, qint64 userId, bool reseller)
     {
         if (reseller) {
@@ -273,8 +294,8 @@ void seedDemoData(DemoStore& store, const SeedSecrets& secrets, const QDateTime&
     const qint64 pending = s.addTenant("Onay Bekleyen Ltd.", "onay-bekleyen", "pending_approval");
     const qint64 suspended = s.addTenant("Askıdaki Ticaret Ltd.", "askidaki-ticaret", "suspended");
     const qint64 reseller = s.addTenant("Anadolu Bayi İletişim A.Ş.", "anadolu-bayi", "active", true);
-    s.addTenant("Ege Klinik", "ege-klinik", "active", false, reseller);
-    s.addTenant("Marmara Eczane", "marmara-eczane", "active", false, reseller);
+    const qint64 egeKlinik = s.addTenant("Ege Klinik", "ege-klinik", "active", false, reseller);
+    const qint64 marmaraEczane = s.addTenant("Marmara Eczane", "marmara-eczane", "active", false, reseller);
     const qint64 platform = s.addTenant("Kalvento Yönetim", "kalvento-yonetim", "active");
 
     const qint64 adminId = s.addUser(s.user(demo, "Deniz Yönetici", "admin@kalvento.test", "admin"));
@@ -303,6 +324,10 @@ void seedDemoData(DemoStore& store, const SeedSecrets& secrets, const QDateTime&
     s.addTemplatesAndSchedules(demo, adminId, false);
     s.addTemplatesAndSchedules(reseller, resellerAdmin, true);
     seedAutomation(store, demo, s.now);
+    store.resellers().setCreditLimit(reseller, 60000);
+    s.addResellerTransfer(reseller, egeKlinik, "Ege Klinik", 2000, "Açılış bakiyesi", 45);
+    s.addResellerTransfer(reseller, marmaraEczane, "Marmara Eczane", 1500, "", 30);
+    s.addResellerTransfer(reseller, egeKlinik, "Ege Klinik", 500, "Mayıs yenilemesi", 15);
     transaction.commit();
 }
 

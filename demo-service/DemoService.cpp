@@ -31,6 +31,9 @@ DemoService::DemoService(DemoOptions options, QObject* parent)
     addContactRoutes(m_router, *this);
     addBulkRoutes(m_router, *this);
     addAutomationRoutes(m_router, *this);
+    addPaymentRoutes(m_router, *this);
+    addResellerRoutes(m_router, *this);
+    addSettingsRoutes(m_router, *this);
 }
 
 DemoService::~DemoService() = default;

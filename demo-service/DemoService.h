@@ -77,6 +77,9 @@ void addChannelRoutes(Router& router, DemoService& service);
 void addContactRoutes(Router& router, DemoService& service);
 void addBulkRoutes(Router& router, DemoService& service);
 void addAutomationRoutes(Router& router, DemoService& service);
+void addPaymentRoutes(Router& router, DemoService& service);
+void addResellerRoutes(Router& router, DemoService& service);
+void addSettingsRoutes(Router& router, DemoService& service);
 // Moves bulk campaigns on as the clock goes.
 void addBulkCampaignWork(DueWork& work, DemoService& service);
 

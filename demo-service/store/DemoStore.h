@@ -8,6 +8,9 @@
 #include "CreditLedger.h"
 #include "Database.h"
 #include "MessageStore.h"
+#include "PaymentStore.h"
+#include "ResellerStore.h"
+#include "SettingsStore.h"
 #include "TemplateStore.h"
 #include "TenantStore.h"
 #include "TokenStore.h"
@@ -35,6 +38,9 @@ public:
     TemplateStore& templates() { return m_templates; }
     AuditStore& audit() { return m_audit; }
     AutomationStore& automation() { return m_automation; }
+    PaymentStore& payments() { return m_payments; }
+    ResellerStore& resellers() { return m_resellers; }
+    SettingsStore& settings() { return m_settings; }
 
 private:
     explicit DemoStore(std::unique_ptr<Database> db);
@@ -51,6 +57,9 @@ private:
     TemplateStore m_templates;
     AuditStore m_audit;
     AutomationStore m_automation;
+    PaymentStore m_payments;
+    ResellerStore m_resellers;
+    SettingsStore m_settings;
 };
 
 } // namespace kalvento::demo

@@ -210,6 +210,64 @@ const QList<Migration>& schemaMigrations()
              " body TEXT NOT NULL)", // the record as a JSON object
              "CREATE INDEX automation_records_by_kind ON automation_records(tenant_id, kind, id)",
          }},
+        {"payments, reseller transfers and account settings",
+         {
+             // A reseller's cap on the credit it hands out; NULL for none.
+             "ALTER TABLE tenants ADD COLUMN credit_limit INTEGER",
+             "ALTER TABLE tenants ADD COLUMN default_originator TEXT NOT NULL DEFAULT ''",
+             "ALTER TABLE tenants ADD COLUMN webhook_url TEXT NOT NULL DEFAULT ''",
+
+             "CREATE TABLE invoice_info ("
+             " tenant_id INTEGER PRIMARY KEY REFERENCES tenants(id),"
+             " vkn_tckn TEXT NOT NULL,"
+             " unvan TEXT NOT NULL,"
+             " adres TEXT NOT NULL,"
+             " vergi_dairesi TEXT NOT NULL DEFAULT '',"
+             " eposta TEXT NOT NULL DEFAULT '')",
+
+             "CREATE TABLE payment_orders ("
+             " id INTEGER PRIMARY KEY,"
+             " tenant_id INTEGER NOT NULL REFERENCES tenants(id),"
+             " order_ref TEXT NOT NULL UNIQUE,"
+             " package_id INTEGER NOT NULL,"
+             " package_name TEXT NOT NULL,"
+             " sms_count INTEGER NOT NULL,"
+             " amount_kurus INTEGER NOT NULL,"
+             " provider_id INTEGER NOT NULL,"
+             " provider_label TEXT NOT NULL,"
+             " status TEXT NOT NULL,"
+             " failed_reason TEXT NOT NULL DEFAULT '',"
+             " created_at INTEGER NOT NULL,"
+             " finished_at INTEGER)",
+             "CREATE INDEX payment_orders_by_tenant ON payment_orders(tenant_id, id)",
+
+             "CREATE TABLE reseller_transfers ("
+             " id INTEGER PRIMARY KEY,"
+             " reseller_id INTEGER NOT NULL REFERENCES tenants(id),"
+             " child_id INTEGER NOT NULL REFERENCES tenants(id),"
+             " child_name TEXT NOT NULL,"
+             " kind TEXT NOT NULL,"
+             " amount INTEGER NOT NULL CHECK (amount > 0),"
+             " note TEXT NOT NULL DEFAULT '',"
+             " user_name TEXT NOT NULL,"
+             " is_reverse INTEGER NOT NULL DEFAULT 0,"
+             " reverses_id INTEGER REFERENCES reseller_transfers(id),"
+             " reversed INTEGER NOT NULL DEFAULT 0,"
+             " created_at INTEGER NOT NULL)",
+             "CREATE INDEX reseller_transfers_by_reseller ON reseller_transfers(reseller_id, id)",
+
+             "CREATE TABLE kvkk_revoke_requests ("
+             " id INTEGER PRIMARY KEY,"
+             " user_id INTEGER NOT NULL REFERENCES users(id),"
+             " reason TEXT NOT NULL DEFAULT '',"
+             " created_at INTEGER NOT NULL)",
+
+             // JSON arrays of whole numbers and of texts.
+             "CREATE TABLE balance_alerts ("
+             " tenant_id INTEGER PRIMARY KEY REFERENCES tenants(id),"
+             " thresholds TEXT NOT NULL DEFAULT '[]',"
+             " emails TEXT NOT NULL DEFAULT '[]')",
+         }},
     };
     return migrations;
 }

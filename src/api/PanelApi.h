@@ -161,6 +161,50 @@ public:
     QCoro::Task<void> deleteDoctorCampaign(qint64 id);
     // GET /v1/panel/sender-ids: the `data` list, or an empty list when `data` is not a list.
     QCoro::Task<QList<QJsonObject>> listSenderIds();
+    // Payments
+    // GET /v1/panel/payments: packages, providers, invoice_complete.
+    QCoro::Task<QJsonObject> getPaymentScreen();
+    // GET /v1/panel/payments/history: the orders.
+    QCoro::Task<QList<QJsonObject>> getPaymentHistory();
+    // GET /v1/panel/payments/invoice-info: `data.invoice_info`, or an empty object.
+    QCoro::Task<QJsonObject> getInvoiceInfo();
+    // PUT /v1/panel/payments/invoice-info with the object as given.
+    QCoro::Task<void> updateInvoiceInfo(QJsonObject info);
+    // POST /v1/panel/payments/init {package_id, provider_id}: order_ref and payment {type, url}.
+    QCoro::Task<QJsonObject> initPayment(qint64 packageId, qint64 providerId);
+    // GET /v1/panel/payments/{orderRef}: the record with `order`.
+    QCoro::Task<QJsonObject> showPaymentOrder(QString orderRef);
+
+    // Resellers
+    // GET /v1/panel/reseller/children: the whole body (`data`, `reseller`).
+    QCoro::Task<QJsonObject> getResellerChildren();
+    // POST /v1/panel/reseller/children {name, slug, admin_name, admin_email, admin_password}.
+    QCoro::Task<void> createResellerChild(QString adminEmail, QString adminName, QString adminPassword,
+                                          QString name, QString slug);
+    // GET /v1/panel/reseller/transfers?per_page=30&page=N: the whole body (`data`, `meta.last_page`).
+    QCoro::Task<QJsonObject> getResellerTransfers(int page);
+    // POST /v1/panel/reseller/transfers {child_tenant_id, amount, kind, note only when not empty}.
+    QCoro::Task<void> resellerTransfer(qint64 amount, qint64 childTenantId, QString kind,
+                                       std::optional<QString> note);
+    // POST /v1/panel/reseller/transfers/{id}/reverse with {}.
+    QCoro::Task<void> resellerReverseTransfer(qint64 id);
+
+    // Settings
+    // GET /v1/panel/settings: user, tenant, settings.
+    QCoro::Task<QJsonObject> getSettings();
+    // PUT /v1/panel/settings/profile: `name`, then each other member only when given.
+    QCoro::Task<void> updateProfile(std::optional<QString> defaultOriginator, QString name,
+                                    std::optional<QString> tenantName, std::optional<QString> webhookUrl);
+    // PUT /v1/panel/settings/password with the three texts as typed.
+    QCoro::Task<void> updatePassword(QString current, QString newPassword, QString confirmation);
+    // POST /v1/panel/settings/kvkk-revoke: `reason` only when given and not empty.
+    QCoro::Task<QJsonObject> requestKvkkRevoke(std::optional<QString> reason);
+    // GET /v1/panel/balance-alert
+    QCoro::Task<QJsonObject> getBalanceAlert();
+    // PUT /v1/panel/balance-alert {thresholds, emails}
+    QCoro::Task<void> updateBalanceAlert(QStringList emails, QList<qint64> thresholds);
+    // POST /v1/panel/balance-alert/test without a body.
+    QCoro::Task<void> testBalanceAlert();
 
 private:
     ApiClient* _client;

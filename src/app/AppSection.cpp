@@ -36,10 +36,13 @@ const std::array<AppSectionInfo, 20>& appSections()
         {S::reports, "reports", "navReports", "bar_chart", "", true},
         {S::balance, "balance", "navBalance", "account_balance_wallet",
          "qrc:/Kalvento/Account/BalanceScreen.qml", false},
-        {S::payments, "payments", "navPayments", "credit_card", "", false},
-        {S::resellers, "resellers", "navResellers", "store", "", false},
+        {S::payments, "payments", "navPayments", "credit_card", "qrc:/Kalvento/Account/PaymentsScreen.qml",
+         false},
+        {S::resellers, "resellers", "navResellers", "store", "qrc:/Kalvento/Account/ResellersScreen.qml",
+         false},
         {S::auditLog, "auditLog", "navAuditLog", "history", "", false},
-        {S::settings, "settings", "navSettings", "settings", "", true},
+        {S::settings, "settings", "navSettings", "settings", "qrc:/Kalvento/Account/SettingsScreen.qml",
+         true},
     }};
     return sections;
 }

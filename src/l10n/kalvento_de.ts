@@ -1835,6 +1835,10 @@
         <source>paymentsUrlCopied</source>
         <translation>Zahlungs-URL in die Zwischenablage kopiert. Öffnen Sie sie in Ihrem Browser.</translation>
     </message>
+    <message id="paymentsUrlRefused">
+        <source>paymentsUrlRefused</source>
+        <translation>Die Adresse der Zahlungsseite ist nicht sicher und wurde nicht geöffnet: %1</translation>
+    </message>
     <message id="paymentsWaiting">
         <source>paymentsWaiting</source>
         <translation>Warte auf Zahlung: %1. Schließen Sie den Vorgang in Ihrem Browser ab.</translation>
@@ -2356,6 +2360,10 @@
         <source>settingsAlertTestQueued</source>
         <translation>Testwarnung eingereiht</translation>
     </message>
+    <message id="settingsAlertThresholdInvalid">
+        <source>settingsAlertThresholdInvalid</source>
+        <translation>„%1“ ist keine ganze Zahl.</translation>
+    </message>
     <message id="settingsAlertThresholdsHint">
         <source>settingsAlertThresholdsHint</source>
         <translation>Durch Kommas getrennt (1-5 Werte). Beispiel: 500, 100</translation>
@@ -2424,6 +2432,10 @@
         <source>settingsPasswordCurrent</source>
         <translation>Aktuelles Passwort</translation>
     </message>
+    <message id="settingsPasswordHide">
+        <source>settingsPasswordHide</source>
+        <translation>Passwort verbergen</translation>
+    </message>
     <message id="settingsPasswordIntro">
         <source>settingsPasswordIntro</source>
         <translation>Geben Sie Ihr aktuelles Passwort ein und wählen Sie ein neues Passwort mit mindestens 12 Zeichen.</translation>
@@ -2451,6 +2463,10 @@
     <message id="settingsPasswordSaved">
         <source>settingsPasswordSaved</source>
         <translation>Passwort geändert</translation>
+    </message>
+    <message id="settingsPasswordShow">
+        <source>settingsPasswordShow</source>
+        <translation>Passwort anzeigen</translation>
     </message>
     <message id="settingsProfileDefaultOriginator">
         <source>settingsProfileDefaultOriginator</source>

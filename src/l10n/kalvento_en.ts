@@ -1835,6 +1835,10 @@
         <source>paymentsUrlCopied</source>
         <translation>Payment URL copied to clipboard. Open it in your browser.</translation>
     </message>
+    <message id="paymentsUrlRefused">
+        <source>paymentsUrlRefused</source>
+        <translation>The payment page address is not a secure address and was not opened: %1</translation>
+    </message>
     <message id="paymentsWaiting">
         <source>paymentsWaiting</source>
         <translation>Waiting for payment: %1. Complete the operation in your browser.</translation>
@@ -2356,6 +2360,10 @@
         <source>settingsAlertTestQueued</source>
         <translation>Test alert queued</translation>
     </message>
+    <message id="settingsAlertThresholdInvalid">
+        <source>settingsAlertThresholdInvalid</source>
+        <translation>“%1” is not a whole number.</translation>
+    </message>
     <message id="settingsAlertThresholdsHint">
         <source>settingsAlertThresholdsHint</source>
         <translation>Comma-separated (1-5 values). Example: 500, 100</translation>
@@ -2424,6 +2432,10 @@
         <source>settingsPasswordCurrent</source>
         <translation>Current Password</translation>
     </message>
+    <message id="settingsPasswordHide">
+        <source>settingsPasswordHide</source>
+        <translation>Hide password</translation>
+    </message>
     <message id="settingsPasswordIntro">
         <source>settingsPasswordIntro</source>
         <translation>Enter your current password and choose a new password with at least 12 characters.</translation>
@@ -2451,6 +2463,10 @@
     <message id="settingsPasswordSaved">
         <source>settingsPasswordSaved</source>
         <translation>Password updated</translation>
+    </message>
+    <message id="settingsPasswordShow">
+        <source>settingsPasswordShow</source>
+        <translation>Show password</translation>
     </message>
     <message id="settingsProfileDefaultOriginator">
         <source>settingsProfileDefaultOriginator</source>

@@ -1835,6 +1835,10 @@
         <source>paymentsUrlCopied</source>
         <translation>Adresse de paiement copiée dans le presse-papiers. Ouvrez-la dans votre navigateur.</translation>
     </message>
+    <message id="paymentsUrlRefused">
+        <source>paymentsUrlRefused</source>
+        <translation>L'adresse de la page de paiement n'est pas sécurisée et n'a pas été ouverte : %1</translation>
+    </message>
     <message id="paymentsWaiting">
         <source>paymentsWaiting</source>
         <translation>Paiement en attente : %1. Terminez l'opération dans votre navigateur.</translation>
@@ -2356,6 +2360,10 @@
         <source>settingsAlertTestQueued</source>
         <translation>Alerte de test mise en file d'attente</translation>
     </message>
+    <message id="settingsAlertThresholdInvalid">
+        <source>settingsAlertThresholdInvalid</source>
+        <translation>« %1 » n'est pas un nombre entier.</translation>
+    </message>
     <message id="settingsAlertThresholdsHint">
         <source>settingsAlertThresholdsHint</source>
         <translation>Séparés par des virgules (1 à 5 valeurs). Exemple : 500, 100</translation>
@@ -2424,6 +2432,10 @@
         <source>settingsPasswordCurrent</source>
         <translation>Mot de passe actuel</translation>
     </message>
+    <message id="settingsPasswordHide">
+        <source>settingsPasswordHide</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
     <message id="settingsPasswordIntro">
         <source>settingsPasswordIntro</source>
         <translation>Saisissez votre mot de passe actuel et choisissez un nouveau mot de passe d'au moins 12 caractères.</translation>
@@ -2451,6 +2463,10 @@
     <message id="settingsPasswordSaved">
         <source>settingsPasswordSaved</source>
         <translation>Mot de passe mis à jour</translation>
+    </message>
+    <message id="settingsPasswordShow">
+        <source>settingsPasswordShow</source>
+        <translation>Afficher le mot de passe</translation>
     </message>
     <message id="settingsProfileDefaultOriginator">
         <source>settingsProfileDefaultOriginator</source>

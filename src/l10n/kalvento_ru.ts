@@ -1835,6 +1835,10 @@
         <source>paymentsUrlCopied</source>
         <translation>Ссылка на оплату скопирована в буфер обмена. Откройте её в браузере.</translation>
     </message>
+    <message id="paymentsUrlRefused">
+        <source>paymentsUrlRefused</source>
+        <translation>Адрес страницы оплаты небезопасен и не был открыт: %1</translation>
+    </message>
     <message id="paymentsWaiting">
         <source>paymentsWaiting</source>
         <translation>Ожидание оплаты: %1. Завершите операцию в браузере.</translation>
@@ -2356,6 +2360,10 @@
         <source>settingsAlertTestQueued</source>
         <translation>Тестовое уведомление поставлено в очередь</translation>
     </message>
+    <message id="settingsAlertThresholdInvalid">
+        <source>settingsAlertThresholdInvalid</source>
+        <translation>«%1» не является целым числом.</translation>
+    </message>
     <message id="settingsAlertThresholdsHint">
         <source>settingsAlertThresholdsHint</source>
         <translation>Через запятую (1-5 значений). Пример: 500, 100</translation>
@@ -2424,6 +2432,10 @@
         <source>settingsPasswordCurrent</source>
         <translation>Текущий пароль</translation>
     </message>
+    <message id="settingsPasswordHide">
+        <source>settingsPasswordHide</source>
+        <translation>Скрыть пароль</translation>
+    </message>
     <message id="settingsPasswordIntro">
         <source>settingsPasswordIntro</source>
         <translation>Введите текущий пароль и задайте новый пароль длиной не менее 12 символов.</translation>
@@ -2451,6 +2463,10 @@
     <message id="settingsPasswordSaved">
         <source>settingsPasswordSaved</source>
         <translation>Пароль обновлён</translation>
+    </message>
+    <message id="settingsPasswordShow">
+        <source>settingsPasswordShow</source>
+        <translation>Показать пароль</translation>
     </message>
     <message id="settingsProfileDefaultOriginator">
         <source>settingsProfileDefaultOriginator</source>

@@ -1835,6 +1835,10 @@
         <source>paymentsUrlCopied</source>
         <translation>Ödeme adresi panoya kopyalandı. Tarayıcınızda açın.</translation>
     </message>
+    <message id="paymentsUrlRefused">
+        <source>paymentsUrlRefused</source>
+        <translation>Ödeme sayfasının adresi güvenli bir adres değil, açılmadı: %1</translation>
+    </message>
     <message id="paymentsWaiting">
         <source>paymentsWaiting</source>
         <translation>Ödeme bekleniyor: %1. Tarayıcıdaki işlemi tamamlayın.</translation>
@@ -2356,6 +2360,10 @@
         <source>settingsAlertTestQueued</source>
         <translation>Test uyarısı kuyruğa alındı</translation>
     </message>
+    <message id="settingsAlertThresholdInvalid">
+        <source>settingsAlertThresholdInvalid</source>
+        <translation>“%1” bir tam sayı değil.</translation>
+    </message>
     <message id="settingsAlertThresholdsHint">
         <source>settingsAlertThresholdsHint</source>
         <translation>Virgülle ayrılmış (1-5 değer). Örnek: 500, 100</translation>
@@ -2424,6 +2432,10 @@
         <source>settingsPasswordCurrent</source>
         <translation>Mevcut Şifre</translation>
     </message>
+    <message id="settingsPasswordHide">
+        <source>settingsPasswordHide</source>
+        <translation>Şifreyi gizle</translation>
+    </message>
     <message id="settingsPasswordIntro">
         <source>settingsPasswordIntro</source>
         <translation>Mevcut şifrenizi girin ve en az 12 karakterden oluşan yeni bir şifre belirleyin.</translation>
@@ -2451,6 +2463,10 @@
     <message id="settingsPasswordSaved">
         <source>settingsPasswordSaved</source>
         <translation>Şifre güncellendi</translation>
+    </message>
+    <message id="settingsPasswordShow">
+        <source>settingsPasswordShow</source>
+        <translation>Şifreyi göster</translation>
     </message>
     <message id="settingsProfileDefaultOriginator">
         <source>settingsProfileDefaultOriginator</source>

@@ -114,6 +114,20 @@ const StatusTable& scheduledStatuses()
     return table;
 }
 
+const StatusTable& paymentStatuses()
+{
+    static const StatusTable table(
+        {
+            {"paid", "paymentsStatusPaid", Tone::success},
+            {"pending", "paymentsStatusPending", Tone::warning},
+            {"failed", "paymentsStatusFailed", Tone::error},
+            {"expired", "paymentsStatusExpired", Tone::neutral},
+            {"cancelled", "paymentsStatusCancelled", Tone::neutral},
+        },
+        Tone::neutral);
+    return table;
+}
+
 } // namespace statusTables
 
 } // namespace kalvento

@@ -48,6 +48,8 @@ const StatusTable& bulkCampaignStatuses();
 const StatusTable& messageStatuses();
 // State of a message queued for a later time.
 const StatusTable& scheduledStatuses();
+// State of a payment order.
+const StatusTable& paymentStatuses();
 } // namespace statusTables
 
 } // namespace kalvento

@@ -10,6 +10,8 @@ Button {
     property bool busy: false
     property int secondsLeft: 0
     property string label: ""
+    // The label's colour on the fill; a red (destructive) button uses Theme.textOnError.
+    property color contentColor: Theme.textOnPrimary
 
     enabled: !busy && secondsLeft <= 0
     Accessible.name: text
@@ -31,12 +33,12 @@ Button {
             running: visible
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
-            Material.accent: Theme.textOnPrimary
+            Material.accent: button.contentColor
         }
         Label {
             text: button.text
             font: button.font
-            color: button.enabled ? Theme.textOnPrimary : Theme.textOnSurfaceVariant
+            color: button.enabled ? button.contentColor : Theme.textOnSurfaceVariant
             elide: Text.ElideRight
         }
         Item { Layout.fillWidth: true }

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "InvoiceForm.h"
+#include "Poller.h"
+#include "ScreenController.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QVariantList>
+
+#include <optional>
+
+namespace kalvento {
+
+// Buying credit packages: the packages and providers, the start of a payment in the browser and the
+// poll of its order every 5 seconds (at most 60 times, one request at a time) until it is final; the
+// past orders; and the invoice details that a purchase needs.
+class PaymentsController : public kalvento::ScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool loading READ loading NOTIFY busyChanged)
+    Q_PROPERTY(QVariantMap error READ errorMap NOTIFY stateChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
+    // 0 buy, 1 history, 2 invoice details
+    Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
+    // {id, name, smsCount, priceLira, featured}
+    Q_PROPERTY(QVariantList packages READ packages NOTIFY stateChanged)
+    // {id, label, testMode}
+    Q_PROPERTY(QVariantList providers READ providers NOTIFY stateChanged)
+    Q_PROPERTY(bool invoiceComplete READ invoiceComplete NOTIFY stateChanged)
+    Q_PROPERTY(double selectedPackage READ selectedPackageNumber NOTIFY selectionChanged)
+    Q_PROPERTY(double selectedProvider READ selectedProviderNumber NOTIFY selectionChanged)
+    Q_PROPERTY(bool starting READ starting NOTIFY busyChanged)
+    // {statusKey, statusText, statusTone, packageName, amount, orderRef, providerLabel, createdAt}
+    Q_PROPERTY(QVariantList history READ history NOTIFY historyChanged)
+    Q_PROPERTY(bool historyLoading READ historyLoading NOTIFY busyChanged)
+    Q_PROPERTY(kalvento::InvoiceForm* invoiceForm READ invoiceForm CONSTANT)
+    Q_PROPERTY(kalvento::Poller* poller READ poller CONSTANT)
+public:
+    static constexpr int buyTab = 0;
+    static constexpr int historyTab = 1;
+    static constexpr int invoiceTab = 2;
+    static constexpr int pollSeconds = 5;
+    static constexpr int pollRounds = 60;
+
+    explicit PaymentsController(AppServices* services = nullptr, QObject* parent = nullptr);
+
+    bool loading() const { return _loading.on(); }
+    QVariantMap errorMap() const { return _error.toMap(); }
+    bool hasError() const { return !_error.isEmpty(); }
+    int currentTab() const { return _currentTab; }
+    void setCurrentTab(int tab);
+    QVariantList packages() const { return _packages; }
+    QVariantList providers() const { return _providers; }
+    bool invoiceComplete() const { return _invoiceComplete; }
+    std::optional<qint64> selectedPackage() const { return _selectedPackage; }
+    std::optional<qint64> selectedProvider() const { return _selectedProvider; }
+    double selectedPackageNumber() const { return _selectedPackage ? double(*_selectedPackage) : -1; }
+    double selectedProviderNumber() const { return _selectedProvider ? double(*_selectedProvider) : -1; }
+    bool starting() const { return _starting.on(); }
+    QVariantList history() const { return _history; }
+    bool historyLoading() const { return _historyLoading.on(); }
+    InvoiceForm* invoiceForm() { return &_invoiceForm; }
+    Poller* poller() { return &_poller; }
+
+    void start() override { loadAll(); }
+    Q_INVOKABLE void loadAll() { _loadAll(); }
+    Q_INVOKABLE void refreshHistory() { _refreshHistory(false); }
+    Q_INVOKABLE void selectPackage(double id);
+    Q_INVOKABLE void selectProvider(double id);
+    Q_INVOKABLE void startPayment() { _startPayment(); }
+
+    // How a package, a provider and a past order are shown.
+    static QVariantMap presentPackage(const QJsonObject& package);
+    static QVariantMap presentProvider(const QJsonObject& provider);
+    static QVariantMap presentOrder(const QJsonObject& order);
+    // The provider chosen in advance: the first marked default, else the first; none without providers.
+    static std::optional<qint64> preselectedProvider(const QJsonArray& providers);
+    // The snack bar text of a final status other than "paid", in the current language.
+    static QString failedLabel(const QString& status, const QString& reason);
+
+signals:
+    void stateChanged();
+    void selectionChanged();
+    void historyChanged();
+    void currentTabChanged();
+    // The order was paid: the screen shows the dialog (once per order) and, in the background, a
+    // desktop notification.
+    void paid(const QString& orderRef, const QString& packageName, const QString& amount);
+
+private:
+    QCoro::Task<void> _loadAll();
+    QCoro::Task<void> _refreshHistory(bool quiet);
+    QCoro::Task<void> _startPayment();
+    QCoro::Task<void> _handlePaymentPayload(QString orderRef, QJsonObject payment);
+    void _startPolling(const QString& orderRef);
+    QCoro::Task<void> _orderFinished(QString orderRef, QJsonObject order);
+    void _takeHistory(const QList<QJsonObject>& orders);
+
+    Busy _loading;
+    Busy _starting;
+    Busy _historyLoading;
+    UiText _error;
+    int _currentTab = buyTab;
+    QVariantList _packages;
+    QVariantList _providers;
+    bool _invoiceComplete = false;
+    std::optional<qint64> _selectedPackage;
+    std::optional<qint64> _selectedProvider;
+    QVariantList _history;
+    InvoiceForm _invoiceForm;
+    Poller _poller;
+};
+
+} // namespace kalvento

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kalvento.Core
+import Kalvento.Ui
+import Kalvento.Account
+
+// The invoice details a purchase needs; checked on saving.
+FormColumn {
+    id: tab
+    required property InvoiceForm form
+
+    readonly property var fieldErrors: form.fieldErrors
+    readonly property var values: form.values
+
+    Label {
+        text: qsTrId("paymentsInvoiceFormTitle")
+        font.pixelSize: 18
+        font.bold: true
+        color: Theme.textOnSurface
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    NoticeBox {
+        Layout.fillWidth: true
+        visible: message.length > 0
+        message: Texts.show(tab.form.formError)
+    }
+
+    OutlinedTextField {
+        objectName: "invoiceVkn"
+        Layout.fillWidth: true
+        label: qsTrId("paymentsFieldVkn")
+        helperText: qsTrId("paymentsFieldVknHelp")
+        inputMethodHints: Qt.ImhDigitsOnly
+        enabled: !tab.form.saving
+        text: tab.values.vkn_tckn || ""
+        errorText: Texts.show(tab.fieldErrors.vkn_tckn)
+        onTextEdited: tab.form.setValue("vkn_tckn", text)
+    }
+    OutlinedTextField {
+        objectName: "invoiceUnvan"
+        Layout.fillWidth: true
+        label: qsTrId("paymentsFieldUnvan")
+        enabled: !tab.form.saving
+        text: tab.values.unvan || ""
+        errorText: Texts.show(tab.fieldErrors.unvan)
+        onTextEdited: tab.form.setValue("unvan", text)
+    }
+    OutlinedTextArea {
+        objectName: "invoiceAdres"
+        Layout.fillWidth: true
+        label: qsTrId("paymentsFieldAdres")
+        minimumLines: 3
+        maximumLines: 3
+        enabled: !tab.form.saving
+        text: tab.values.adres || ""
+        errorText: Texts.show(tab.fieldErrors.adres)
+        onTextChanged: tab.form.setValue("adres", text)
+    }
+    OutlinedTextField {
+        objectName: "invoiceVergiDairesi"
+        Layout.fillWidth: true
+        label: qsTrId("paymentsFieldVergiDairesi")
+        enabled: !tab.form.saving
+        text: tab.values.vergi_dairesi || ""
+        errorText: Texts.show(tab.fieldErrors.vergi_dairesi)
+        onTextEdited: tab.form.setValue("vergi_dairesi", text)
+    }
+    OutlinedTextField {
+        objectName: "invoiceEposta"
+        Layout.fillWidth: true
+        label: qsTrId("paymentsFieldEposta")
+        inputMethodHints: Qt.ImhEmailCharactersOnly
+        enabled: !tab.form.saving
+        text: tab.values.eposta || ""
+        errorText: Texts.show(tab.fieldErrors.eposta)
+        onTextEdited: tab.form.setValue("eposta", text)
+    }
+    SubmitButton {
+        objectName: "invoiceSave"
+        Layout.fillWidth: true
+        label: qsTrId("commonSave")
+        busy: tab.form.saving
+        onClicked: tab.form.submit()
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import Kalvento.Core
+import Kalvento.Ui
+import Kalvento.Account
+
+// The low-balance alert: thresholds and addresses; administrators change and test it.
+Item {
+    id: tab
+    required property SettingsController controller
+    readonly property BalanceAlertForm form: controller.alert
+    readonly property bool busy: form.saving || controller.alertTesting
+    readonly property var values: form.values
+    readonly property var fieldErrors: form.fieldErrors
+
+    PagePlaceholder {
+        objectName: "alertState"
+        anchors.centerIn: parent
+        visible: tab.controller.alertLoading || Texts.show(tab.controller.alertError).length > 0
+        busy: tab.controller.alertLoading
+        icon: "error_outline"
+        iconColor: Theme.error
+        text: Texts.show(tab.controller.alertError)
+        actionText: qsTrId("commonRetry")
+        onAction: tab.controller.loadAlert()
+    }
+
+    FormColumn {
+        anchors.fill: parent
+        visible: !tab.controller.alertLoading && Texts.show(tab.controller.alertError).length === 0
+
+        NoticeBox {
+            objectName: "alertBalance"
+            Layout.fillWidth: true
+            tone: "info"
+            icon: "info"
+            message: qsTrId("balanceCardCurrentTitle") + ": " + tab.controller.currentBalance + " — "
+                     + qsTrId("balanceCardAvailableTitle") + ": " + tab.controller.availableBalance
+        }
+        NoticeBox {
+            objectName: "alertAdminOnly"
+            Layout.fillWidth: true
+            visible: !tab.controller.isAdmin
+            tone: "warning"
+            icon: "lock"
+            message: qsTrId("settingsAlertAdminOnly")
+        }
+        NoticeBox {
+            Layout.fillWidth: true
+            visible: message.length > 0
+            message: Texts.show(tab.form.formError)
+        }
+        OutlinedTextField {
+            objectName: "alertThresholds"
+            Layout.fillWidth: true
+            label: qsTrId("settingsAlertThresholdsLabel")
+            helperText: qsTrId("settingsAlertThresholdsHint")
+            placeholderText: "500, 100"
+            readOnly: !tab.controller.isAdmin
+            enabled: !tab.busy
+            text: tab.values.thresholds || ""
+            errorText: Texts.show(tab.fieldErrors.thresholds)
+            onTextEdited: tab.form.setValue("thresholds", text)
+        }
+        OutlinedTextField {
+            objectName: "alertEmails"
+            Layout.fillWidth: true
+            label: qsTrId("settingsAlertEmailsLabel")
+            helperText: qsTrId("settingsAlertEmailsHint")
+            placeholderText: "finance@example.com, it@example.com"
+            readOnly: !tab.controller.isAdmin
+            enabled: !tab.busy
+            text: tab.values.emails || ""
+            errorText: Texts.show(tab.fieldErrors.emails)
+            onTextEdited: tab.form.setValue("emails", text)
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: tab.controller.isAdmin
+            spacing: 12
+            SubmitButton {
+                objectName: "alertSave"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: qsTrId("settingsAlertSave")
+                busy: tab.form.saving
+                enabled: !tab.busy
+                onClicked: tab.form.submit()
+            }
+            IconTextButton {
+                objectName: "alertTest"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                iconName: "send"
+                text: qsTrId("settingsAlertTest")
+                enabled: !tab.busy
+                onClicked: tab.controller.testAlert()
+            }
+        }
+    }
+}
