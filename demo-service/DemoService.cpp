@@ -30,6 +30,7 @@ DemoService::DemoService(DemoOptions options, QObject* parent)
     addChannelRoutes(m_router, *this);
     addContactRoutes(m_router, *this);
     addBulkRoutes(m_router, *this);
+    addReportRoutes(m_router, *this);
 }
 
 DemoService::~DemoService() = default;

@@ -76,6 +76,7 @@ void addControlRoutes(Router& router, DemoService& service);
 void addChannelRoutes(Router& router, DemoService& service);
 void addContactRoutes(Router& router, DemoService& service);
 void addBulkRoutes(Router& router, DemoService& service);
+void addReportRoutes(Router& router, DemoService& service);
 // Moves bulk campaigns on as the clock goes.
 void addBulkCampaignWork(DueWork& work, DemoService& service);
 

@@ -444,6 +444,10 @@ constexpr TextEntry texts[] = {
       "le fichier README.",
       "В демонстрационном сервисе двухэтапная проверка использует секретный ключ, указанный в файле "
       "README."}},
+    {"dateInvalid",
+     {"Tarihi YYYY-AA-GG biçiminde girin.", "Enter the date as YYYY-MM-DD.",
+      "Geben Sie das Datum als JJJJ-MM-TT ein.", "Saisissez la date au format AAAA-MM-JJ.",
+      "Укажите дату в формате ГГГГ-ММ-ДД."}},
 };
 
 const QHash<QByteArray, const TextEntry*>& index()

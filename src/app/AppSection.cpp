@@ -8,7 +8,8 @@ const std::array<AppSectionInfo, 20>& appSections()
 {
     using S = AppSection;
     static const std::array<AppSectionInfo, 20> sections{{
-        {S::dashboard, "dashboard", "navDashboard", "dashboard", "", false},
+        {S::dashboard, "dashboard", "navDashboard", "dashboard", "qrc:/Kalvento/Reports/DashboardScreen.qml",
+         false},
         {S::sendSms, "sendSms", "navSendSms", "send", "qrc:/Kalvento/Messaging/SendSmsScreen.qml", false},
         {S::bulkSms, "bulkSms", "navBulkSms", "groups", "qrc:/Kalvento/Messaging/BulkSmsScreen.qml", false},
         {S::channelsSend, "channelsSend", "navChannelsSend", "chat",
@@ -29,12 +30,12 @@ const std::array<AppSectionInfo, 20>& appSections()
         {S::doctors, "doctors", "navDoctors", "medical_services", "", false},
         {S::doctorCampaigns, "doctorCampaigns", "navDoctorCampaigns", "campaign", "", false},
         {S::birthdays, "birthdays", "navBirthdays", "cake", "", false},
-        {S::reports, "reports", "navReports", "bar_chart", "", true},
+        {S::reports, "reports", "navReports", "bar_chart", "qrc:/Kalvento/Reports/ReportsScreen.qml", true},
         {S::balance, "balance", "navBalance", "account_balance_wallet",
          "qrc:/Kalvento/Account/BalanceScreen.qml", false},
         {S::payments, "payments", "navPayments", "credit_card", "", false},
         {S::resellers, "resellers", "navResellers", "store", "", false},
-        {S::auditLog, "auditLog", "navAuditLog", "history", "", false},
+        {S::auditLog, "auditLog", "navAuditLog", "history", "qrc:/Kalvento/Audit/AuditLogScreen.qml", false},
         {S::settings, "settings", "navSettings", "settings", "", true},
     }};
     return sections;

@@ -388,6 +388,11 @@ Page {
                 onLoaded: {
                     if (item instanceof SectionTitle)
                         item.shell = controller
+                    // Screens that greet the user or open other sections (the dashboard) say so.
+                    if ("user" in item)
+                        item["user"] = shell.user
+                    if ("sectionRequested" in item)
+                        item["sectionRequested"].connect(name => shell.openSection(name))
                     shell.focusScreen()
                 }
             }
