@@ -1,3 +1,4 @@
+#include "Audit.h"
 #include "Credentials.h"
 #include "DemoService.h"
 #include "Envelope.h"
@@ -59,6 +60,8 @@ public:
             return problemReply(ctx.lang, Problem::KvkkRequired, {{"consent_token", consentToken}});
         }
         const Sessions::Issued issued = m_service.sessions().issue(user, deviceName, m_service.now());
+        recordAudit(m_service, ctx.request, user,
+                    {"login", auditEntity::user, user.id, QJsonObject{{"device_name", deviceName}}});
         return jsonReply(200, {{"access_token", issued.token},
                                {"token_type", "Bearer"},
                                {"expires_at", isoTime(issued.expiresAt)}});
@@ -169,6 +172,9 @@ public:
         m_service.sessions().endStep(Sessions::Step::Consent, consentToken);
         user->kvkkConsentAt = m_service.now();
         m_service.store().users().setKvkkConsent(user->id, user->kvkkConsentAt);
+        recordAudit(m_service, ctx.request, *user,
+                    {"kvkk.consent", auditEntity::user, user->id,
+                     QJsonObject{{"consented_at", isoTime(user->kvkkConsentAt)}}});
         return finishSignIn(ctx, *user, ctx.json.value("device_name").toString());
     }
 
@@ -183,6 +189,7 @@ public:
     HttpReply logout(RouteContext& ctx)
     {
         m_service.sessions().revoke(ctx.token);
+        recordAudit(m_service, ctx, {"logout", auditEntity::user, ctx.user->id});
         return emptyReply(204);
     }
 

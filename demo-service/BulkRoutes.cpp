@@ -1,3 +1,4 @@
+#include "Audit.h"
 #include "DemoService.h"
 #include "Envelope.h"
 #include "Problems.h"
@@ -198,6 +199,10 @@ public:
         c.id = m_service.store().bulk().insert(c);
         m_service.store().ledger().deduct(c.tenantId, needed, QStringLiteral("send"), refundNote(c),
                                           c.createdAt);
+        recordAudit(
+            m_service, ctx,
+            {"sms.sent", auditEntity::bulkCampaign, c.id,
+             QJsonObject{{"name", c.name}, {"recipients_count", c.totalRecipients}, {"credits", needed}}});
         return dataReply(campaignJson(c), 201);
     }
 

@@ -1,3 +1,4 @@
+#include "Audit.h"
 #include "DemoService.h"
 #include "Envelope.h"
 #include "Problems.h"
@@ -174,8 +175,10 @@ public:
     {
         if (!seesFullNumbers(*ctx.user))
             return problemReply(ctx.lang, Problem::Forbidden);
-        if (!store().remove(ctx.tenant->id, ctx.captures.value(0).toLongLong()))
+        const qint64 id = ctx.captures.value(0).toLongLong();
+        if (!store().remove(ctx.tenant->id, id))
             return problemReply(ctx.lang, Problem::NotFound);
+        recordAudit(m_service, ctx, {"contact.deleted", auditEntity::contact, id});
         return emptyReply(204);
     }
 
@@ -193,6 +196,9 @@ private:
             c.id = store().insert(c);
         else
             store().update(c);
+        recordAudit(m_service, ctx,
+                    {creating ? "contact.created" : "contact.updated", auditEntity::contact, c.id,
+                     QJsonObject{{"name", c.name}}});
         return dataReply(contactJson(c, true), creating ? 201 : 200);
     }
 

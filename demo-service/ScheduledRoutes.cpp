@@ -1,3 +1,4 @@
+#include "Audit.h"
 #include "DemoService.h"
 #include "Envelope.h"
 #include "Masking.h"
@@ -127,6 +128,9 @@ public:
         m_service.store().messages().setStatus(m->id, QStringLiteral("cancelled"));
         const Credit after = m_service.store().ledger().release(
             ctx.tenant->id, m->cost, QStringLiteral("SMS #%1").arg(m->id), m_service.now());
+        recordAudit(m_service, ctx,
+                    {"scheduled_message.cancelled", auditEntity::message, m->id,
+                     QJsonObject{{"released_credits", m->cost}}});
         return dataReply({{"id", m->id},
                           {"status", "cancelled"},
                           {"released_credits", m->cost},

@@ -1,3 +1,4 @@
+#include "Audit.h"
 #include "Delivery.h"
 #include "DemoService.h"
 #include "Envelope.h"
@@ -137,6 +138,13 @@ public:
         CreditLedger& ledger = m_service.store().ledger();
         const Credit after = scheduled ? ledger.reserve(tenant.id, needed, note, now)
                                        : ledger.deduct(tenant.id, needed, QStringLiteral("send"), note, now);
+        recordAudit(m_service, ctx,
+                    {"sms.sent", auditEntity::message, id,
+                     QJsonObject{{"recipients_count", request->recipients.size()},
+                                 {"parts", message.parts},
+                                 {"credits", needed},
+                                 {"originator", message.originator},
+                                 {"scheduled", scheduled}}});
 
         return dataReply(
             {{"id", id},

@@ -1,3 +1,4 @@
+#include "Audit.h"
 #include "DemoService.h"
 #include "Envelope.h"
 #include "Problems.h"
@@ -70,6 +71,8 @@ public:
             return validationReply(ctx.lang, errors);
         t.createdAt = t.updatedAt = m_service.now();
         t.id = m_service.store().templates().insert(t);
+        recordAudit(m_service, ctx,
+                    {"template.created", auditEntity::smsTemplate, t.id, QJsonObject{{"name", t.name}}});
         return dataReply(templateJson(t), 201);
     }
 
@@ -85,6 +88,8 @@ public:
             return validationReply(ctx.lang, errors);
         t->updatedAt = m_service.now();
         m_service.store().templates().update(*t);
+        recordAudit(m_service, ctx,
+                    {"template.updated", auditEntity::smsTemplate, t->id, QJsonObject{{"name", t->name}}});
         return dataReply(templateJson(*t));
     }
 
@@ -95,6 +100,7 @@ public:
         const qint64 id = ctx.captures[0].toLongLong();
         if (!m_service.store().templates().remove(ctx.tenant->id, id))
             return problemReply(ctx.lang, Problem::NotFound);
+        recordAudit(m_service, ctx, {"template.deleted", auditEntity::smsTemplate, id});
         return dataReply({{"id", id}, {"deleted", true}});
     }
 

@@ -6,7 +6,8 @@ namespace kalvento::demo {
 
 DemoStore::DemoStore(std::unique_ptr<Database> db)
     : m_db(std::move(db)), m_tenants(*m_db), m_users(*m_db), m_tokens(*m_db), m_ledger(*m_db),
-      m_messages(*m_db), m_contacts(*m_db), m_channels(*m_db), m_bulk(*m_db), m_templates(*m_db)
+      m_messages(*m_db), m_contacts(*m_db), m_channels(*m_db), m_bulk(*m_db), m_templates(*m_db),
+      m_audit(*m_db)
 {}
 
 std::unique_ptr<DemoStore> DemoStore::open(const QString& path, Database::Sync sync, QString* error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AuditStore.h"
 #include "BulkStore.h"
 #include "ChannelStore.h"
 #include "ContactStore.h"
@@ -31,6 +32,7 @@ public:
     ChannelStore& channels() { return m_channels; }
     BulkStore& bulk() { return m_bulk; }
     TemplateStore& templates() { return m_templates; }
+    AuditStore& audit() { return m_audit; }
 
 private:
     explicit DemoStore(std::unique_ptr<Database> db);
@@ -45,6 +47,7 @@ private:
     ChannelStore m_channels;
     BulkStore m_bulk;
     TemplateStore m_templates;
+    AuditStore m_audit;
 };
 
 } // namespace kalvento::demo

@@ -184,6 +184,23 @@ const QList<Migration>& schemaMigrations()
              "CREATE INDEX templates_by_tenant ON templates(tenant_id, id)",
              "CREATE INDEX templates_by_tenant_active ON templates(tenant_id, is_active, id)",
          }},
+        {"audit trail",
+         {
+             // Who did what: the name is kept as it was, so a renamed or removed user's events still read.
+             "CREATE TABLE audit_events ("
+             " id INTEGER PRIMARY KEY,"
+             " tenant_id INTEGER NOT NULL,"
+             " user_id INTEGER,"
+             " user_name TEXT,"
+             " action TEXT NOT NULL,"
+             " entity_type TEXT,"
+             " entity_id TEXT,"
+             " ip TEXT,"
+             " payload TEXT,"
+             " created_at INTEGER NOT NULL)",
+             "CREATE INDEX audit_events_by_tenant ON audit_events(tenant_id, id)",
+             "CREATE INDEX audit_events_by_action ON audit_events(tenant_id, action, id)",
+         }},
     };
     return migrations;
 }

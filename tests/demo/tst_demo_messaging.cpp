@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QTest>
 #include <QUrlQuery>
+#include <limits>
 
 // The demo service's message history, scheduled sends and templates over HTTP, with time moved by
 // the service's own clock.
@@ -150,6 +151,57 @@ private slots:
                  QStringLiteral("release"));
         const QString viewer = demo->signIn("viewer@kalvento.test");
         QCOMPARE(demo->call("DELETE", path, {}, viewer).status, 403);
+    }
+
+    // Every change leaves an event in its tenant's trail: who, what, which record, from where.
+    void auditTrailRecordsWhatTheRoutesChange()
+    {
+        const qint64 tenantId =
+            demo->scalar("SELECT tenant_id FROM users WHERE email = 'admin@kalvento.test'").toLongLong();
+        const QString adminName =
+            demo->scalar("SELECT name FROM users WHERE email = 'admin@kalvento.test'").toString();
+        const QDateTime start = demo->service().now();
+        advance(60);
+        const qint64 sent = send({{"recipients", QJsonArray{"905321112233"}}, {"body", "Merhaba"}});
+        QVERIFY(sent > 0);
+        const qint64 scheduled =
+            send({{"recipients", QJsonArray{"905321112233"}},
+                  {"body", "Sonra"},
+                  {"scheduled_at", demo->service().now().addDays(1).toUTC().toString(Qt::ISODateWithMs)}});
+        QCOMPARE(
+            demo->call("DELETE", QStringLiteral("/v1/panel/scheduled-messages/%1").arg(scheduled), {}, admin)
+                .status,
+            200);
+        const Answer created =
+            demo->call("POST", "/v1/panel/templates", {{"name", "Denetim"}, {"body", "Metin"}}, admin);
+        QCOMPARE(created.status, 201);
+        // Refused changes leave nothing.
+        QCOMPARE(
+            demo->call("POST", "/v1/panel/templates", {{"name", "Denetim"}, {"body", "Metin"}}, admin).status,
+            422);
+
+        kalvento::demo::AuditStore& audit = demo->service().store().audit();
+        const QList<kalvento::demo::AuditEvent> events =
+            audit.page(tenantId, {}, std::numeric_limits<qint64>::max(), 10);
+        QStringList actions;
+        for (const auto& e : events)
+            actions.append(e.action);
+        QCOMPARE(actions.mid(0, 5), (QStringList{"template.created", "scheduled_message.cancelled",
+                                                 "sms.sent", "sms.sent", "login"}));
+        const kalvento::demo::AuditEvent& send = events.at(3);
+        QCOMPARE(send.entityId, QString::number(sent));
+        QCOMPARE(send.entityType, QStringLiteral("App\\Models\\Message"));
+        QCOMPARE(send.userName, adminName);
+        QCOMPARE(send.ip, QStringLiteral("127.0.0.1"));
+        QVERIFY(send.payload.contains("\"recipients_count\":1"));
+
+        QCOMPARE(audit.count(tenantId, {"sms.sent", {}, {}}), 2);
+        // The sign-in happened before `start + 60 s`; the rest after.
+        QCOMPARE(audit.count(tenantId, {{}, start.addSecs(30), {}}), 4);
+        QCOMPARE(audit.count(tenantId, {"login", {}, start.addSecs(30)}),
+                 audit.count(tenantId, {"login", {}, {}}));
+        QVERIFY(audit.actions(tenantId).contains("scheduled_message.cancelled"));
+        QCOMPARE(audit.count(tenantId + 1000, {}), 0);
     }
 
     void templatesCrudSearchAndFilter()
