@@ -1,5 +1,7 @@
 #include "DemoSeed.h"
 
+#include "AuditSeed.h"
+
 #include "Credentials.h"
 #include "SmsParts.h"
 
@@ -302,6 +304,10 @@ void seedDemoData(DemoStore& store, const SeedSecrets& secrets, const QDateTime&
     s.addHistory(reseller, resellerAdmin, 20, 100000);
     s.addTemplatesAndSchedules(demo, adminId, false);
     s.addTemplatesAndSchedules(reseller, resellerAdmin, true);
+    seedAuditTrail(
+        store.audit(), demo,
+        {{adminId, QStringLiteral("Deniz Yönetici")}, {twoFactorId, QStringLiteral("İki Adım Kullanıcı")}},
+        s.now);
     transaction.commit();
 }
 

@@ -31,6 +31,7 @@ DemoService::DemoService(DemoOptions options, QObject* parent)
     addContactRoutes(m_router, *this);
     addBulkRoutes(m_router, *this);
     addReportRoutes(m_router, *this);
+    addAuditRoutes(m_router, *this);
 }
 
 DemoService::~DemoService() = default;

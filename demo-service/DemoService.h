@@ -77,6 +77,7 @@ void addChannelRoutes(Router& router, DemoService& service);
 void addContactRoutes(Router& router, DemoService& service);
 void addBulkRoutes(Router& router, DemoService& service);
 void addReportRoutes(Router& router, DemoService& service);
+void addAuditRoutes(Router& router, DemoService& service);
 // Moves bulk campaigns on as the clock goes.
 void addBulkCampaignWork(DueWork& work, DemoService& service);
 

@@ -46,11 +46,10 @@ QJsonArray ReportBuilder::monthlyChart(const QList<QDate>& months, const QList<Q
     QJsonArray chart;
     for (qsizetype i = 0; i < months.size(); ++i) {
         const QDate& month = months[i];
-        chart.append(QJsonObject{
-            {"label", locale.monthName(month.month(), QLocale::ShortFormat) + ' ' +
-                          QString::number(month.year() % 100).rightJustified(2, '0')},
-            {"month", month.toString(QStringLiteral("yyyy-MM"))},
-            {"count", counts[i]}});
+        chart.append(QJsonObject{{"label", locale.monthName(month.month(), QLocale::ShortFormat) + ' ' +
+                                               QString::number(month.year() % 100).rightJustified(2, '0')},
+                                 {"month", month.toString(QStringLiteral("yyyy-MM"))},
+                                 {"count", counts[i]}});
     }
     return chart;
 }
@@ -71,10 +70,11 @@ QJsonObject ReportBuilder::build(const ReportPeriods& periods, const User& viewe
     const TimeSpan range = periods.range();
 
     const QHash<QString, qint64> cardStatuses = reports.statusCounts(m_tenantId, periods.cardPeriod());
-    QJsonObject cards{{"sent_this_month", sumOf(cardStatuses) - cardStatuses.value(QStringLiteral("cancelled"))},
-                      {"failed_count", cardStatuses.value(QStringLiteral("failed"))},
-                      {"active_contacts", m_store.contacts().stats(m_tenantId).active},
-                      {"credits_used", reports.creditsUsed(m_tenantId, periods.cardPeriod())}};
+    QJsonObject cards{
+        {"sent_this_month", sumOf(cardStatuses) - cardStatuses.value(QStringLiteral("cancelled"))},
+        {"failed_count", cardStatuses.value(QStringLiteral("failed"))},
+        {"active_contacts", m_store.contacts().stats(m_tenantId).active},
+        {"credits_used", reports.creditsUsed(m_tenantId, periods.cardPeriod())}};
     if (const auto rate = deliveryRate(reports.recipientCounts(m_tenantId, periods.deliveryRatePeriod())))
         cards.insert("delivery_rate", *rate);
 

@@ -37,8 +37,7 @@ std::optional<QDate> readDayQuery(const HttpRequest& request, Lang lang, const c
 
 ReportPeriods::ReportPeriods(std::optional<QDate> from, std::optional<QDate> to, const QDateTime& now)
     : m_from(from), m_to(to), m_now(now)
-{
-}
+{}
 
 TimeSpan ReportPeriods::range() const
 {

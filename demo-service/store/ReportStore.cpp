@@ -84,10 +84,11 @@ QList<RankedEntry> ReportStore::topRecipients(qint64 tenantId, const TimeSpan& s
 
 QList<RankedEntry> ReportStore::topOriginators(qint64 tenantId, const TimeSpan& span, int limit)
 {
-    Sql rows(m_db,
-             "SELECT originator, COUNT(*) AS n FROM messages WHERE tenant_id = ? AND status <> 'scheduled'"
-             " AND created_at >= ? AND created_at < ? GROUP BY originator ORDER BY n DESC, originator LIMIT ?",
-             {tenantId, fromValue(span), toValue(span), limit});
+    Sql rows(
+        m_db,
+        "SELECT originator, COUNT(*) AS n FROM messages WHERE tenant_id = ? AND status <> 'scheduled'"
+        " AND created_at >= ? AND created_at < ? GROUP BY originator ORDER BY n DESC, originator LIMIT ?",
+        {tenantId, fromValue(span), toValue(span), limit});
     return rankedOf(rows);
 }
 

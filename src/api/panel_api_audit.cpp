@@ -7,7 +7,8 @@ constexpr qint64 auditPageSize = 50;
 }
 
 QCoro::Task<QJsonObject> PanelApi::listAuditLogs(std::optional<QString> action, std::optional<QString> cursor,
-                                                 std::optional<QString> dateFrom, std::optional<QString> dateTo)
+                                                 std::optional<QString> dateFrom,
+                                                 std::optional<QString> dateTo)
 {
     const QueryItems query = QueryBuilder()
                                  .add("cursor", cursor)

@@ -35,10 +35,9 @@ constexpr std::pair<const char*, const char*> labels[] = {
 };
 
 constexpr std::pair<const char*, const char*> huesByPrefix[] = {
-    {"sms.", "blue"},        {"contact.", "teal"},          {"template.", "purple"},
-    {"kvkk.", "deepOrange"}, {"token.", "indigo"},          {"webhook.", "cyan"},
-    {"2fa.", "green"},       {"user.", "brown"},            {"tenant_", "deepPurple"},
-    {"scheduled_", "amber"},
+    {"sms.", "blue"},          {"contact.", "teal"},    {"template.", "purple"}, {"kvkk.", "deepOrange"},
+    {"token.", "indigo"},      {"webhook.", "cyan"},    {"2fa.", "green"},       {"user.", "brown"},
+    {"tenant_", "deepPurple"}, {"scheduled_", "amber"},
 };
 
 QString textOr(const QJsonValue& value, const QString& fallback)

@@ -14,7 +14,8 @@
 
 namespace kalvento {
 
-AuditLogController::AuditLogController(AppServices* services, QObject* parent) : ScreenController(services, parent)
+AuditLogController::AuditLogController(AppServices* services, QObject* parent)
+    : ScreenController(services, parent)
 {
     _events.setEndless(true);
     _events.setRoles({"labelKey", "labelText", "hue", "user", "time", "entityShort", "ip"},
@@ -63,7 +64,8 @@ QString AuditLogController::_dayText(const std::optional<QDate>& day)
 
 QVariantList AuditLogController::actionChoices() const
 {
-    QVariantList choices{QVariantMap{{"key", QString()}, {"labelKey", "auditFilterAllActions"}, {"text", ""}}};
+    QVariantList choices{
+        QVariantMap{{"key", QString()}, {"labelKey", "auditFilterAllActions"}, {"text", ""}}};
     for (const QString& action : _offeredActions)
         choices.append(
             QVariantMap{{"key", action}, {"labelKey", auditEvents::labelKey(action)}, {"text", action}});
@@ -145,9 +147,9 @@ QUrl AuditLogController::suggestedExportFile() const
 
 QStringList AuditLogController::exportHeader()
 {
-    return {qtTrId("auditDetailDate"),       qtTrId("auditExportEvent"), qtTrId("auditExportEventType"),
-            qtTrId("auditDetailUser"),       qtTrId("auditDetailEntityType"), qtTrId("auditDetailEntityId"),
-            qtTrId("auditDetailIp"),         qtTrId("auditDetailPayload")};
+    return {qtTrId("auditDetailDate"), qtTrId("auditExportEvent"),      qtTrId("auditExportEventType"),
+            qtTrId("auditDetailUser"), qtTrId("auditDetailEntityType"), qtTrId("auditDetailEntityId"),
+            qtTrId("auditDetailIp"),   qtTrId("auditDetailPayload")};
 }
 
 QStringList AuditLogController::exportRow(const QJsonObject& event)
@@ -155,7 +157,8 @@ QStringList AuditLogController::exportRow(const QJsonObject& event)
     const QVariantMap detail = auditEvents::presentDetail(event);
     const QString labelKey = detail.value("labelKey").toString();
     const QJsonValue createdAt = event.value("created_at");
-    const std::optional<QDateTime> time = createdAt.isString() ? apiLocalTime(createdAt.toString()) : std::nullopt;
+    const std::optional<QDateTime> time =
+        createdAt.isString() ? apiLocalTime(createdAt.toString()) : std::nullopt;
     const QJsonValue payload = event.value("payload");
     QString payloadText;
     if (payload.isObject())

@@ -3,8 +3,8 @@
 #include "JsonValues.h"
 
 #include <QJsonArray>
-#include <algorithm>
 #include <QVariantMap>
+#include <algorithm>
 
 #include <cmath>
 
@@ -23,9 +23,9 @@ struct StatusRow {
 };
 // The message states' own labels, in the colours of the breakdown.
 constexpr StatusRow statusOrder[] = {
-    {"queued", "statusQueued", "blueGrey"},         {"sending", "messagesStatusSending", "lightBlue"},
-    {"sent", "messagesStatusSent", "blue"},         {"delivered", "statusDelivered", "green"},
-    {"failed", "messagesStatusFailed", "red"},      {"expired", "messagesStatusExpired", "deepOrange"},
+    {"queued", "statusQueued", "blueGrey"},     {"sending", "messagesStatusSending", "lightBlue"},
+    {"sent", "messagesStatusSent", "blue"},     {"delivered", "statusDelivered", "green"},
+    {"failed", "messagesStatusFailed", "red"},  {"expired", "messagesStatusExpired", "deepOrange"},
     {"cancelled", "statusCancelled", "orange"},
 };
 } // namespace

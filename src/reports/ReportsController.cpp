@@ -19,7 +19,8 @@ QCoro::Task<ListPage> reportPage(QList<QJsonObject> rows)
 }
 } // namespace
 
-ReportsController::ReportsController(AppServices* services, QObject* parent) : ScreenController(services, parent)
+ReportsController::ReportsController(AppServices* services, QObject* parent)
+    : ScreenController(services, parent)
 {
     connect(this, &ScreenController::busyChanged, this, &ReportsController::stateChanged);
     _export.setHeader(&ReportsController::exportHeader);
@@ -155,7 +156,9 @@ QList<QStringList> ReportsController::exportRows(const QJsonObject& report)
 {
     QList<QStringList> rows;
     const auto add = [&rows](const QString& section, const QString& item, const QString& count,
-                             const QString& share) { rows.append({section, item, count, share}); };
+                             const QString& share) {
+        rows.append({section, item, count, share});
+    };
     const QString figures = qtTrId("reportsExportFigures");
     const reportReading::Cards cards = reportReading::cards(report);
     add(figures, qtTrId("cardSentThisMonthTitle"), QString::number(cards.sentThisMonth), {});
@@ -177,8 +180,8 @@ QList<QStringList> ReportsController::exportRows(const QJsonObject& report)
     const QString encodings = qtTrId("reportsEncodingTitle");
     for (const QVariant& value : reportReading::encodingTiles(report)) {
         const QVariantMap tile = value.toMap();
-        add(encodings, qtTrId(tile.value("labelKey").toByteArray().constData()), tile.value("count").toString(),
-            tile.value("percent").toString());
+        add(encodings, qtTrId(tile.value("labelKey").toByteArray().constData()),
+            tile.value("count").toString(), tile.value("percent").toString());
     }
     const auto addTop = [&](const QString& section, const QVariantList& list) {
         for (const QVariant& value : list)

@@ -17,25 +17,60 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("labelKey");
         QTest::addColumn<QString>("hue");
-        QTest::newRow("sms.sent") << "sms.sent" << "auditActionSmsSent" << "blue";
-        QTest::newRow("unlisted sms.") << "sms.bounced" << "" << "blue";
-        QTest::newRow("contact.deleted") << "contact.deleted" << "auditActionContactDeleted" << "teal";
-        QTest::newRow("template.deleted") << "template.deleted" << "auditActionTemplateDeleted" << "purple";
-        QTest::newRow("kvkk.revoked") << "kvkk.revoked" << "auditActionKvkkRevoked" << "deepOrange";
-        QTest::newRow("token.created") << "token.created" << "auditActionTokenCreated" << "indigo";
-        QTest::newRow("webhook.updated") << "webhook.updated" << "auditActionWebhookUpdated" << "cyan";
-        QTest::newRow("2fa.enabled") << "2fa.enabled" << "auditAction2faEnabled" << "green";
-        QTest::newRow("user.removed") << "user.removed" << "auditActionUserRemoved" << "brown";
-        QTest::newRow("tenant_ prefix") << "tenant_switcher.acting_as" << "auditActionTenantSwitcherActingAs"
+        QTest::newRow("sms.sent") << "sms.sent"
+                                  << "auditActionSmsSent"
+                                  << "blue";
+        QTest::newRow("unlisted sms.") << "sms.bounced"
+                                       << ""
+                                       << "blue";
+        QTest::newRow("contact.deleted") << "contact.deleted"
+                                         << "auditActionContactDeleted"
+                                         << "teal";
+        QTest::newRow("template.deleted") << "template.deleted"
+                                          << "auditActionTemplateDeleted"
+                                          << "purple";
+        QTest::newRow("kvkk.revoked") << "kvkk.revoked"
+                                      << "auditActionKvkkRevoked"
+                                      << "deepOrange";
+        QTest::newRow("token.created") << "token.created"
+                                       << "auditActionTokenCreated"
+                                       << "indigo";
+        QTest::newRow("webhook.updated") << "webhook.updated"
+                                         << "auditActionWebhookUpdated"
+                                         << "cyan";
+        QTest::newRow("2fa.enabled") << "2fa.enabled"
+                                     << "auditAction2faEnabled"
+                                     << "green";
+        QTest::newRow("user.removed") << "user.removed"
+                                      << "auditActionUserRemoved"
+                                      << "brown";
+        QTest::newRow("tenant_ prefix") << "tenant_switcher.acting_as"
+                                        << "auditActionTenantSwitcherActingAs"
                                         << "deepPurple";
-        QTest::newRow("unlisted tenant_") << "tenant_created" << "" << "deepPurple";
-        QTest::newRow("scheduled") << "scheduled_message.cancelled" << "auditActionScheduledCancelled" << "amber";
-        QTest::newRow("login") << "login" << "auditActionLogin" << "greyDark";
-        QTest::newRow("logout") << "logout" << "auditActionLogout" << "greyDark";
-        QTest::newRow("login is exact") << "login.failed" << "" << "grey";
-        QTest::newRow("prefix without dot") << "sms" << "" << "grey";
-        QTest::newRow("case differs") << "SMS.sent" << "" << "grey";
-        QTest::newRow("unknown") << "unknown" << "" << "grey";
+        QTest::newRow("unlisted tenant_") << "tenant_created"
+                                          << ""
+                                          << "deepPurple";
+        QTest::newRow("scheduled") << "scheduled_message.cancelled"
+                                   << "auditActionScheduledCancelled"
+                                   << "amber";
+        QTest::newRow("login") << "login"
+                               << "auditActionLogin"
+                               << "greyDark";
+        QTest::newRow("logout") << "logout"
+                                << "auditActionLogout"
+                                << "greyDark";
+        QTest::newRow("login is exact") << "login.failed"
+                                        << ""
+                                        << "grey";
+        QTest::newRow("prefix without dot") << "sms"
+                                            << ""
+                                            << "grey";
+        QTest::newRow("case differs") << "SMS.sent"
+                                      << ""
+                                      << "grey";
+        QTest::newRow("unknown") << "unknown"
+                                 << ""
+                                 << "grey";
     }
 
     void labelsAndHues()
@@ -50,7 +85,8 @@ private slots:
     void everyLabelKeyIsInTheCatalogue()
     {
         kalvento::test::PanelFixture f; // loads the catalogue
-        for (const char* action : {"contact.deleted", "template.deleted", "scheduled_message.cancelled", "login"}) {
+        for (const char* action :
+             {"contact.deleted", "template.deleted", "scheduled_message.cancelled", "login"}) {
             const QString key = auditEvents::labelKey(action);
             QVERIFY2(qtTrId(key.toLatin1().constData()) != key, qPrintable(key));
         }
@@ -68,8 +104,8 @@ private slots:
 
     void payloadIsIndentedByTwo()
     {
-        const QJsonObject payload{{"recipients", 3}, {"meta", QJsonObject{{"originator", "KALVENTO"}}},
-                                  {"ids", QJsonArray{1, 2}}};
+        const QJsonObject payload{
+            {"recipients", 3}, {"meta", QJsonObject{{"originator", "KALVENTO"}}}, {"ids", QJsonArray{1, 2}}};
         QCOMPARE(auditEvents::prettyPayload(payload), QString("{\n"
                                                               "  \"ids\": [\n"
                                                               "    1,\n"
@@ -95,7 +131,8 @@ private slots:
         QCOMPARE(row["time"].toString(), QString("-"));
         QCOMPARE(row["ip"].toString(), QString("-"));
         QCOMPARE(row["entityShort"].toString(), QString());
-        const QVariantMap detail = auditEvents::presentDetail({{"entity_id", 42}, {"created_at", "yesterday"}});
+        const QVariantMap detail =
+            auditEvents::presentDetail({{"entity_id", 42}, {"created_at", "yesterday"}});
         QVERIFY(detail["hasEntityId"].toBool());
         QCOMPARE(detail["entityId"].toString(), QString("42"));
         QCOMPARE(detail["time"].toString(), QString("yesterday")); // not a time: shown unchanged

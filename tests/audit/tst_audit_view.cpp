@@ -106,7 +106,8 @@ private slots:
 
     void fullViewShowsNoNotice()
     {
-        f->server.on("GET", auditPath, ScriptedAnswer::json(200, page({event("login")}, "", true, {"login"}, 1)));
+        f->server.on("GET", auditPath,
+                     ScriptedAnswer::json(200, page({event("login")}, "", true, {"login"}, 1)));
         ui = std::make_unique<ScreenHarness>(f->services.get(), screen);
         QTRY_COMPARE(ui->findAll("auditRow").size(), 1);
         QVERIFY(!ui->find("auditMaskedNotice")->isVisible());
@@ -118,8 +119,9 @@ private slots:
     // The drop-down offers the first page's actions; choosing one reloads from the start with it.
     void actionFilterReloads()
     {
-        f->server.on("GET", auditPath, {{"action", ""}},
-                     ScriptedAnswer::json(200, page({event("login")}, "c2", true, {"login", "sms.sent"}, 80)));
+        f->server.on(
+            "GET", auditPath, {{"action", ""}},
+            ScriptedAnswer::json(200, page({event("login")}, "c2", true, {"login", "sms.sent"}, 80)));
         f->server.on("GET", auditPath, {{"action", "sms.sent"}},
                      ScriptedAnswer::json(200, page({event("sms.sent")}, "", true, {"sms.sent"}, 1)));
         ui = std::make_unique<ScreenHarness>(f->services.get(), screen);
@@ -169,8 +171,8 @@ private slots:
     {
         f->server.on("GET", auditPath, ScriptedAnswer::json(503, QJsonObject{{"detail", "Bakımdayız"}}));
         ui = std::make_unique<ScreenHarness>(f->services.get(), screen);
-        QTRY_VERIFY(ui->find("listPlaceholder") && ui->text("placeholderText", ui->find("listPlaceholder")) ==
-                                                       "Bakımdayız");
+        QTRY_VERIFY(ui->find("listPlaceholder") &&
+                    ui->text("placeholderText", ui->find("listPlaceholder")) == "Bakımdayız");
         // Loaded once (failed): the notice shows, since the user was not said to see everything.
         QVERIFY(ui->find("auditMaskedNotice")->isVisible());
         f->server.on("GET", auditPath, ScriptedAnswer::json(200, page({event("login")}, "", false, {}, 1)));

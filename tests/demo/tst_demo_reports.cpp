@@ -84,12 +84,11 @@ private slots:
         QCOMPARE(*ReportBuilder::deliveryRate({{"delivered", 5}}), 100.0);
 
         const QList<QDate> months{QDate(2026, 1, 1), QDate(2026, 2, 1)};
-        const QJsonArray chart =
-            ReportBuilder::monthlyChart(months,
-                                        {QDate(2026, 1, 31).startOfDay(Qt::LocalTime).addSecs(86399),
-                                         QDate(2026, 2, 1).startOfDay(Qt::LocalTime),
-                                         QDate(2025, 12, 31).startOfDay(Qt::LocalTime)},
-                                        Lang::En);
+        const QJsonArray chart = ReportBuilder::monthlyChart(
+            months,
+            {QDate(2026, 1, 31).startOfDay(Qt::LocalTime).addSecs(86399),
+             QDate(2026, 2, 1).startOfDay(Qt::LocalTime), QDate(2025, 12, 31).startOfDay(Qt::LocalTime)},
+            Lang::En);
         QCOMPARE(chart.size(), 2);
         QCOMPARE(chart[0].toObject().value("label").toString(), QString("Jan 26"));
         QCOMPARE(chart[0].toObject().value("count").toInteger(), 1);
@@ -111,22 +110,26 @@ private slots:
         QCOMPARE(charted, states); // the seeded history is younger than a year
         const QJsonObject cards = all.value("cards").toObject();
         QVERIFY(cards.value("active_contacts").toInteger() > 0);
-        QVERIFY(cards.value("delivery_rate").toDouble() > 0 && cards.value("delivery_rate").toDouble() <= 100);
+        QVERIFY(cards.value("delivery_rate").toDouble() > 0 &&
+                cards.value("delivery_rate").toDouble() <= 100);
         QCOMPARE(all.value("top_originators").toArray().first().toObject().value("originator").toString(),
                  QString("KALVENTO"));
         const QJsonArray top = all.value("top_recipients").toArray();
         QVERIFY(top.size() <= ReportBuilder::topListLength && !top.isEmpty());
-        QVERIFY(top.first().toObject().value("count").toInteger() >= top.last().toObject().value("count").toInteger());
+        QVERIFY(top.first().toObject().value("count").toInteger() >=
+                top.last().toObject().value("count").toInteger());
     }
 
     // Sends count at once in this month's cards, the states and the top lists; a viewer sees numbers masked.
     void aSendIsCounted()
     {
         const QJsonObject before = report();
-        for (const QJsonArray& recipients : {QJsonArray{"905559998877", "905559998866"}, QJsonArray{"905559998877"}}) {
+        for (const QJsonArray& recipients :
+             {QJsonArray{"905559998877", "905559998866"}, QJsonArray{"905559998877"}}) {
             const Answer sent = demo->call(
                 "POST", "/v1/sms/send",
-                {{"recipients", recipients}, {"body", "Şubat kampanyası"}, {"originator", "RAPORTEST"}}, admin);
+                {{"recipients", recipients}, {"body", "Şubat kampanyası"}, {"originator", "RAPORTEST"}},
+                admin);
             QCOMPARE(sent.status, 200);
         }
         const QJsonObject after = report();
@@ -137,15 +140,18 @@ private slots:
         QVERIFY(card(after, "credits_used") > card(before, "credits_used"));
         QCOMPARE(sumOf(after.value("status_breakdown").toObject()),
                  sumOf(before.value("status_breakdown").toObject()) + 2);
-        QCOMPARE(after.value("encoding_dist").toObject().value("ucs2").toObject().value("count").toInteger(),
-                 before.value("encoding_dist").toObject().value("ucs2").toObject().value("count").toInteger() + 2);
+        QCOMPARE(
+            after.value("encoding_dist").toObject().value("ucs2").toObject().value("count").toInteger(),
+            before.value("encoding_dist").toObject().value("ucs2").toObject().value("count").toInteger() + 2);
 
         const QString today = demo->service().now().toLocalTime().date().toString(Qt::ISODate);
         const QJsonObject onlyToday = report("?date_from=" + today + "&date_to=" + today);
-        QVERIFY(onlyToday.value("top_originators").toArray().contains(
-            QJsonObject{{"originator", "RAPORTEST"}, {"count", 2}}));
-        QVERIFY(onlyToday.value("top_recipients").toArray().contains(
-            QJsonObject{{"msisdn", "905559998877"}, {"count", 2}}));
+        QVERIFY(onlyToday.value("top_originators")
+                    .toArray()
+                    .contains(QJsonObject{{"originator", "RAPORTEST"}, {"count", 2}}));
+        QVERIFY(onlyToday.value("top_recipients")
+                    .toArray()
+                    .contains(QJsonObject{{"msisdn", "905559998877"}, {"count", 2}}));
 
         const QString viewer = demo->signIn("viewer@kalvento.test");
         const QJsonArray masked = report("?date_from=" + today, viewer).value("top_recipients").toArray();
@@ -161,7 +167,8 @@ private slots:
         QCOMPARE(empty.value("monthly_chart").toArray().last().toObject().value("month").toString(),
                  QString("2024-01"));
 
-        const Answer bad = demo->call("GET", "/v1/panel/reports?date_from=05.03.2025&date_to=2025-13-01", {}, admin);
+        const Answer bad =
+            demo->call("GET", "/v1/panel/reports?date_from=05.03.2025&date_to=2025-13-01", {}, admin);
         QCOMPARE(bad.status, 422);
         const QJsonObject errors = bad.json.value("errors").toObject();
         QVERIFY(errors.contains("date_from") && errors.contains("date_to"));

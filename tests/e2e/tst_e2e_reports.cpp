@@ -50,7 +50,8 @@ private slots:
         type("sendSmsRecipients", "905321112233");
         QTRY_VERIFY(find("sendSmsRecipientCount") && find("sendSmsRecipientCount")->isVisible());
         press("sendSmsSubmit");
-        QTRY_COMPARE_WITH_TIMEOUT(services->snackBarHost()->text(), qtTrId("sendSmsSuccessSnack").arg(1), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(services->snackBarHost()->text(), qtTrId("sendSmsSuccessSnack").arg(1),
+                                  10000);
 
         openSection("dashboard");
         QTRY_VERIFY_WITH_TIMEOUT(find("dashboardContent") && find("dashboardContent")->isVisible(), 10000);

@@ -29,20 +29,21 @@ class ReportReadingTest : public QObject {
 private slots:
     void statusSharesHaveOneDecimal()
     {
-        const QJsonObject answer =
-            answerWith("status_breakdown", QJsonObject{{"queued", 1}, {"delivered", 2}, {"failed", QJsonValue()}});
+        const QJsonObject answer = answerWith(
+            "status_breakdown", QJsonObject{{"queued", 1}, {"delivered", 2}, {"failed", QJsonValue()}});
         const QVariantList rows = reportReading::statusRows(answer);
         QCOMPARE(texts(rows, "key"),
                  QStringList({"queued", "sending", "sent", "delivered", "failed", "expired", "cancelled"}));
-        QCOMPARE(texts(rows, "text"), QStringList({"1 (33.3%)", "0 (0.0%)", "0 (0.0%)", "2 (66.7%)", "0 (0.0%)",
-                                                   "0 (0.0%)", "0 (0.0%)"}));
+        QCOMPARE(texts(rows, "text"), QStringList({"1 (33.3%)", "0 (0.0%)", "0 (0.0%)", "2 (66.7%)",
+                                                   "0 (0.0%)", "0 (0.0%)", "0 (0.0%)"}));
         QCOMPARE(rows[3].toMap().value("share").toDouble(), 2.0 / 3.0);
         QCOMPARE(reportReading::totalOf(rows), 3);
     }
 
     void allZeroStatesAreNoData()
     {
-        for (const QJsonObject& answer : {QJsonObject{}, answerWith("status_breakdown", QJsonObject{{"sent", 0}})}) {
+        for (const QJsonObject& answer :
+             {QJsonObject{}, answerWith("status_breakdown", QJsonObject{{"sent", 0}})}) {
             const QVariantList rows = reportReading::statusRows(answer);
             QCOMPARE(rows.size(), 7); // the rows exist; the view shows "No data" by the total
             QCOMPARE(reportReading::totalOf(rows), 0);
@@ -60,8 +61,8 @@ private slots:
                                            << QStringList{"3", "1"} << QStringList{"75.0%", "25.0%"};
         QTest::newRow("fraction truncated") << QJsonValue(2.9) << QJsonValue(QJsonObject{{"count", 2.2}})
                                             << QStringList{"2", "2"} << QStringList{"50.0%", "50.0%"};
-        QTest::newRow("text counts 0") << QJsonValue("7") << QJsonValue(4) << QStringList{"0", "4"}
-                                       << QStringList{"0.0%", "100.0%"};
+        QTest::newRow("text counts 0")
+            << QJsonValue("7") << QJsonValue(4) << QStringList{"0", "4"} << QStringList{"0.0%", "100.0%"};
         QTest::newRow("object with a text count") << QJsonValue(QJsonObject{{"count", "5"}}) << QJsonValue()
                                                   << QStringList{"0", "0"} << QStringList{"0.0%", "0.0%"};
     }
@@ -72,8 +73,8 @@ private slots:
         QFETCH(QJsonValue, ucs2);
         QFETCH(QStringList, counts);
         QFETCH(QStringList, percents);
-        const QVariantList tiles =
-            reportReading::encodingTiles(answerWith("encoding_dist", QJsonObject{{"gsm7", gsm7}, {"ucs2", ucs2}}));
+        const QVariantList tiles = reportReading::encodingTiles(
+            answerWith("encoding_dist", QJsonObject{{"gsm7", gsm7}, {"ucs2", ucs2}}));
         QCOMPARE(texts(tiles, "count"), counts);
         QCOMPARE(texts(tiles, "percent"), percents);
     }
@@ -111,9 +112,11 @@ private slots:
 
     void topListsKeepOrderAndShowDashForMissing()
     {
-        const QJsonArray list{QJsonObject{{"msisdn", "905321112233"}, {"count", 9}}, QJsonObject{{"count", 4}},
+        const QJsonArray list{QJsonObject{{"msisdn", "905321112233"}, {"count", 9}},
+                              QJsonObject{{"count", 4}},
                               QJsonObject{{"msisdn", QJsonValue()}, {"count", "2"}}};
-        const QVariantList rows = reportReading::topList(answerWith("top_recipients", list), "top_recipients", "msisdn");
+        const QVariantList rows =
+            reportReading::topList(answerWith("top_recipients", list), "top_recipients", "msisdn");
         QCOMPARE(texts(rows, "text"), QStringList({"905321112233", "-", "-"}));
         QCOMPARE(texts(rows, "count"), QStringList({"9", "4", "2"}));
         QVERIFY(reportReading::topList({}, "top_originators", "originator").isEmpty());
@@ -123,13 +126,20 @@ private slots:
     {
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("key");
-        QTest::newRow("super admin") << "super_admin" << "dashboardRoleSuperAdmin";
-        QTest::newRow("admin") << "admin" << "dashboardRoleAdmin";
-        QTest::newRow("operator") << "operator" << "dashboardRoleOperator";
-        QTest::newRow("viewer") << "viewer" << "dashboardRoleViewer";
-        QTest::newRow("reseller") << "reseller" << "dashboardRoleViewer";
-        QTest::newRow("case differs") << "Admin" << "dashboardRoleViewer";
-        QTest::newRow("none") << "" << "dashboardRoleViewer";
+        QTest::newRow("super admin") << "super_admin"
+                                     << "dashboardRoleSuperAdmin";
+        QTest::newRow("admin") << "admin"
+                               << "dashboardRoleAdmin";
+        QTest::newRow("operator") << "operator"
+                                  << "dashboardRoleOperator";
+        QTest::newRow("viewer") << "viewer"
+                                << "dashboardRoleViewer";
+        QTest::newRow("reseller") << "reseller"
+                                  << "dashboardRoleViewer";
+        QTest::newRow("case differs") << "Admin"
+                                      << "dashboardRoleViewer";
+        QTest::newRow("none") << ""
+                              << "dashboardRoleViewer";
     }
 
     void roleLabels()
@@ -143,12 +153,14 @@ private slots:
     void exportRowsFollowTheReport()
     {
         const QJsonObject answer{
-            {"data", QJsonObject{{"cards", QJsonObject{{"sent_this_month", 5}, {"delivery_rate", 80}}},
-                                 {"monthly_chart", QJsonArray{QJsonObject{{"label", "Oca 26"}, {"count", 5}}}},
-                                 {"status_breakdown", QJsonObject{{"delivered", 4}, {"failed", 1}}},
-                                 {"encoding_dist", QJsonObject{{"gsm7", 5}, {"ucs2", 0}}},
-                                 {"top_recipients", QJsonArray{QJsonObject{{"msisdn", "+905321112233"}, {"count", 2}}}},
-                                 {"top_originators", QJsonArray{}}}}};
+            {"data",
+             QJsonObject{
+                 {"cards", QJsonObject{{"sent_this_month", 5}, {"delivery_rate", 80}}},
+                 {"monthly_chart", QJsonArray{QJsonObject{{"label", "Oca 26"}, {"count", 5}}}},
+                 {"status_breakdown", QJsonObject{{"delivered", 4}, {"failed", 1}}},
+                 {"encoding_dist", QJsonObject{{"gsm7", 5}, {"ucs2", 0}}},
+                 {"top_recipients", QJsonArray{QJsonObject{{"msisdn", "+905321112233"}, {"count", 2}}}},
+                 {"top_originators", QJsonArray{}}}}};
         const QList<QStringList> rows = ReportsController::exportRows(answer);
         QCOMPARE(rows.size(), 4 + 1 + 7 + 2 + 1);
         QCOMPARE(rows[1].mid(2), QStringList({"80", ""}));

@@ -15,17 +15,18 @@ const QString reports = QStringLiteral("qrc:/Kalvento/Reports/ReportsScreen.qml"
 
 QJsonObject reportAnswer()
 {
-    return {{"data", QJsonObject{{"cards", QJsonObject{{"sent_this_month", 42},
-                                                      {"failed_count", 3},
-                                                      {"active_contacts", 250},
-                                                      {"delivery_rate", 97.5}}},
-                                 {"monthly_chart", QJsonArray{QJsonObject{{"label", "Kas 25"}, {"count", 5}},
-                                                              QJsonObject{{"label", "Ara 25"}, {"count", 0}}}},
-                                 {"status_breakdown", QJsonObject{{"queued", 1}, {"delivered", 2}}},
-                                 {"encoding_dist", QJsonObject{{"gsm7", 3}, {"ucs2", QJsonObject{{"count", 1}}}}},
-                                 {"top_recipients", QJsonArray{QJsonObject{{"msisdn", "905321112233"}, {"count", 4}},
-                                                               QJsonObject{{"count", 1}}}},
-                                 {"top_originators", QJsonArray{}}}}};
+    return {{"data",
+             QJsonObject{{"cards", QJsonObject{{"sent_this_month", 42},
+                                               {"failed_count", 3},
+                                               {"active_contacts", 250},
+                                               {"delivery_rate", 97.5}}},
+                         {"monthly_chart", QJsonArray{QJsonObject{{"label", "Kas 25"}, {"count", 5}},
+                                                      QJsonObject{{"label", "Ara 25"}, {"count", 0}}}},
+                         {"status_breakdown", QJsonObject{{"queued", 1}, {"delivered", 2}}},
+                         {"encoding_dist", QJsonObject{{"gsm7", 3}, {"ucs2", QJsonObject{{"count", 1}}}}},
+                         {"top_recipients", QJsonArray{QJsonObject{{"msisdn", "905321112233"}, {"count", 4}},
+                                                       QJsonObject{{"count", 1}}}},
+                         {"top_originators", QJsonArray{}}}}};
 }
 } // namespace
 
@@ -157,8 +158,8 @@ private slots:
         // All four cards even in one column, no balance card.
         QCOMPARE(visibleCards("reportsCards"),
                  QStringList({"cardSentThisMonth", "cardDeliveryRate", "cardFailed", "cardActiveContacts"}));
-        QCOMPARE(shown("statusRowText"), QStringList({"1 (33.3%)", "0 (0.0%)", "0 (0.0%)", "2 (66.7%)", "0 (0.0%)",
-                                                      "0 (0.0%)", "0 (0.0%)"}));
+        QCOMPARE(shown("statusRowText"), QStringList({"1 (33.3%)", "0 (0.0%)", "0 (0.0%)", "2 (66.7%)",
+                                                      "0 (0.0%)", "0 (0.0%)", "0 (0.0%)"}));
         QCOMPARE(shown("encodingPercent"), QStringList({"75.0%", "25.0%"}));
         QCOMPARE(shown("topListText"), QStringList({"905321112233", "-"}));
         QCOMPARE(ui->text("topListEmpty", ui->find("reportsTopOriginators")),
@@ -170,10 +171,11 @@ private slots:
 
     void reportsNoDataWhenAllZero()
     {
-        f->server.on("GET", reportsPath,
-                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"status_breakdown", QJsonObject{}},
-                                                                                {"encoding_dist", QJsonObject{
-                                                                                     {"gsm7", "12"}}}}}}));
+        f->server.on(
+            "GET", reportsPath,
+            ScriptedAnswer::json(
+                200, QJsonObject{{"data", QJsonObject{{"status_breakdown", QJsonObject{}},
+                                                      {"encoding_dist", QJsonObject{{"gsm7", "12"}}}}}}));
         open(reports, 1000);
         QTRY_VERIFY(ui->find("reportsContent")->isVisible());
         QVERIFY(ui->find("statusNoData")->isVisible());
