@@ -72,7 +72,7 @@ Page {
                 Label {
                     objectName: "dashboardRole"
                     text: qsTrId("dashboardRoleLabel") + ": "
-                          + qsTrId(DashboardController.roleLabelKey(page.user.role || ""))
+                          + qsTrId(controller.roleLabelKey(page.user.role || ""))
                     color: Theme.textOnSurfaceVariant
                 }
             }

@@ -14,8 +14,10 @@ GridLayout {
     property string balance: "0"
     property bool contactsInOneColumn: true
 
-    readonly property int columnCount: width > 900 ? 4 : width > 500 ? 2 : 1
-    readonly property real cardWidth: (width - (columnCount - 1) * columnSpacing) / columnCount
+    // The width the grid is given, read from its parent so the columns are right from the first frame.
+    readonly property real availableWidth: parent ? parent.width : width
+    readonly property int columnCount: availableWidth > 900 ? 4 : availableWidth > 500 ? 2 : 1
+    readonly property real cardWidth: (availableWidth - (columnCount - 1) * columnSpacing) / columnCount
 
     columns: columnCount
     columnSpacing: 12

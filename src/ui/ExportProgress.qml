@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kalvento.Core
+import Kalvento.Ui
 
 // While an export runs: how far it got, a progress bar (exact when the total is known) and Cancel.
 Rectangle {

@@ -12,7 +12,7 @@ namespace {
 const QString auditPath = QStringLiteral("/v1/panel/audit-logs");
 const QString screen = QStringLiteral("qrc:/Kalvento/Audit/AuditLogScreen.qml");
 
-QJsonObject event(const QString& action, const QJsonObject& more = {})
+QJsonObject auditEvent(const QString& action, const QJsonObject& more = {})
 {
     QJsonObject e{{"action", action},
                   {"user_name", "Ayşe Demir"},
@@ -71,7 +71,7 @@ private slots:
     void rowsTotalAndMaskedNotice()
     {
         f->server.on("GET", auditPath,
-                     ScriptedAnswer::json(200, page({event("sms.sent"), event("sms.bounced"),
+                     ScriptedAnswer::json(200, page({auditEvent("sms.sent"), auditEvent("sms.bounced"),
                                                      QJsonObject{{"created_at", "2025-03-05T06:07:00Z"}}},
                                                     "", false, {"sms.sent", "login"}, 3)));
         ui = std::make_unique<ScreenHarness>(f->services.get(), screen);
@@ -107,13 +107,13 @@ private slots:
     void fullViewShowsNoNotice()
     {
         f->server.on("GET", auditPath,
-                     ScriptedAnswer::json(200, page({event("login")}, "", true, {"login"}, 1)));
+                     ScriptedAnswer::json(200, page({auditEvent("login")}, "", true, {"login"}, 1)));
         ui = std::make_unique<ScreenHarness>(f->services.get(), screen);
         QTRY_COMPARE(ui->findAll("auditRow").size(), 1);
         QVERIFY(!ui->find("auditMaskedNotice")->isVisible());
         ui->click(ui->findAll("auditRow").first());
         QTRY_VERIFY(ui->find("auditDetailTitle") && ui->find("auditDetailTitle")->isVisible());
-        QVERIFY(!ui->find("auditDetailMasked")->isVisible());
+        QVERIFY(ui->findAll("auditDetailMasked").isEmpty());
     }
 
     // The drop-down offers the first page's actions; choosing one reloads from the start with it.
@@ -121,9 +121,9 @@ private slots:
     {
         f->server.on(
             "GET", auditPath, {{"action", ""}},
-            ScriptedAnswer::json(200, page({event("login")}, "c2", true, {"login", "sms.sent"}, 80)));
+            ScriptedAnswer::json(200, page({auditEvent("login")}, "", true, {"login", "sms.sent"}, 80)));
         f->server.on("GET", auditPath, {{"action", "sms.sent"}},
-                     ScriptedAnswer::json(200, page({event("sms.sent")}, "", true, {"sms.sent"}, 1)));
+                     ScriptedAnswer::json(200, page({auditEvent("sms.sent")}, "", true, {"sms.sent"}, 1)));
         ui = std::make_unique<ScreenHarness>(f->services.get(), screen);
         QTRY_COMPARE(ui->findAll("auditRow").size(), 1);
         QObject* controller = ui->findObject("auditLogController");
@@ -150,21 +150,25 @@ private slots:
         useTimeZone("Pacific/Kiritimati");
         f->server.on("GET", auditPath, ScriptedAnswer::json(200, page({}, "", true, {}, 0)));
         ui = std::make_unique<ScreenHarness>(f->services.get(), screen);
-        QTRY_VERIFY(ui->find("listPlaceholder") && ui->find("listPlaceholder")->isVisible());
-        QCOMPARE(ui->text("placeholderText", ui->find("listPlaceholder")), QString("No audit events yet"));
+        QTRY_COMPARE(auditRequests().size(), 1);
+        QTRY_VERIFY(ui->find("listPlaceholder") && ui->find("listPlaceholder")->isVisible() &&
+                    ui->text("placeholderText", ui->find("listPlaceholder")) == "No audit events yet");
         QCOMPARE(ui->find("auditFromChip")->property("text").toString(), QString("From: not set"));
 
         QObject* picker = ui->findObject("auditDatePicker");
         QVERIFY(picker->setProperty("pickingFrom", true));
         QVERIFY(QMetaObject::invokeMethod(picker, "datePicked",
                                           Q_ARG(QDateTime, QDate(2024, 3, 5).startOfDay(Qt::LocalTime))));
-        QTRY_COMPARE(auditRequests().last().queryValue("date_from"), QString("2024-03-05"));
+        QTRY_COMPARE(auditRequests().size(), 2);
+        QCOMPARE(auditRequests().last().queryValue("date_from"), QString("2024-03-05"));
         QVERIFY(auditRequests().last().queryValue("date_to").isNull());
         QCOMPARE(ui->find("auditFromChip")->property("text").toString(), QString("From: 2024-03-05"));
 
+        QTRY_VERIFY(ui->find("auditClearFilters")->isVisible());
         ui->click("auditClearFilters");
-        QTRY_VERIFY(auditRequests().last().queryValue("date_from").isNull() &&
-                    !ui->find("auditClearFilters")->isVisible());
+        QTRY_COMPARE(auditRequests().size(), 3);
+        QVERIFY(auditRequests().last().queryValue("date_from").isNull());
+        QTRY_VERIFY(ui->findAll("auditClearFilters").isEmpty());
     }
 
     void failedFirstPageShowsRetry()
@@ -175,7 +179,8 @@ private slots:
                     ui->text("placeholderText", ui->find("listPlaceholder")) == "Bakımdayız");
         // Loaded once (failed): the notice shows, since the user was not said to see everything.
         QVERIFY(ui->find("auditMaskedNotice")->isVisible());
-        f->server.on("GET", auditPath, ScriptedAnswer::json(200, page({event("login")}, "", false, {}, 1)));
+        f->server.on("GET", auditPath,
+                     ScriptedAnswer::json(200, page({auditEvent("login")}, "", false, {}, 1)));
         ui->click(ui->find("placeholderAction", ui->find("listPlaceholder")));
         QTRY_COMPARE(ui->findAll("auditRow").size(), 1);
     }

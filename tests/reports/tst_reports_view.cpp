@@ -142,6 +142,9 @@ private slots:
     {
         open(dashboard, 1000);
         QTRY_VERIFY(ui->find("dashboardContent")->isVisible());
+        // The actions sit below the chart: scroll them into view.
+        QQuickItem* content = ui->find("dashboardContent");
+        content->setProperty("contentY", content->property("contentHeight").toReal() - content->height());
         QStringList asked;
         QObject::connect(ui->root(), SIGNAL(sectionRequested(QString)), this, SLOT(noteSection(QString)));
         _asked = &asked;
