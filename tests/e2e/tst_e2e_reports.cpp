@@ -57,12 +57,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(find("dashboardContent") && find("dashboardContent")->isVisible(), 10000);
         QCOMPARE(figure("dashboardCards", "cardSentThisMonth"), sentBefore + 1);
 
-        // The quick action opens the reports, which count the same.
+        // The quick action, below the chart, opens the reports, which count the same.
+        QQuickItem* content = find("dashboardContent");
+        content->setProperty("contentY", content->property("contentHeight").toReal() - content->height());
         click("actionViewReports");
         QTRY_VERIFY_WITH_TIMEOUT(find("reportsContent") && find("reportsContent")->isVisible(), 10000);
         QVERIFY(find("section_reports")->property("highlighted").toBool());
         QCOMPARE(figure("reportsCards", "cardSentThisMonth"), sentBefore + 1);
 
+        // The side bar's last entries lie below an 800-pixel window: scroll it as a person would.
+        QQuickItem* entry = find("section_auditLog");
+        QVERIFY(entry);
+        for (QQuickItem* up = entry->parentItem(); up; up = up->parentItem())
+            if (up->inherits("QQuickFlickable")) {
+                up->setProperty("contentY", up->property("contentHeight").toReal() - up->height());
+                break;
+            }
         openSection("auditLog");
         QTRY_VERIFY_WITH_TIMEOUT(topmost("auditRowLabel"), 10000);
         QTRY_COMPARE(text("auditRowLabel"), qtTrId("auditActionSmsSent"));
