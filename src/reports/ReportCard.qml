@@ -35,5 +35,7 @@ Pane {
             Layout.fillWidth: true
             spacing: 8
         }
+        // A card stretched to its row's height keeps its content at the top.
+        Item { Layout.fillHeight: true }
     }
 }
