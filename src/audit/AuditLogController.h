@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace kalvento {
@@ -19,7 +21,7 @@ class AuditLogController : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(kalvento::PagedListModel* events READ events CONSTANT)
-    Q_PROPERTY(qint64 total READ total NOTIFY filtersChanged)
+    Q_PROPERTY(int total READ total NOTIFY filtersChanged)
     // {key, labelKey, text}: "all actions" first, then each offered event type.
     Q_PROPERTY(QVariantList actionChoices READ actionChoices NOTIFY filtersChanged)
     Q_PROPERTY(int actionIndex READ actionIndex NOTIFY filtersChanged)
@@ -39,7 +41,7 @@ public:
     explicit AuditLogController(AppServices* services = nullptr, QObject* parent = nullptr);
 
     PagedListModel* events() { return &_events; }
-    qint64 total() const { return _total; }
+    int total() const { return int(std::min<qint64>(_total, std::numeric_limits<int>::max())); }
     QVariantList actionChoices() const;
     int actionIndex() const;
     QString fromDate() const { return _dayText(_from); }

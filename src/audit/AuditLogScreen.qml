@@ -284,8 +284,8 @@ Page {
         objectName: "auditDatePicker"
         property bool pickingFrom: true
         helpText: pickingFrom ? qsTrId("auditFilterFrom") : qsTrId("auditFilterTo")
-        minimumDate: controller.earliestDate
-        maximumDate: controller.latestDate
+        minimumDate: controller.earliestDate // qmllint disable type
+        maximumDate: controller.latestDate // qmllint disable type
         onDatePicked: date => pickingFrom ? controller.setFromDate(date) : controller.setToDate(date)
     }
 

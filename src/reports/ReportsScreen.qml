@@ -212,8 +212,8 @@ Page {
         objectName: "reportsDatePicker"
         property bool pickingFrom: true
         helpText: pickingFrom ? qsTrId("reportsDateFrom") : qsTrId("reportsDateTo")
-        minimumDate: controller.earliestDate
-        maximumDate: controller.latestDate
+        minimumDate: controller.earliestDate // qmllint disable type
+        maximumDate: controller.latestDate // qmllint disable type
         onDatePicked: date => pickingFrom ? controller.setFromDate(date) : controller.setToDate(date)
     }
 
