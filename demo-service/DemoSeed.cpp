@@ -1,5 +1,7 @@
 #include "DemoSeed.h"
 
+#include "AuditSeed.h"
+
 #include "Credentials.h"
 #include "SmsParts.h"
 
@@ -328,6 +330,10 @@ void seedDemoData(DemoStore& store, const SeedSecrets& secrets, const QDateTime&
     s.addResellerTransfer(reseller, egeKlinik, "Ege Klinik", 2000, "Açılış bakiyesi", 45);
     s.addResellerTransfer(reseller, marmaraEczane, "Marmara Eczane", 1500, "", 30);
     s.addResellerTransfer(reseller, egeKlinik, "Ege Klinik", 500, "Mayıs yenilemesi", 15);
+    seedAuditTrail(
+        store.audit(), demo,
+        {{adminId, QStringLiteral("Deniz Yönetici")}, {twoFactorId, QStringLiteral("İki Adım Kullanıcı")}},
+        s.now);
     transaction.commit();
 }
 

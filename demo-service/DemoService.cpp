@@ -34,6 +34,8 @@ DemoService::DemoService(DemoOptions options, QObject* parent)
     addPaymentRoutes(m_router, *this);
     addResellerRoutes(m_router, *this);
     addSettingsRoutes(m_router, *this);
+    addReportRoutes(m_router, *this);
+    addAuditRoutes(m_router, *this);
 }
 
 DemoService::~DemoService() = default;

@@ -80,6 +80,8 @@ void addAutomationRoutes(Router& router, DemoService& service);
 void addPaymentRoutes(Router& router, DemoService& service);
 void addResellerRoutes(Router& router, DemoService& service);
 void addSettingsRoutes(Router& router, DemoService& service);
+void addReportRoutes(Router& router, DemoService& service);
+void addAuditRoutes(Router& router, DemoService& service);
 // Moves bulk campaigns on as the clock goes.
 void addBulkCampaignWork(DueWork& work, DemoService& service);
 

@@ -638,6 +638,10 @@ constexpr TextEntry texts[] = {
       "Ihre Anfrage ist eingegangen und wird innerhalb von 10 Werktagen bearbeitet.",
       "Votre demande a été reçue et sera traitée sous 10 jours ouvrés.",
       "Ваш запрос получен и будет обработан в течение 10 рабочих дней."}},
+    {"dateInvalid",
+     {"Tarihi YYYY-AA-GG biçiminde girin.", "Enter the date as YYYY-MM-DD.",
+      "Geben Sie das Datum als JJJJ-MM-TT ein.", "Saisissez la date au format AAAA-MM-JJ.",
+      "Укажите дату в формате ГГГГ-ММ-ДД."}},
 };
 
 const QHash<QByteArray, const TextEntry*>& index()

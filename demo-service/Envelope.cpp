@@ -47,9 +47,14 @@ HttpReply pageReply(const QList<ListRow>& rows, const PageRequest& page, const Q
                      {"prev_cursor", QJsonValue::Null},
                      {"has_more", hasMore},
                      {"per_page", page.perPage}};
+    // A `meta` of `extra` adds to the page's own.
+    const QJsonObject extraMeta = extra.value("meta").toObject();
+    for (auto it = extraMeta.begin(); it != extraMeta.end(); ++it)
+        meta.insert(it.key(), it.value());
     QJsonObject body{{"data", data}, {"meta", meta}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
-        body.insert(it.key(), it.value());
+        if (it.key() != QLatin1String("meta"))
+            body.insert(it.key(), it.value());
     return jsonReply(200, body);
 }
 

@@ -37,7 +37,8 @@ struct ListRow {
 };
 
 // The answer for `rows` as read with `page.fetchLimit()`, newest first:
-// {"data": [...], "meta": {"next_cursor", "prev_cursor", "has_more", "per_page"}} plus `extra` members.
+// {"data": [...], "meta": {"next_cursor", "prev_cursor", "has_more", "per_page"}} plus `extra` members
+// (a `meta` object among them adds its members to the page's `meta`).
 HttpReply pageReply(const QList<ListRow>& rows, const PageRequest& page, const QJsonObject& extra = {});
 
 // Cursors are opaque to clients; they carry the last id of the page.

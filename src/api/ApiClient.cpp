@@ -14,6 +14,7 @@
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -151,8 +152,15 @@ QCoro::Task<ApiResponse> ApiClient::send(ApiRequest request)
 
 QCoro::Task<ApiResponse> ApiClient::sendRaw(ApiRequest request)
 {
-    for (const auto& interceptor : _interceptors)
+    // The client can go while a request still waits on the keyring (the end of a test, of a session's
+    // services): nothing of it is touched afterwards and nothing goes out.
+    const QPointer<ApiClient> self(this);
+    for (const auto& interceptor : _interceptors) {
         co_await interceptor->onRequest(request);
+        if (!self)
+            throw TransportError(TransportError::Kind::cancelled, std::nullopt,
+                                 QStringLiteral("the client has gone"));
+    }
 
     const std::unique_ptr<QNetworkReply, ReplyDeleter> reply(_start(request));
     auto exchange = std::make_shared<ExchangeProgress>();

@@ -66,6 +66,17 @@ public:
     QCoro::Task<ListPage> getBalanceHistory(std::optional<QString> reason = std::nullopt,
                                             std::optional<QString> cursor = std::nullopt);
 
+    // Reports: GET /v1/panel/reports, the whole body; each date (YYYY-MM-DD) only when given.
+    QCoro::Task<QJsonObject> getReports(std::optional<QString> dateFrom = std::nullopt,
+                                        std::optional<QString> dateTo = std::nullopt);
+
+    // Audit log: GET /v1/panel/audit-logs, 50 a page, the whole body (`data`, `meta`, `actions`, `stats`);
+    // `cursor` when given, the filters only when given and not empty.
+    QCoro::Task<QJsonObject> listAuditLogs(std::optional<QString> action = std::nullopt,
+                                           std::optional<QString> cursor = std::nullopt,
+                                           std::optional<QString> dateFrom = std::nullopt,
+                                           std::optional<QString> dateTo = std::nullopt);
+
     // Channels (WhatsApp, Telegram); `channel` is "whatsapp" or "telegram". Every member that is
     // optional is left out when absent or empty.
     // GET /v1/panel/channels/{channel}: credits, configured, driver.

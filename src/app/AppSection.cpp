@@ -8,7 +8,8 @@ const std::array<AppSectionInfo, 20>& appSections()
 {
     using S = AppSection;
     static const std::array<AppSectionInfo, 20> sections{{
-        {S::dashboard, "dashboard", "navDashboard", "dashboard", "", false},
+        {S::dashboard, "dashboard", "navDashboard", "dashboard", "qrc:/Kalvento/Reports/DashboardScreen.qml",
+         false},
         {S::sendSms, "sendSms", "navSendSms", "send", "qrc:/Kalvento/Messaging/SendSmsScreen.qml", false},
         {S::bulkSms, "bulkSms", "navBulkSms", "groups", "qrc:/Kalvento/Messaging/BulkSmsScreen.qml", false},
         {S::channelsSend, "channelsSend", "navChannelsSend", "chat",
@@ -33,14 +34,14 @@ const std::array<AppSectionInfo, 20>& appSections()
          "qrc:/Kalvento/Automation/DoctorCampaignsScreen.qml", false},
         {S::birthdays, "birthdays", "navBirthdays", "cake", "qrc:/Kalvento/Automation/BirthdaysScreen.qml",
          false},
-        {S::reports, "reports", "navReports", "bar_chart", "", true},
+        {S::reports, "reports", "navReports", "bar_chart", "qrc:/Kalvento/Reports/ReportsScreen.qml", true},
         {S::balance, "balance", "navBalance", "account_balance_wallet",
          "qrc:/Kalvento/Account/BalanceScreen.qml", false},
         {S::payments, "payments", "navPayments", "credit_card", "qrc:/Kalvento/Account/PaymentsScreen.qml",
          false},
         {S::resellers, "resellers", "navResellers", "store", "qrc:/Kalvento/Account/ResellersScreen.qml",
          false},
-        {S::auditLog, "auditLog", "navAuditLog", "history", "", false},
+        {S::auditLog, "auditLog", "navAuditLog", "history", "qrc:/Kalvento/Audit/AuditLogScreen.qml", false},
         {S::settings, "settings", "navSettings", "settings", "qrc:/Kalvento/Account/SettingsScreen.qml",
          true},
     }};

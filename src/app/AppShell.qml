@@ -395,6 +395,11 @@ Page {
                     const page = item as Page
                     if (page && page.title.length === 0)
                         page.title = Qt.binding(() => shell.title)
+                    // Screens that greet the user or open other sections (the dashboard) say so.
+                    if ("user" in item)
+                        item["user"] = shell.user
+                    if ("sectionRequested" in item)
+                        item["sectionRequested"].connect(name => shell.openSection(name))
                     shell.focusScreen()
                 }
             }

@@ -90,6 +90,49 @@ QtObject {
         }
     }
 
+    // Named hues for charts and event labels (Material palette): the shade that reads as text on the
+    // light surfaces (700 where it does, darker where it does not), shade 200 on the dark ones. Orange
+    // and amber text take the orange and amber tones, which stay readable where the palette's do not.
+    readonly property color hueBlue: dark ? "#90CAF9" : "#1565C0"
+    readonly property color hueLightBlue: dark ? "#81D4FA" : "#01579B"
+    readonly property color hueBlueGrey: dark ? "#B0BEC5" : "#455A64"
+    readonly property color hueTeal: dark ? "#80CBC4" : "#00695C"
+    readonly property color huePurple: dark ? "#CE93D8" : "#7B1FA2"
+    readonly property color hueDeepOrange: dark ? "#FFAB91" : "#BF360C"
+    readonly property color hueOrange: dark ? "#FFCC80" : "#924C00"
+    readonly property color hueIndigo: dark ? "#9FA8DA" : "#303F9F"
+    readonly property color hueCyan: dark ? "#80DEEA" : "#006064"
+    readonly property color hueGreen: dark ? "#A5D6A7" : "#1B5E20"
+    readonly property color hueBrown: dark ? "#BCAAA4" : "#5D4037"
+    readonly property color hueDeepPurple: dark ? "#B39DDB" : "#512DA8"
+    readonly property color hueAmber: dark ? "#FFE082" : "#875200"
+    readonly property color hueRed: error
+    readonly property color hueGreyDark: dark ? "#BDBDBD" : "#616161"
+    readonly property color hueGrey: dark ? "#9E9E9E" : "#666666"
+
+    // A hue by name ("blue", "lightBlue", "blueGrey", "teal", "purple", "deepOrange", "orange",
+    // "indigo", "cyan", "green", "brown", "deepPurple", "amber", "red", "greyDark"); "grey" otherwise.
+    function hue(name: string): color {
+        switch (name) {
+        case "blue": return hueBlue
+        case "lightBlue": return hueLightBlue
+        case "blueGrey": return hueBlueGrey
+        case "teal": return hueTeal
+        case "purple": return huePurple
+        case "deepOrange": return hueDeepOrange
+        case "orange": return hueOrange
+        case "indigo": return hueIndigo
+        case "cyan": return hueCyan
+        case "green": return hueGreen
+        case "brown": return hueBrown
+        case "deepPurple": return hueDeepPurple
+        case "amber": return hueAmber
+        case "red": return hueRed
+        case "greyDark": return hueGreyDark
+        default: return hueGrey
+        }
+    }
+
     readonly property string fontFamily: "Roboto"
     readonly property string iconFontFamily: "Material Icons"
 

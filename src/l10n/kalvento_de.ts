@@ -107,6 +107,10 @@
         <source>auditActionLogout</source>
         <translation>Abgemeldet</translation>
     </message>
+    <message id="auditActionScheduledCancelled">
+        <source>auditActionScheduledCancelled</source>
+        <translation>Geplante Nachricht storniert</translation>
+    </message>
     <message id="auditActionSmsCancelled">
         <source>auditActionSmsCancelled</source>
         <translation>SMS storniert</translation>
@@ -174,6 +178,22 @@
     <message id="auditEmpty">
         <source>auditEmpty</source>
         <translation>Noch keine Protokolleinträge</translation>
+    </message>
+    <message id="auditExportDone">
+        <source>auditExportDone</source>
+        <translation>%1 Ereignisse exportiert</translation>
+    </message>
+    <message id="auditExportEvent">
+        <source>auditExportEvent</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message id="auditExportEventType">
+        <source>auditExportEventType</source>
+        <translation>Ereignistyp</translation>
+    </message>
+    <message id="auditExportProgress">
+        <source>auditExportProgress</source>
+        <translation>Export läuft… %1 von %2 Ereignissen</translation>
     </message>
     <message id="auditFilterAction">
         <source>auditFilterAction</source>
@@ -1870,6 +1890,34 @@
     <message id="reportsEncodingUcs2">
         <source>reportsEncodingUcs2</source>
         <translation>UCS-2 (türkische Zeichen)</translation>
+    </message>
+    <message id="reportsExportCount">
+        <source>reportsExportCount</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message id="reportsExportDone">
+        <source>reportsExportDone</source>
+        <translation>Bericht exportiert</translation>
+    </message>
+    <message id="reportsExportFigures">
+        <source>reportsExportFigures</source>
+        <translation>Kennzahlen</translation>
+    </message>
+    <message id="reportsExportItem">
+        <source>reportsExportItem</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message id="reportsExportRunning">
+        <source>reportsExportRunning</source>
+        <translation>Bericht wird exportiert…</translation>
+    </message>
+    <message id="reportsExportSection">
+        <source>reportsExportSection</source>
+        <translation>Bereich</translation>
+    </message>
+    <message id="reportsExportShare">
+        <source>reportsExportShare</source>
+        <translation>Anteil</translation>
     </message>
     <message id="reportsTopOriginatorsEmpty">
         <source>reportsTopOriginatorsEmpty</source>

@@ -107,6 +107,10 @@
         <source>auditActionLogout</source>
         <translation>Signed out</translation>
     </message>
+    <message id="auditActionScheduledCancelled">
+        <source>auditActionScheduledCancelled</source>
+        <translation>Scheduled message cancelled</translation>
+    </message>
     <message id="auditActionSmsCancelled">
         <source>auditActionSmsCancelled</source>
         <translation>SMS cancelled</translation>
@@ -174,6 +178,22 @@
     <message id="auditEmpty">
         <source>auditEmpty</source>
         <translation>No audit events yet</translation>
+    </message>
+    <message id="auditExportDone">
+        <source>auditExportDone</source>
+        <translation>%1 events exported</translation>
+    </message>
+    <message id="auditExportEvent">
+        <source>auditExportEvent</source>
+        <translation>Event</translation>
+    </message>
+    <message id="auditExportEventType">
+        <source>auditExportEventType</source>
+        <translation>Event type</translation>
+    </message>
+    <message id="auditExportProgress">
+        <source>auditExportProgress</source>
+        <translation>Exporting… %1 of %2 events</translation>
     </message>
     <message id="auditFilterAction">
         <source>auditFilterAction</source>
@@ -1870,6 +1890,34 @@
     <message id="reportsEncodingUcs2">
         <source>reportsEncodingUcs2</source>
         <translation>UCS-2 (Turkish chars)</translation>
+    </message>
+    <message id="reportsExportCount">
+        <source>reportsExportCount</source>
+        <translation>Count</translation>
+    </message>
+    <message id="reportsExportDone">
+        <source>reportsExportDone</source>
+        <translation>Report exported</translation>
+    </message>
+    <message id="reportsExportFigures">
+        <source>reportsExportFigures</source>
+        <translation>Key figures</translation>
+    </message>
+    <message id="reportsExportItem">
+        <source>reportsExportItem</source>
+        <translation>Item</translation>
+    </message>
+    <message id="reportsExportRunning">
+        <source>reportsExportRunning</source>
+        <translation>Exporting the report…</translation>
+    </message>
+    <message id="reportsExportSection">
+        <source>reportsExportSection</source>
+        <translation>Section</translation>
+    </message>
+    <message id="reportsExportShare">
+        <source>reportsExportShare</source>
+        <translation>Share</translation>
     </message>
     <message id="reportsTopOriginatorsEmpty">
         <source>reportsTopOriginatorsEmpty</source>

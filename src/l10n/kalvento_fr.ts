@@ -107,6 +107,10 @@
         <source>auditActionLogout</source>
         <translation>Déconnexion</translation>
     </message>
+    <message id="auditActionScheduledCancelled">
+        <source>auditActionScheduledCancelled</source>
+        <translation>Message programmé annulé</translation>
+    </message>
     <message id="auditActionSmsCancelled">
         <source>auditActionSmsCancelled</source>
         <translation>SMS annulé</translation>
@@ -174,6 +178,22 @@
     <message id="auditEmpty">
         <source>auditEmpty</source>
         <translation>Aucun événement d'audit pour l'instant</translation>
+    </message>
+    <message id="auditExportDone">
+        <source>auditExportDone</source>
+        <translation>%1 événements exportés</translation>
+    </message>
+    <message id="auditExportEvent">
+        <source>auditExportEvent</source>
+        <translation>Événement</translation>
+    </message>
+    <message id="auditExportEventType">
+        <source>auditExportEventType</source>
+        <translation>Type d'événement</translation>
+    </message>
+    <message id="auditExportProgress">
+        <source>auditExportProgress</source>
+        <translation>Export… %1 sur %2 événements</translation>
     </message>
     <message id="auditFilterAction">
         <source>auditFilterAction</source>
@@ -1870,6 +1890,34 @@
     <message id="reportsEncodingUcs2">
         <source>reportsEncodingUcs2</source>
         <translation>UCS-2 (caractères turcs)</translation>
+    </message>
+    <message id="reportsExportCount">
+        <source>reportsExportCount</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="reportsExportDone">
+        <source>reportsExportDone</source>
+        <translation>Rapport exporté</translation>
+    </message>
+    <message id="reportsExportFigures">
+        <source>reportsExportFigures</source>
+        <translation>Indicateurs</translation>
+    </message>
+    <message id="reportsExportItem">
+        <source>reportsExportItem</source>
+        <translation>Élément</translation>
+    </message>
+    <message id="reportsExportRunning">
+        <source>reportsExportRunning</source>
+        <translation>Export du rapport…</translation>
+    </message>
+    <message id="reportsExportSection">
+        <source>reportsExportSection</source>
+        <translation>Section</translation>
+    </message>
+    <message id="reportsExportShare">
+        <source>reportsExportShare</source>
+        <translation>Part</translation>
     </message>
     <message id="reportsTopOriginatorsEmpty">
         <source>reportsTopOriginatorsEmpty</source>

@@ -107,6 +107,10 @@
         <source>auditActionLogout</source>
         <translation>Выход выполнен</translation>
     </message>
+    <message id="auditActionScheduledCancelled">
+        <source>auditActionScheduledCancelled</source>
+        <translation>Запланированное сообщение отменено</translation>
+    </message>
     <message id="auditActionSmsCancelled">
         <source>auditActionSmsCancelled</source>
         <translation>SMS отменено</translation>
@@ -174,6 +178,22 @@
     <message id="auditEmpty">
         <source>auditEmpty</source>
         <translation>Записей аудита пока нет</translation>
+    </message>
+    <message id="auditExportDone">
+        <source>auditExportDone</source>
+        <translation>Экспортировано событий: %1</translation>
+    </message>
+    <message id="auditExportEvent">
+        <source>auditExportEvent</source>
+        <translation>Событие</translation>
+    </message>
+    <message id="auditExportEventType">
+        <source>auditExportEventType</source>
+        <translation>Тип события</translation>
+    </message>
+    <message id="auditExportProgress">
+        <source>auditExportProgress</source>
+        <translation>Экспорт… %1 из %2 событий</translation>
     </message>
     <message id="auditFilterAction">
         <source>auditFilterAction</source>
@@ -1870,6 +1890,34 @@
     <message id="reportsEncodingUcs2">
         <source>reportsEncodingUcs2</source>
         <translation>UCS-2 (турецкие символы)</translation>
+    </message>
+    <message id="reportsExportCount">
+        <source>reportsExportCount</source>
+        <translation>Количество</translation>
+    </message>
+    <message id="reportsExportDone">
+        <source>reportsExportDone</source>
+        <translation>Отчёт экспортирован</translation>
+    </message>
+    <message id="reportsExportFigures">
+        <source>reportsExportFigures</source>
+        <translation>Основные показатели</translation>
+    </message>
+    <message id="reportsExportItem">
+        <source>reportsExportItem</source>
+        <translation>Показатель</translation>
+    </message>
+    <message id="reportsExportRunning">
+        <source>reportsExportRunning</source>
+        <translation>Экспорт отчёта…</translation>
+    </message>
+    <message id="reportsExportSection">
+        <source>reportsExportSection</source>
+        <translation>Раздел</translation>
+    </message>
+    <message id="reportsExportShare">
+        <source>reportsExportShare</source>
+        <translation>Доля</translation>
     </message>
     <message id="reportsTopOriginatorsEmpty">
         <source>reportsTopOriginatorsEmpty</source>

@@ -107,6 +107,10 @@
         <source>auditActionLogout</source>
         <translation>Çıkış yapıldı</translation>
     </message>
+    <message id="auditActionScheduledCancelled">
+        <source>auditActionScheduledCancelled</source>
+        <translation>Zamanlanmış mesaj iptal edildi</translation>
+    </message>
     <message id="auditActionSmsCancelled">
         <source>auditActionSmsCancelled</source>
         <translation>SMS iptal edildi</translation>
@@ -174,6 +178,22 @@
     <message id="auditEmpty">
         <source>auditEmpty</source>
         <translation>Henüz denetim kaydı yok</translation>
+    </message>
+    <message id="auditExportDone">
+        <source>auditExportDone</source>
+        <translation>%1 olay dışa aktarıldı</translation>
+    </message>
+    <message id="auditExportEvent">
+        <source>auditExportEvent</source>
+        <translation>Olay</translation>
+    </message>
+    <message id="auditExportEventType">
+        <source>auditExportEventType</source>
+        <translation>Olay türü</translation>
+    </message>
+    <message id="auditExportProgress">
+        <source>auditExportProgress</source>
+        <translation>Dışa aktarılıyor… %1 / %2 olay</translation>
     </message>
     <message id="auditFilterAction">
         <source>auditFilterAction</source>
@@ -1870,6 +1890,34 @@
     <message id="reportsEncodingUcs2">
         <source>reportsEncodingUcs2</source>
         <translation>UCS-2 (Türkçe karakter)</translation>
+    </message>
+    <message id="reportsExportCount">
+        <source>reportsExportCount</source>
+        <translation>Adet</translation>
+    </message>
+    <message id="reportsExportDone">
+        <source>reportsExportDone</source>
+        <translation>Rapor dışa aktarıldı</translation>
+    </message>
+    <message id="reportsExportFigures">
+        <source>reportsExportFigures</source>
+        <translation>Özet</translation>
+    </message>
+    <message id="reportsExportItem">
+        <source>reportsExportItem</source>
+        <translation>Öğe</translation>
+    </message>
+    <message id="reportsExportRunning">
+        <source>reportsExportRunning</source>
+        <translation>Rapor dışa aktarılıyor…</translation>
+    </message>
+    <message id="reportsExportSection">
+        <source>reportsExportSection</source>
+        <translation>Bölüm</translation>
+    </message>
+    <message id="reportsExportShare">
+        <source>reportsExportShare</source>
+        <translation>Oran</translation>
     </message>
     <message id="reportsTopOriginatorsEmpty">
         <source>reportsTopOriginatorsEmpty</source>

@@ -82,39 +82,14 @@ Page {
         }
 
         // While an export runs: how far it got, and Cancel.
-        Rectangle {
+        ExportProgress {
             objectName: "messagesExportProgress"
-            visible: controller.exporter.running
+            exporter: controller.exporter
+            progressText: qsTrId("messagesExportProgress").arg(controller.exporter.rows)
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.topMargin: 8
-            implicitHeight: exportRow.implicitHeight + 16
-            radius: 8
-            color: Theme.surfaceContainerHigh
-            RowLayout {
-                id: exportRow
-                anchors.fill: parent
-                anchors.margins: 8
-                anchors.leftMargin: 16
-                spacing: 12
-                Label {
-                    objectName: "messagesExportCount"
-                    text: qsTrId("messagesExportProgress").arg(controller.exporter.rows)
-                    color: Theme.textOnSurface
-                }
-                ProgressBar {
-                    Layout.fillWidth: true
-                    indeterminate: true
-                }
-                TextButton {
-                    objectName: "messagesExportCancel"
-                    text: qsTrId("commonCancel")
-                    flat: true
-                    highlighted: true
-                    onClicked: controller.exporter.cancel()
-                }
-            }
         }
 
         PagedListView {

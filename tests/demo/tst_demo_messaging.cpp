@@ -195,7 +195,8 @@ private slots:
         QCOMPARE(send.ip, QStringLiteral("127.0.0.1"));
         QVERIFY(send.payload.contains("\"recipients_count\":1"));
 
-        QCOMPARE(audit.count(tenantId, {"sms.sent", {}, {}}), 2);
+        // The seeded trail lies before `start`.
+        QCOMPARE(audit.count(tenantId, {"sms.sent", start, {}}), 2);
         // The sign-in happened before `start + 60 s`; the rest after.
         QCOMPARE(audit.count(tenantId, {{}, start.addSecs(30), {}}), 4);
         QCOMPARE(audit.count(tenantId, {"login", {}, start.addSecs(30)}),

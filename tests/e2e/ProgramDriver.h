@@ -137,10 +137,12 @@ protected:
 
     void openSection(const QString& name)
     {
-        // A wide window shows the sections as a side bar: one click.
+        // A wide window shows the sections as a side bar. The later entries sit below the fold of a
+        // smaller window, where a click would land on what lies there: the keyboard brings the entry
+        // into view and opens it.
         QQuickItem* sideBar = find("sideBar");
         if (sideBar && sideBar->isVisible()) {
-            click("section_" + name);
+            press("section_" + name);
             return;
         }
         // The drawer is a popup, not an item: wait on its own state, so a click never meets it half-way.

@@ -30,18 +30,6 @@ class AccountEndToEndTest : public QObject, public ProgramDriver {
         QVERIFY(waitForPage(Navigator::shellPage()));
     }
 
-    // The account sections sit at the end of the side bar, below the fold of a smaller window: the
-    // keyboard brings the entry into view and opens it.
-    void openSection(const QString& name)
-    {
-        QQuickItem* sideBar = find("sideBar");
-        if (!sideBar || !sideBar->isVisible()) {
-            ProgramDriver::openSection(name);
-            return;
-        }
-        press("section_" + name);
-    }
-
     void clickLast(const QString& name)
     {
         QTRY_VERIFY(!findAll(name).isEmpty());
