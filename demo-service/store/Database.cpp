@@ -103,12 +103,12 @@ QSqlQuery& Database::prepared(const char* sql)
     const QByteArray key = QByteArray::fromRawData(sql, qsizetype(std::strlen(sql)));
     auto it = m_statements.find(key);
     if (it != m_statements.end())
-        return *it;
+        return it->second;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.prepare(QString::fromUtf8(sql)))
         fail(query);
-    return *m_statements.insert(key, std::move(query));
+    return m_statements.emplace(key, std::move(query)).first->second;
 }
 
 Sql::Sql(Database& db, const char* sql, std::initializer_list<QVariant> values)

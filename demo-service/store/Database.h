@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace kalvento::demo {
 
@@ -50,7 +51,12 @@ private:
     QString m_path;
     QString m_connectionName;
     QSqlDatabase m_db;
-    QHash<QByteArray, QSqlQuery> m_statements;
+    struct KeyHash {
+        size_t operator()(const QByteArray& key) const { return qHash(key); }
+    };
+    // Node-based: a running Sql holds a pointer to its statement, which must stay put while later
+    // statements are added (a QHash moves its values when it grows).
+    std::unordered_map<QByteArray, QSqlQuery, KeyHash> m_statements;
 };
 
 // One run of a prepared statement, its values bound by position ("?"); QVariant() binds NULL, a null

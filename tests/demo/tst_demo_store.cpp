@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <string>
+#include <vector>
+
 using namespace kalvento::demo;
 
 namespace {
@@ -47,6 +50,7 @@ private slots:
     void stateFileIsPrivateAndMustBeADatabase();
     void ledgerRowsCarryTheBalanceAndPageByKey();
     void groupAnswersOnlyWhatIsCommitted();
+    void runningStatementSurvivesManyNewOnes();
 };
 
 void TestDemoStore::migrationsRunOnceInOrder()
@@ -208,6 +212,29 @@ void TestDemoStore::groupAnswersOnlyWhatIsCommitted()
 
     // The commit comes by itself once the event loop is free; only then do the answers leave.
     QTRY_COMPARE(events, QStringList({"one 1", "two 1"}));
+}
+
+// A statement still being read while the code under it prepares many new ones (the cache grows).
+void TestDemoStore::runningStatementSurvivesManyNewOnes()
+{
+    auto db = memoryDatabase();
+    QVERIFY(db);
+    QString error;
+    QVERIFY(migrate(*db, {second}, &error));
+    // Statements are keyed by their text, which must outlive the database: literals in the service.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 200; ++i)
+        texts.push_back("SELECT " + std::to_string(i) + " FROM second");
+    {
+        Sql outer(*db, "SELECT id FROM second");
+        for (const std::string& text : texts) {
+            Sql inner(*db, text.c_str());
+            QVERIFY(inner.next());
+        }
+        QVERIFY(outer.next());
+        QCOMPARE(outer.integer(0), 1);
+    }
+    db.reset();
 }
 
 QTEST_GUILESS_MAIN(TestDemoStore)
