@@ -1,6 +1,7 @@
 #include "AuditEvents.h"
 
 #include "ApiDates.h"
+#include "JsonValues.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -105,17 +106,9 @@ QString prettyPayload(const QJsonValue& payload)
 
 QString valueText(const QJsonValue& value)
 {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        return number == double(qint64(number)) ? QString::number(qint64(number)) : QString::number(number);
-    }
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (value.isObject() || value.isArray())
-        return prettyPayload(value);
-    return {};
+    if (isAbsent(value))
+        return {};
+    return value.isObject() || value.isArray() ? prettyPayload(value) : jsonTextForm(value);
 }
 
 QVariantMap presentRow(const QJsonObject& event)

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QStandardPaths>
 
 namespace kalvento {
@@ -159,14 +158,9 @@ QStringList AuditLogController::exportRow(const QJsonObject& event)
     const QJsonValue createdAt = event.value("created_at");
     const std::optional<QDateTime> time =
         createdAt.isString() ? apiLocalTime(createdAt.toString()) : std::nullopt;
+    // One line per event: the payload compact, whatever its kind.
     const QJsonValue payload = event.value("payload");
-    QString payloadText;
-    if (payload.isObject())
-        payloadText = QString::fromUtf8(QJsonDocument(payload.toObject()).toJson(QJsonDocument::Compact));
-    else if (payload.isArray())
-        payloadText = QString::fromUtf8(QJsonDocument(payload.toArray()).toJson(QJsonDocument::Compact));
-    else
-        payloadText = auditEvents::valueText(payload);
+    const QString payloadText = isAbsent(payload) ? QString() : jsonTextForm(payload);
     const QString user = detail.value("user").toString();
     return {time ? time->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : createdAt.toString(),
             labelKey.isEmpty() ? detail.value("action").toString() : qtTrId(labelKey.toLatin1().constData()),
