@@ -190,7 +190,7 @@ Page {
 
             // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
             // qmllint disable unqualified
-            delegate: ItemDelegate {
+            delegate: ListRow {
                 id: row
                 objectName: "auditRow"
                 required property int index
@@ -222,7 +222,6 @@ Page {
                         color: Theme.outlineVariant
                         opacity: 0.5
                     }
-                    FocusRing { control: row }
                 }
 
                 contentItem: RowLayout {

@@ -62,13 +62,16 @@ void LocaleState::_apply(const QString& code)
     ApiMessages::setLocale(code);
     // The window shows the language the error texts use; an unsupported code means Turkish.
     const QString language = ApiMessages::locale();
-    static QTranslator* installed = nullptr;
-    QTranslator* translator = AppLocalizations::lookup(language).translator();
-    if (installed != translator) {
-        if (installed)
-            QCoreApplication::removeTranslator(installed);
-        QCoreApplication::installTranslator(translator);
-        installed = translator;
+    const AppLocalizations& catalogue = AppLocalizations::lookup(language);
+    static const AppLocalizations* installed = nullptr;
+    if (installed != &catalogue) {
+        if (installed) {
+            QCoreApplication::removeTranslator(installed->toolkitTranslator());
+            QCoreApplication::removeTranslator(installed->translator());
+        }
+        QCoreApplication::installTranslator(catalogue.toolkitTranslator());
+        QCoreApplication::installTranslator(catalogue.translator());
+        installed = &catalogue;
     }
     if (_locale != language) {
         _locale = language;

@@ -1,6 +1,7 @@
 #include "AppLocalizations.h"
 
 #include <QHash>
+#include <QLibraryInfo>
 #include <map>
 #include <stdexcept>
 
@@ -65,9 +66,13 @@ const AppLocalizations& AppLocalizations::lookup(const QString& localeCode)
 }
 
 AppLocalizations::AppLocalizations(const QString& language)
-    : _language(language), _translator(std::make_unique<QTranslator>())
+    : _language(language), _translator(std::make_unique<QTranslator>()),
+      _toolkitTranslator(std::make_unique<QTranslator>())
 {
     (void)_translator->load(QStringLiteral(":/i18n/kalvento_%1.qm").arg(language));
+    // Missing when the system lacks Qt's translations: Qt then speaks English, nothing fails.
+    (void)_toolkitTranslator->load(QStringLiteral("qt_%1").arg(language),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 QString AppLocalizations::text(const char* key) const

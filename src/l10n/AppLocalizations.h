@@ -21,6 +21,8 @@ public:
 
     QString language() const { return _language; }
     QTranslator* translator() const { return _translator.get(); }
+    // Qt's own texts (the file dialog's labels and buttons) in this language, when the system has them.
+    QTranslator* toolkitTranslator() const { return _toolkitTranslator.get(); }
 
     // The text of a key; the key itself when the catalogue lacks it.
     QString text(const char* key) const;
@@ -42,6 +44,7 @@ private:
 
     QString _language;
     std::unique_ptr<QTranslator> _translator;
+    std::unique_ptr<QTranslator> _toolkitTranslator;
 };
 
 } // namespace kalvento

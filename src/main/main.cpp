@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -77,6 +78,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Kalvento"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kalvento"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(kalvento::build::version));
+    // Ties the window to the installed launcher and its icon (Wayland, task bars, notifications).
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.kalvento.Client"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("app.kalvento.Client")));
     const auto endpoints = endpointsFromArguments(app);
     if (!endpoints)
         return 2;

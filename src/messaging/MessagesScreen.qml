@@ -105,7 +105,7 @@ Page {
 
             // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
             // qmllint disable unqualified
-            delegate: ItemDelegate {
+            delegate: ListRow {
                 id: row
                 objectName: "messageRow"
                 required property int index

@@ -29,8 +29,11 @@ void DesktopNotifier::notify(const QString& title, const QString& body, const QS
         QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
                                        QString::fromLatin1(interface), QStringLiteral("Notify"));
     const QStringList actions{QStringLiteral("default"), title};
-    call << QCoreApplication::applicationName() << uint(0) << QStringLiteral("kalvento") << title << body
-         << actions << QVariantMap() << int(-1);
+    // The installed launcher's icon and entry, so that the notice carries the program's own face.
+    const QString appId = QStringLiteral("app.kalvento.Client");
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), appId}};
+    call << QCoreApplication::applicationName() << uint(0) << appId << title << body << actions << hints
+         << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, tag](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<uint> reply = *w;

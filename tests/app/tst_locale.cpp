@@ -60,6 +60,21 @@ private slots:
         QCOMPARE(locale.locale(), QString("de"));
         QCOMPARE(qtTrId("commonRetry"), AppLocalizations::lookup("de").text("commonRetry"));
     }
+
+    // The toolkit's own texts (the file dialog's buttons) follow the chosen language, and leave with it.
+    void toolkitTextsFollowTheLanguage()
+    {
+        auto store = std::make_shared<MemorySecureStore>();
+        TokenStorage storage(store);
+        LocaleState locale(&storage);
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        waitForTask(locale.setLocale("ru"));
+        QCOMPARE(cancel(), QString("Отмена"));
+        waitForTask(locale.setLocale("tr"));
+        QCOMPARE(cancel(), QString("İptal"));
+        waitForTask(locale.setLocale("en"));
+        QCOMPARE(cancel(), QString("Cancel"));
+    }
 };
 
 QTEST_GUILESS_MAIN(LocaleTest)

@@ -40,11 +40,15 @@ public:
     std::unique_ptr<QDBusConnection> bus;
     QStringList titles;
     QStringList bodies;
+    QStringList icons;
+    QVariantMap lastHints;
 
 public slots:
-    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
-                const QStringList&, const QVariantMap&, int)
+    uint Notify(const QString&, uint, const QString& icon, const QString& summary, const QString& body,
+                const QStringList&, const QVariantMap& hints, int)
     {
+        icons.append(icon);
+        lastHints = hints;
         titles.append(summary);
         bodies.append(body);
         return uint(40 + titles.size());
@@ -69,6 +73,9 @@ private slots:
         notifier.notify("Kampanya sona erdi", "Mayıs kampanyası sona erdi (Tamamlandı).", "17");
         QVERIFY(waitUntil([&] { return fake.titles.size() == 1; }));
         QCOMPARE(fake.bodies.first(), QStringLiteral("Mayıs kampanyası sona erdi (Tamamlandı)."));
+        // The installed icon and launcher, by the same name the package installs them under.
+        QCOMPARE(fake.icons.first(), QStringLiteral("app.kalvento.Client"));
+        QCOMPARE(fake.lastHints.value("desktop-entry").toString(), QStringLiteral("app.kalvento.Client"));
         QTest::qWait(200); // the answer with the id comes back
 
         emit fake.ActionInvoked(99, "default"); // someone else's notification
