@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_CLIENT_PACKAGE_NAME kalvento)
-set(CPACK_COMPONENT_CLIENT_DESCRIPTION
+string(CONCAT CPACK_COMPONENT_CLIENT_DESCRIPTION
     "Desktop client of the Kalvento SMS gateway service\n"
     "Send SMS and bulk campaigns, follow the message history, contacts, WhatsApp and Telegram\n"
     "messages, reports, balance and credit purchases of a Kalvento account.")
@@ -39,7 +39,7 @@ set(CPACK_DEBIAN_CLIENT_PACKAGE_SUGGESTS kalvento-demo-service)
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME kalvento-demo-service)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION net)
-set(CPACK_COMPONENT_DEMO_DESCRIPTION
+string(CONCAT CPACK_COMPONENT_DEMO_DESCRIPTION
     "Local stand-in for the Kalvento SMS gateway service\n"
     "Speaks the service's REST interface on loopback with seeded demo data, so that the Kalvento\n"
     "client can be tried end to end without an account.")
