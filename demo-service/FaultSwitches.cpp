@@ -14,29 +14,34 @@ bool FaultSwitches::apply(const QJsonObject& json, QString* error)
     FaultSwitches next = *this;
     if (json.value("reset").toBool())
         next = FaultSwitches{};
-    auto number = [&json](const char* key, double fallback) {
-        return json.value(QLatin1String(key)).toDouble(fallback);
+    // A number is checked before it becomes an int: a cast of 3e9 or 1e300 is undefined.
+    auto whole = [&json, error](const char* key, int& value, int lowest, int highest, const char* text) {
+        const double n = json.value(QLatin1String(key)).toDouble(value);
+        if (!(n >= lowest && n <= highest)) {
+            *error = QString::fromLatin1(text);
+            return false;
+        }
+        value = int(n);
+        return true;
     };
-    next.latencyMs = int(number("latency_ms", next.latencyMs));
-    next.failRate = number("fail_rate", next.failRate);
-    next.failStatus = int(number("fail_status", next.failStatus));
-    next.retryAfterSeconds = int(number("retry_after", next.retryAfterSeconds));
+    if (!whole("latency_ms", next.latencyMs, 0, 600000, "latency_ms must be 0 to 600000"))
+        return false;
+    next.failRate = json.value("fail_rate").toDouble(next.failRate);
+    if (!(next.failRate >= 0.0 && next.failRate <= 1.0)) {
+        *error = QStringLiteral("fail_rate must be 0 to 1");
+        return false;
+    }
+    if (!whole("fail_status", next.failStatus, 500, 503, "fail_status must be 500 or 503") ||
+        (next.failStatus != 500 && next.failStatus != 503)) {
+        *error = QStringLiteral("fail_status must be 500 or 503");
+        return false;
+    }
+    if (!whole("retry_after", next.retryAfterSeconds, 0, 3600, "retry_after must be 0 to 3600"))
+        return false;
     next.force429 = json.value("force_429").toBool(next.force429);
     next.dropConnection = json.value("drop_connection").toBool(next.dropConnection);
-
-    if (next.latencyMs < 0 || next.latencyMs > 600000)
-        *error = QStringLiteral("latency_ms must be 0 to 600000");
-    else if (next.failRate < 0.0 || next.failRate > 1.0)
-        *error = QStringLiteral("fail_rate must be 0 to 1");
-    else if (next.failStatus != 500 && next.failStatus != 503)
-        *error = QStringLiteral("fail_status must be 500 or 503");
-    else if (next.retryAfterSeconds < 0 || next.retryAfterSeconds > 3600)
-        *error = QStringLiteral("retry_after must be 0 to 3600");
-    else {
-        *this = next;
-        return true;
-    }
-    return false;
+    *this = next;
+    return true;
 }
 
 } // namespace kalvento::demo

@@ -33,7 +33,8 @@ public:
             ++end;
         return end - _pos;
     }
-    // Reads exactly `count` ASCII digits.
+    void skip(qsizetype count) { _pos = std::min(_pos + count, _text.size()); }
+    // Reads exactly `count` ASCII digits (at most nine, so that the value fits).
     std::optional<int> number(qsizetype count)
     {
         if (digitRun() < count)
@@ -106,8 +107,8 @@ std::optional<QTime> scanTime(IsoScanner& in)
                 millisecond = *head;
                 for (qsizetype i = digits; i < 3; ++i)
                     millisecond *= 10;
-                if (digits > 3)
-                    in.number(digits - 3);
+                // The digits beyond milliseconds are only skipped: read as a number they overflow.
+                in.skip(digits - std::min<qsizetype>(digits, 3));
             }
         }
     }

@@ -167,6 +167,9 @@ private:
 
 QStringList objectMemberKeysInOrder(QByteArrayView json, QStringView member)
 {
+    // The JSON parser accepts a leading UTF-8 byte-order mark, so the order must be read past it too.
+    if (json.startsWith("\xEF\xBB\xBF"))
+        json = json.sliced(3);
     JsonScanner scanner(json);
     std::optional<QStringList> wanted;
     if (!scanner.objectKeys(member, &wanted))

@@ -88,10 +88,10 @@ public:
     std::optional<QDateTime> scheduledAt() const { return _scheduledAt; }
     QString scheduledAtText() const;
 
-    int characters() const { return _metrics.characters; }
+    int characters() const { return shownCount(_metrics.characters); }
     int parts() const { return _metrics.parts; }
     QString encoding() const { return encodingName(_metrics.encoding).toUpper(); }
-    int charLimit() const { return _metrics.limit; }
+    int charLimit() const { return shownCount(_metrics.limit); }
     bool tooLong() const { return _metrics.tooLong; }
     int recipientCount() const { return int(_recipientCount); }
     qint64 neededCredit() const { return kalvento::neededCredit(_metrics.parts, _recipientCount); }

@@ -30,8 +30,8 @@ public:
     Q_INVOKABLE void edit(const QVariantMap& record);
 
     bool isEdit() const { return _id.has_value(); }
-    int characters() const { return _metrics.characters; }
-    int charLimit() const { return _metrics.limit; }
+    int characters() const { return shownCount(_metrics.characters); }
+    int charLimit() const { return shownCount(_metrics.limit); }
     QString encoding() const { return encodingName(_metrics.encoding).toUpper(); }
     int parts() const { return _metrics.parts; }
     QStringList variables() const { return _variables; }

@@ -66,7 +66,7 @@ SmsEncoding detectEncoding(QStringView body)
     return SmsEncoding::Gsm7;
 }
 
-int countCharacters(QStringView body)
+qsizetype countCharacters(QStringView body)
 {
     const qsizetype size = body.size();
     qsizetype pairs = 0;
@@ -76,7 +76,7 @@ int countCharacters(QStringView body)
             ++i;
         }
     }
-    return static_cast<int>(size - pairs);
+    return size - pairs;
 }
 
 } // namespace kalvento

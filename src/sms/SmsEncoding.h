@@ -17,6 +17,6 @@ bool isGsm7CodePoint(char32_t codePoint);
 SmsEncoding detectEncoding(QStringView body);
 
 // Characters as the user sees them: a surrogate pair (an emoji) counts once.
-int countCharacters(QStringView body);
+qsizetype countCharacters(QStringView body);
 
 } // namespace kalvento

@@ -15,22 +15,23 @@ int segmentLength(SmsEncoding encoding)
 
 } // namespace
 
-int calcParts(int characters, SmsEncoding encoding)
+int calcParts(qsizetype characters, SmsEncoding encoding)
 {
     if (characters <= 0)
         return 0;
     if (characters <= singleLimit(encoding))
         return 1;
     const int segment = segmentLength(encoding);
-    return (characters + segment - 1) / segment;
+    // Rounded up without adding first, which would overflow near the type's end.
+    return shownCount(characters / segment + (characters % segment != 0 ? 1 : 0));
 }
 
-int partsCharacterLimit(int parts, SmsEncoding encoding)
+qsizetype partsCharacterLimit(int parts, SmsEncoding encoding)
 {
-    return parts <= 1 ? singleLimit(encoding) : segmentLength(encoding) * parts;
+    return parts <= 1 ? singleLimit(encoding) : qsizetype(segmentLength(encoding)) * parts;
 }
 
-int maxCharacters(SmsEncoding encoding)
+qsizetype maxCharacters(SmsEncoding encoding)
 {
     return partsCharacterLimit(SmsLimits::maxParts, encoding);
 }

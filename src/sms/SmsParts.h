@@ -2,6 +2,8 @@
 
 #include "SmsEncoding.h"
 
+#include <limits>
+
 namespace kalvento {
 
 namespace SmsLimits {
@@ -14,21 +16,28 @@ constexpr int multiUcs2 = 67;
 } // namespace SmsLimits
 
 // Parts for a body of `characters` characters: 0 for none, one up to the single-message limit,
-// else split into the shorter multi-part segments.
-int calcParts(int characters, SmsEncoding encoding);
+// else split into the shorter multi-part segments. Counts too large for an int stay at INT_MAX, far
+// past the most parts a message may have.
+int calcParts(qsizetype characters, SmsEncoding encoding);
 
 // The characters that fit in `parts` parts (the single-message limit for 0 or 1 part).
-int partsCharacterLimit(int parts, SmsEncoding encoding);
+qsizetype partsCharacterLimit(int parts, SmsEncoding encoding);
 
 // The longest body accepted: as many characters as fit in the most parts.
-int maxCharacters(SmsEncoding encoding);
+qsizetype maxCharacters(SmsEncoding encoding);
+
+// A count as the screens show it: one past INT_MAX is as much beyond every limit as INT_MAX itself.
+inline int shownCount(qsizetype count)
+{
+    return count > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(count);
+}
 
 // Everything the composer shows for one body, computed in one pass over it.
 struct SmsMetrics {
     SmsEncoding encoding = SmsEncoding::Gsm7;
-    int characters = 0;
+    qsizetype characters = 0;
     int parts = 0;
-    int limit = SmsLimits::singleGsm7;
+    qsizetype limit = SmsLimits::singleGsm7;
     bool tooLong = false;
 };
 

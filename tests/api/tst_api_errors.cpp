@@ -122,6 +122,12 @@ void ApiErrorsTest::errorAnswers_data()
                R"({"detail":"Check the contact.","errors":{"zeta":["Zeta is wrong."],"alpha":["Alpha is wrong."]}})")
         << t("commonError") << "Check the contact.\nZeta is wrong." << none << none
         << "zeta=[Zeta is wrong.] alpha=[Alpha is wrong.]" << none;
+    QTest::newRow("422 order read past a byte-order mark")
+        << 422 << Headers{} << json
+        << QByteArray("\xEF\xBB\xBF"
+                      R"({"errors":{"zeta":["Zeta is wrong."],"alpha":["Alpha is wrong."]}})")
+        << t("commonError") << "Zeta is wrong." << none << none
+        << "zeta=[Zeta is wrong.] alpha=[Alpha is wrong.]" << none;
     QTest::newRow("422 field equal to detail")
         << 422 << Headers{} << json
         << QByteArray(R"({"detail":"Name is required.","errors":{"name":["Name is required."]}})")

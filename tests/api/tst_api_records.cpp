@@ -68,6 +68,8 @@ void ApiRecordsTest::timestampParsing_data()
                                     << "2025-03-05T11:07:00.500Z";
     QTest::newRow("long fraction cut") << "2025-03-05T11:07:00.987654321Z"
                                        << "2025-03-05T11:07:00.987Z";
+    QTest::newRow("fraction longer than an int holds") << "2025-03-01T09:30:00.9233685478770Z"
+                                                       << "2025-03-01T09:30:00.923Z";
     QTest::newRow("hour only offset") << "2025-03-05T14:07+03"
                                       << "2025-03-05T11:07:00.000Z";
     QTest::newRow("offset without colon") << "2025-03-05T14:07:00+0300"

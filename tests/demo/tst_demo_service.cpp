@@ -75,6 +75,8 @@ private slots:
     void rateLimits();
     void faultSwitches_data();
     void faultSwitches();
+    void faultSwitchesRefuseNumbersOutOfRange_data();
+    void faultSwitchesRefuseNumbersOutOfRange();
     void restartKeepsStateWithoutSecrets();
     void timeRulesFollowTheServiceClock();
     void failedRequestLeavesNothingBehind();
@@ -515,6 +517,36 @@ void TestDemoService::faultSwitches()
     QCOMPARE(m_demo->call("POST", "/__demo/faults", {{"fail_rate", 2}}).status, 422);
     QCOMPARE(m_demo->call("POST", "/__demo/faults", {{"reset", true}}).status, 200);
     QCOMPARE(m_demo->call("GET", "/v1/balance", {}, token).status, 200);
+}
+
+void TestDemoService::faultSwitchesRefuseNumbersOutOfRange_data()
+{
+    QTest::addColumn<QJsonObject>("faults");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("latency past int") << QJsonObject{{"latency_ms", 3e9}} << "latency_ms must be 0 to 600000";
+    QTest::newRow("latency far below")
+        << QJsonObject{{"latency_ms", -1e300}} << "latency_ms must be 0 to 600000";
+    QTest::newRow("status past int") << QJsonObject{{"fail_status", 3e9}} << "fail_status must be 500 or 503";
+    QTest::newRow("status between") << QJsonObject{{"fail_status", 501}} << "fail_status must be 500 or 503";
+    QTest::newRow("retry past int") << QJsonObject{{"retry_after", 1e19}} << "retry_after must be 0 to 3600";
+}
+
+void TestDemoService::faultSwitchesRefuseNumbersOutOfRange()
+{
+    QFETCH(QJsonObject, faults);
+
+    FaultSwitches switches;
+    switches.latencyMs = 250;
+    QString error;
+    QVERIFY(!switches.apply(faults, &error));
+    QTEST(error, "error");
+    // A refused change leaves every switch as it was.
+    QCOMPARE(switches.toJson(), (FaultSwitches{250}.toJson()));
+    // Over the wire it is a validation answer, not a silently wrapped value.
+    const Answer answer = m_demo->call("POST", "/__demo/faults", faults);
+    QCOMPARE(answer.status, 422);
+    QCOMPARE(m_demo->call("GET", "/__demo/faults").json.value("data").toObject().value("latency_ms"), 0);
 }
 
 void TestDemoService::restartKeepsStateWithoutSecrets()

@@ -22,6 +22,8 @@ class TestSmsRules : public QObject {
 private slots:
     void partCountBoundaries_data();
     void partCountBoundaries();
+    void partCountAtTheEndOfTheRange_data();
+    void partCountAtTheEndOfTheRange();
     void encodingDetection_data();
     void encodingDetection();
     void everyGsmCharacterStaysGsm();
@@ -81,11 +83,37 @@ void TestSmsRules::partCountBoundaries()
 
     const SmsMetrics m = measureSms(body);
     QCOMPARE(encodingName(m.encoding), encoding);
-    QCOMPARE(m.characters, characters);
+    QCOMPARE(m.characters, qsizetype(characters));
     QCOMPARE(m.parts, parts);
-    QCOMPARE(m.limit, limit);
+    QCOMPARE(m.limit, qsizetype(limit));
     QCOMPARE(m.tooLong, tooLong);
     QCOMPARE(calcParts(characters, m.encoding), parts);
+}
+
+void TestSmsRules::partCountAtTheEndOfTheRange_data()
+{
+    QTest::addColumn<qsizetype>("characters");
+    QTest::addColumn<bool>("ucs2");
+    QTest::addColumn<int>("parts");
+
+    constexpr qsizetype intMax = std::numeric_limits<int>::max();
+    QTest::newRow("INT_MAX gsm7") << intMax << false << 14035841;
+    QTest::newRow("past INT_MAX ucs2") << intMax + 1 << true << 32051995;
+    QTest::newRow("parts past INT_MAX stay there")
+        << std::numeric_limits<qsizetype>::max() << true << int(intMax);
+}
+
+void TestSmsRules::partCountAtTheEndOfTheRange()
+{
+    QFETCH(qsizetype, characters);
+    QFETCH(bool, ucs2);
+    QFETCH(int, parts);
+    const SmsEncoding encoding = ucs2 ? SmsEncoding::Ucs2 : SmsEncoding::Gsm7;
+
+    QCOMPARE(calcParts(characters, encoding), parts);
+    // The limit shown for those parts holds the body instead of wrapping round to a negative count.
+    if (parts < std::numeric_limits<int>::max())
+        QVERIFY(partsCharacterLimit(parts, encoding) >= characters);
 }
 
 void TestSmsRules::encodingDetection_data()
@@ -118,7 +146,7 @@ void TestSmsRules::encodingDetection()
     QFETCH(int, characters);
 
     QCOMPARE(encodingName(detectEncoding(body)), encoding);
-    QCOMPARE(countCharacters(body), characters);
+    QCOMPARE(countCharacters(body), qsizetype(characters));
 }
 
 void TestSmsRules::everyGsmCharacterStaysGsm()
