@@ -1,0 +1,97 @@
+#include "FaultDriver.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+
+using namespace kalvento;
+using namespace kalvento::test;
+
+// Contacts and bulk campaigns while the service is slow, fails, drops the connection or limits the rate.
+class ContactsBulkFaultsTest : public QObject, public FaultDriver {
+    Q_OBJECT
+
+    int contactsNamed(const QString& name)
+    {
+        return demo->scalar("SELECT count(*) FROM contacts WHERE name = ?", {name}).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        startDemo();
+        startClient();
+        signIn("admin@kalvento.test");
+        QVERIFY(waitForPage(Navigator::shellPage()));
+    }
+    // A row that failed half-way leaves no fault behind for the next.
+    void init() { resetFaults(); }
+    void cleanupTestCase()
+    {
+        settle();
+        stopAll();
+    }
+
+    // First, so that the campaign list below has campaigns to show.
+    void bulkStartSurvives_data() { addFaultRows(); }
+    void bulkStartSurvives()
+    {
+        QFETCH(QString, fault);
+        openSection("bulkSms");
+        actionSurvives(faultRow(fault),
+                       {[this] {
+                            click("bulkTabs_0");
+                            replaceText("bulkName", "Ariza kampanyasi");
+                            replaceText("bulkBody", "Merhaba");
+                            click("bulkSourceManual");
+                            replaceText("bulkManual", "5321110004 5321110005");
+                        },
+                        "bulkSubmit",
+                        {"bulkName", "bulkBody", "bulkManual"},
+                        [this] { return services->snackBarHost()->text() == qtTrId("bulkCreated"); },
+                        true,
+                        {{"429", qtTrId("apiErrorTooManyRequests")}}});
+    }
+
+    void contactSaveSurvives_data() { addFaultRows(); }
+    void contactSaveSurvives()
+    {
+        QFETCH(QString, fault);
+        const QString name = "Ariza " + fault;
+        openSection("contacts");
+        actionSurvives(faultRow(fault),
+                       {[this, name] {
+                            QTRY_VERIFY_WITH_TIMEOUT(shows("contactRow"), 10000);
+                            click("contactsNew");
+                            replaceText("contactName", name);
+                            replaceText("contactMsisdn", "905321119988");
+                        },
+                        "sheetSubmit",
+                        {"contactName", "contactMsisdn"},
+                        [this, name] { return !shows("contactName") && contactsNamed(name) > 0; }});
+    }
+
+    void loadsSurvive_data() { addFaultRows(); }
+    void loadsSurvive()
+    {
+        QFETCH(QString, fault);
+        const FaultRow row = faultRow(fault);
+        const QList<ScreenCase> screens{
+            {"contacts", showing("contactRow")},
+            {.section = "bulkSms", .loaded = showing("bulkCampaignCard"), .tab = "bulkTabs_1"},
+        };
+        for (const ScreenCase& screen : screens) {
+            loadSurvives(row, screen);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle("Material");
+    ContactsBulkFaultsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_e2e_faults_contacts_bulk.moc"

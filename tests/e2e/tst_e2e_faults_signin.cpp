@@ -1,0 +1,115 @@
+#include "FaultDriver.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+
+using namespace kalvento;
+using namespace kalvento::test;
+
+// Sign-in, the two-factor step and the privacy consent while the service is slow, fails, drops the
+// connection or limits the rate.
+class SignInFaultsTest : public QObject, public FaultDriver {
+    Q_OBJECT
+
+    std::function<bool()> onPage(const QString& page)
+    {
+        return [this, page] { return services->navigator()->currentPage() == page; };
+    }
+
+    ActionCase login(const QString& email)
+    {
+        return {[this, email] {
+                    QVERIFY(waitForPage(Navigator::loginPage()));
+                    replaceText("loginEmail", email);
+                    replaceText("loginPassword", demoPassword);
+                },
+                "loginSubmit",
+                {"loginEmail", "loginPassword"},
+                {}};
+    }
+
+    void signOut()
+    {
+        services->sessionController()->logOut();
+        QVERIFY(waitForPage(Navigator::loginPage()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        startDemo();
+        startClient();
+    }
+    // A row that failed half-way leaves no fault behind for the next.
+    void init() { resetFaults(); }
+    void cleanupTestCase()
+    {
+        settle();
+        stopAll();
+    }
+
+    void twoFactorSignInSurvives_data() { addFaultRows(); }
+    void twoFactorSignInSurvives()
+    {
+        QFETCH(QString, fault);
+        const FaultRow row = faultRow(fault);
+        ActionCase password = login("twofactor@kalvento.test");
+        password.succeeded = onPage(Navigator::twoFactorPage());
+        actionSurvives(row, password);
+        if (QTest::currentTestFailed())
+            return;
+
+        const auto freshCode = [this] {
+            // A code is good once, and a dropped answer may have used it: the next step brings a new one.
+            demo->service().advanceClock(30000);
+            replaceText("twoFactorCode", demo->currentCode());
+        };
+        actionSurvives(row, {[this] { replaceText("twoFactorCode", demo->currentCode()); },
+                             "twoFactorSubmit",
+                             {"twoFactorCode"},
+                             onPage(Navigator::shellPage()),
+                             false,
+                             {},
+                             freshCode});
+        if (QTest::currentTestFailed())
+            return;
+        signOut();
+    }
+
+    void consentSurvives_data() { addFaultRows(); }
+    void consentSurvives()
+    {
+        QFETCH(QString, fault);
+        const FaultRow row = faultRow(fault);
+        ActionCase password = login("consent@kalvento.test");
+        password.fill();
+        press("loginSubmit");
+        QVERIFY(waitForPage(Navigator::kvkkConsentPage()));
+
+        actionSurvives(row, {[this] {
+                                 if (!find("kvkkAccept")->property("checked").toBool())
+                                     click("kvkkAccept");
+                                 QTRY_VERIFY(find("kvkkAccept")->property("checked").toBool());
+                             },
+                             "kvkkSubmit",
+                             {},
+                             onPage(Navigator::shellPage())});
+        if (QTest::currentTestFailed())
+            return;
+        // The consent is asked again at the next sign-in once it is withdrawn.
+        QCOMPARE(
+            demo->call("POST", "/v1/panel/settings/kvkk-revoke", {}, store->values.value("kalvento_token"))
+                .status,
+            200);
+        signOut();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle("Material");
+    SignInFaultsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_e2e_faults_signin.moc"
