@@ -51,6 +51,9 @@ struct ActionCase {
 class FaultDriver : public ProgramDriver {
 protected:
     static constexpr int latencyMs = 1500;
+    // Short, so that locked submit buttons open again soon, yet long enough to see the error line that
+    // the sign-in pages clear when the count ends.
+    static constexpr int retryAfter = 2;
 
     static void addFaultRows()
     {
@@ -89,14 +92,17 @@ protected:
                     false,
                     qtTrId("apiErrorConnection"),
                     qtTrId("apiErrorSendInterrupted")};
-        // A 429's own detail gives way to the client's text with the wait; a short wait keeps the locked
-        // submit buttons of the sending screens brief.
+        // A 429's own detail gives way to the client's text with the wait.
         return {fault,
-                {{"force_429", true}, {"retry_after", 1}},
+                {{"force_429", true}, {"retry_after", retryAfter}},
                 false,
-                qtTrId("apiErrorTooManyRequestsWait").arg(1),
+                qtTrId("apiErrorTooManyRequestsWait").arg(retryAfter),
                 {}};
     }
+
+    // Screens that lock their submit button count the seconds down on it and say only that there were
+    // too many requests.
+    static QMap<QString, QString> countdownTexts() { return {{"429", qtTrId("apiErrorTooManyRequests")}}; }
 
     // Opens the screen with the fault on: a slow load shows it is busy while the window answers and
     // then shows the data; a failed one shows its text, and Retry after the fault is gone shows the data.
@@ -123,6 +129,26 @@ protected:
         resetFaults();
         click(screen.retry);
         QTRY_VERIFY2_WITH_TIMEOUT(screen.loaded(), name.constData(), 10000);
+    }
+
+    // Every screen of the area through one row, in order; each opens a section other than the last.
+    void screensSurvive(const QString& fault, const QList<ScreenCase>& screens)
+    {
+        const FaultRow row = faultRow(fault);
+        for (const ScreenCase& screen : screens) {
+            loadSurvives(row, screen);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // One client for all rows of an area, signed in.
+    void startSignedIn(const QString& email)
+    {
+        startDemo();
+        startClient();
+        signIn(email);
+        QVERIFY(waitForPage(Navigator::shellPage()));
     }
 
     bool loading() { return busyShown() || showsText(qtTrId("commonLoading")); }
@@ -163,16 +189,18 @@ protected:
         resetFaults();
         if (action.beforeRetry)
             action.beforeRetry();
-        // A 429 locks the button for its second; press waits until it is enabled again.
+        // A 429 locks the button for its seconds; press waits until it is enabled again.
         press(action.submit);
-        QTRY_VERIFY2_WITH_TIMEOUT(action.succeeded(), qPrintable(action.submit), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(action.succeeded(),
+                                  qPrintable(action.submit + ": " + shownTexts().right(700)), 10000);
     }
 
-    // Lets answers still under way arrive, so nothing is in flight when the client goes.
-    void settle()
+    // Lets answers still under way arrive, so nothing is in flight when the client goes, and stops.
+    void finish()
     {
         resetFaults();
         QTest::qWait(latencyMs + 500);
+        stopAll();
     }
 };
 

@@ -183,6 +183,16 @@ protected:
         return best;
     }
 
+    // Clicks the first of several items of that name, such as the newest row of a list.
+    void clickTopmost(const QString& name)
+    {
+        QTRY_VERIFY2(topmost(name) && topmost(name)->isEnabled(), qPrintable(name));
+        QTest::qWait(200); // let the list settle before reading the position
+        QQuickItem* item = topmost(name);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(item->boundingRect().center()).toPoint());
+    }
+
     int availableCredit()
     {
         QQuickItem* card = find("balanceCardAvailable");
@@ -256,13 +266,15 @@ protected:
         return false;
     }
 
-    // True while a visible busy indicator runs: something is loading or being sent.
+    // True while a visible busy indicator or open-ended progress bar runs: something is loading or
+    // being sent.
     bool busyShown()
     {
         QList<QQuickItem*> all;
         collectVisible(rootItem(), all);
         for (QQuickItem* item : all)
-            if (item->inherits("QQuickBusyIndicator") && item->property("running").toBool())
+            if ((item->inherits("QQuickBusyIndicator") && item->property("running").toBool()) ||
+                (item->inherits("QQuickProgressBar") && item->property("indeterminate").toBool()))
                 return true;
         return false;
     }

@@ -23,10 +23,7 @@ private slots:
             openedAddresses.append(url.toString());
             co_return true;
         };
-        startDemo();
-        startClient();
-        signIn("reseller@kalvento.test");
-        QVERIFY(waitForPage(Navigator::shellPage()));
+        startSignedIn("reseller@kalvento.test");
         const Answer invoice = demo->call(
             "PUT", "/v1/panel/payments/invoice-info",
             {{"vkn_tckn", "1234567890"}, {"unvan", "Ariza Ltd"}, {"adres", "Ataturk Cad. No 1 Istanbul"}},
@@ -37,8 +34,7 @@ private slots:
     void init() { resetFaults(); }
     void cleanupTestCase()
     {
-        settle();
-        stopAll();
+        finish();
         ExternalLink::opener = defaultOpener;
     }
 
@@ -46,18 +42,13 @@ private slots:
     void loadsSurvive()
     {
         QFETCH(QString, fault);
-        const FaultRow row = faultRow(fault);
         const QList<ScreenCase> screens{
             {"balance", showing("balanceCardAvailable")},
             {"payments", showing("paymentsStart")},
             {"resellers", showing("resellerFigureAvailable"), "resellerRetry"},
             {"settings", showing("settingsTabs")},
         };
-        for (const ScreenCase& screen : screens) {
-            loadSurvives(row, screen);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        screensSurvive(fault, screens);
     }
 
     void purchaseSurvives_data() { addFaultRows(); }

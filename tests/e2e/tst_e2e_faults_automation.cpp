@@ -25,46 +25,33 @@ class AutomationFaultsTest : public QObject, public FaultDriver {
         QVERIFY(QMetaObject::invokeMethod(find(field), "chosen", Q_ARG(QVariant, value)));
     }
 
-    bool cardTitled(const QString& title)
+    int campaignsNamed(const QString& name)
     {
-        for (QQuickItem* card : findAll("recordCard"))
-            if (card->isVisible() && card->property("model").toMap().value("title").toString() == title)
-                return true;
-        return false;
+        const Answer answer =
+            demo->call("GET", "/v1/panel/campaigns", {}, store->values.value("kalvento_token"));
+        int count = 0;
+        for (const QJsonValue& entry : answer.json.value("data").toArray())
+            count += entry.toObject().value("name").toString() == name;
+        return count;
     }
 
 private slots:
-    void initTestCase()
-    {
-        startDemo();
-        startClient();
-        signIn("admin@kalvento.test");
-        QVERIFY(waitForPage(Navigator::shellPage()));
-    }
+    void initTestCase() { startSignedIn("admin@kalvento.test"); }
     // A row that failed half-way leaves no fault behind for the next.
     void init() { resetFaults(); }
-    void cleanupTestCase()
-    {
-        settle();
-        stopAll();
-    }
+    void cleanupTestCase() { finish(); }
 
     void loadsSurvive_data() { addFaultRows(); }
     void loadsSurvive()
     {
         QFETCH(QString, fault);
-        const FaultRow row = faultRow(fault);
         const QList<ScreenCase> screens{
             {"smsRules", showing("recordCard")},
             {"doctors", showing("recordCard")},
             {"doctorCampaigns", showing("recordCard")},
             {"birthdays", showing("birthdaySettingCard")},
         };
-        for (const ScreenCase& screen : screens) {
-            loadSurvives(row, screen);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        screensSurvive(fault, screens);
     }
 
     void campaignSurvives_data() { addFaultRows(); }
@@ -75,17 +62,18 @@ private slots:
         const qint64 doctor = firstId("/v1/panel/doctors");
         const qint64 templateId = firstId("/v1/panel/templates");
         openSection("doctorCampaigns");
-        actionSurvives(faultRow(fault), {[this, name, doctor, templateId] {
-                                             QTRY_VERIFY_WITH_TIMEOUT(shows("recordCard"), 10000);
-                                             click("recordNew");
-                                             replaceText("campaignName", name);
-                                             choose("campaignDoctor", doctor);
-                                             choose("campaignTemplate", templateId);
-                                         },
-                                         "sheetSubmit",
-                                         {"campaignName"},
-                                         [this, name] { return !shows("campaignName") && cardTitled(name); },
-                                         true});
+        actionSurvives(faultRow(fault),
+                       {[this, name, doctor, templateId] {
+                            QTRY_VERIFY_WITH_TIMEOUT(shows("recordCard"), 10000);
+                            click("recordNew");
+                            replaceText("campaignName", name);
+                            choose("campaignDoctor", doctor);
+                            choose("campaignTemplate", templateId);
+                        },
+                        "sheetSubmit",
+                        {"campaignName"},
+                        [this, name] { return !shows("campaignName") && campaignsNamed(name) > 0; },
+                        true});
     }
 };
 

@@ -21,11 +21,8 @@ class ChannelsFaultsTest : public QObject, public FaultDriver {
 private slots:
     void initTestCase()
     {
-        startDemo();
-        startClient();
+        startSignedIn("admin@kalvento.test");
         window->resize(1280, 1000);
-        signIn("admin@kalvento.test");
-        QVERIFY(waitForPage(Navigator::shellPage()));
         const Answer configured = demo->call("PUT", "/v1/panel/channels/settings/whatsapp",
                                              {{"phone_number_id", "1055512345"},
                                               {"business_account_id", "2055512345"},
@@ -35,28 +32,19 @@ private slots:
     }
     // A row that failed half-way leaves no fault behind for the next.
     void init() { resetFaults(); }
-    void cleanupTestCase()
-    {
-        settle();
-        stopAll();
-    }
+    void cleanupTestCase() { finish(); }
 
     void loadsSurvive_data() { addFaultRows(); }
     void loadsSurvive()
     {
         QFETCH(QString, fault);
-        const FaultRow row = faultRow(fault);
         const QList<ScreenCase> screens{
             {"channelsSend", showing("channelsInfo"), "channelsInfoRetry"},
             {"channelsSettings", [this] { return shows("whatsAppCard") && !shows("channelsSettingsResult"); },
              "channelsSettingsReload"},
             {"whatsAppQr", [this] { return shows("waQrStatus") && !shows("waQrError"); }, "waQrRefresh"},
         };
-        for (const ScreenCase& screen : screens) {
-            loadSurvives(row, screen);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        screensSurvive(fault, screens);
     }
 
     void sendSurvives_data() { addFaultRows(); }
@@ -76,7 +64,7 @@ private slots:
                                          [this] { return sent(); },
                                          true,
                                          // The locked button counts the seconds down itself.
-                                         {{"429", qtTrId("apiErrorTooManyRequests")}}});
+                                         countdownTexts()});
     }
 };
 

@@ -16,20 +16,10 @@ class ContactsBulkFaultsTest : public QObject, public FaultDriver {
     }
 
 private slots:
-    void initTestCase()
-    {
-        startDemo();
-        startClient();
-        signIn("admin@kalvento.test");
-        QVERIFY(waitForPage(Navigator::shellPage()));
-    }
+    void initTestCase() { startSignedIn("admin@kalvento.test"); }
     // A row that failed half-way leaves no fault behind for the next.
     void init() { resetFaults(); }
-    void cleanupTestCase()
-    {
-        settle();
-        stopAll();
-    }
+    void cleanupTestCase() { finish(); }
 
     // First, so that the campaign list below has campaigns to show.
     void bulkStartSurvives_data() { addFaultRows(); }
@@ -49,9 +39,10 @@ private slots:
                         {"bulkName", "bulkBody", "bulkManual"},
                         [this] { return services->snackBarHost()->text() == qtTrId("bulkCreated"); },
                         true,
-                        {{"429", qtTrId("apiErrorTooManyRequests")}}});
+                        countdownTexts()});
     }
 
+    // An edit, which a second try after a dropped answer repeats without harm.
     void contactSaveSurvives_data() { addFaultRows(); }
     void contactSaveSurvives()
     {
@@ -61,29 +52,24 @@ private slots:
         actionSurvives(faultRow(fault),
                        {[this, name] {
                             QTRY_VERIFY_WITH_TIMEOUT(shows("contactRow"), 10000);
-                            click("contactsNew");
+                            clickTopmost("contactMenu");
+                            click("contactEdit");
                             replaceText("contactName", name);
-                            replaceText("contactMsisdn", "905321119988");
                         },
                         "sheetSubmit",
                         {"contactName", "contactMsisdn"},
-                        [this, name] { return !shows("contactName") && contactsNamed(name) > 0; }});
+                        [this, name] { return !shows("contactName") && contactsNamed(name) == 1; }});
     }
 
     void loadsSurvive_data() { addFaultRows(); }
     void loadsSurvive()
     {
         QFETCH(QString, fault);
-        const FaultRow row = faultRow(fault);
         const QList<ScreenCase> screens{
             {"contacts", showing("contactRow")},
             {.section = "bulkSms", .loaded = showing("bulkCampaignCard"), .tab = "bulkTabs_1"},
         };
-        for (const ScreenCase& screen : screens) {
-            loadSurvives(row, screen);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        screensSurvive(fault, screens);
     }
 };
 

@@ -12,26 +12,15 @@ class MessagingFaultsTest : public QObject, public FaultDriver {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        startDemo();
-        startClient();
-        signIn("admin@kalvento.test");
-        QVERIFY(waitForPage(Navigator::shellPage()));
-    }
+    void initTestCase() { startSignedIn("admin@kalvento.test"); }
     // A row that failed half-way leaves no fault behind for the next.
     void init() { resetFaults(); }
-    void cleanupTestCase()
-    {
-        settle();
-        stopAll();
-    }
+    void cleanupTestCase() { finish(); }
 
     void loadsSurvive_data() { addFaultRows(); }
     void loadsSurvive()
     {
         QFETCH(QString, fault);
-        const FaultRow row = faultRow(fault);
         const QList<ScreenCase> screens{
             {"messages", showing("messageRow")},
             {"scheduledMessages", showing("scheduledRow")},
@@ -44,11 +33,7 @@ private slots:
              },
              "sendSmsBalanceRetry", qtTrId("sendSmsBalanceUnavailable")},
         };
-        for (const ScreenCase& screen : screens) {
-            loadSurvives(row, screen);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        screensSurvive(fault, screens);
     }
 
     void sendSurvives_data() { addFaultRows(); }
@@ -67,7 +52,7 @@ private slots:
              [this] { return services->snackBarHost()->text() == qtTrId("sendSmsSuccessSnack").arg(1); },
              true,
              // The locked button counts the seconds down itself.
-             {{"429", qtTrId("apiErrorTooManyRequests")}}});
+             countdownTexts()});
     }
 };
 

@@ -14,36 +14,24 @@ class ReportsFaultsTest : public QObject, public FaultDriver {
 private slots:
     void initTestCase()
     {
-        startDemo();
-        startClient();
-        signIn("admin@kalvento.test");
-        QVERIFY(waitForPage(Navigator::shellPage()));
+        startSignedIn("admin@kalvento.test");
         QTRY_VERIFY_WITH_TIMEOUT(shows("dashboardCards"), 10000);
     }
     // A row that failed half-way leaves no fault behind for the next.
     void init() { resetFaults(); }
-    void cleanupTestCase()
-    {
-        settle();
-        stopAll();
-    }
+    void cleanupTestCase() { finish(); }
 
     void loadsSurvive_data() { addFaultRows(); }
     void loadsSurvive()
     {
         QFETCH(QString, fault);
-        const FaultRow row = faultRow(fault);
         // The dashboard last: the shell starts on it, and a section opened again does not reload.
         const QList<ScreenCase> screens{
             {"reports", showing("reportsCards")},
             {"auditLog", showing("auditRow")},
             {"dashboard", showing("dashboardCards")},
         };
-        for (const ScreenCase& screen : screens) {
-            loadSurvives(row, screen);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        screensSurvive(fault, screens);
     }
 };
 

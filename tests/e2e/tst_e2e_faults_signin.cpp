@@ -25,7 +25,9 @@ class SignInFaultsTest : public QObject, public FaultDriver {
                 },
                 "loginSubmit",
                 {"loginEmail", "loginPassword"},
-                {}};
+                {},
+                false,
+                countdownTexts()};
     }
 
     void signOut()
@@ -42,11 +44,7 @@ private slots:
     }
     // A row that failed half-way leaves no fault behind for the next.
     void init() { resetFaults(); }
-    void cleanupTestCase()
-    {
-        settle();
-        stopAll();
-    }
+    void cleanupTestCase() { finish(); }
 
     void twoFactorSignInSurvives_data() { addFaultRows(); }
     void twoFactorSignInSurvives()
@@ -69,7 +67,7 @@ private slots:
                              {"twoFactorCode"},
                              onPage(Navigator::shellPage()),
                              false,
-                             {},
+                             countdownTexts(),
                              freshCode});
         if (QTest::currentTestFailed())
             return;
@@ -93,14 +91,14 @@ private slots:
                              },
                              "kvkkSubmit",
                              {},
-                             onPage(Navigator::shellPage())});
+                             onPage(Navigator::shellPage()),
+                             false,
+                             countdownTexts()});
         if (QTest::currentTestFailed())
             return;
-        // The consent is asked again at the next sign-in once it is withdrawn.
-        QCOMPARE(
-            demo->call("POST", "/v1/panel/settings/kvkk-revoke", {}, store->values.value("kalvento_token"))
-                .status,
-            200);
+        // A withdrawal is only a request to the operator: the test forgets the consent itself, so the
+        // next row is asked again.
+        demo->scalar("UPDATE users SET kvkk_consent_at = NULL WHERE email = 'consent@kalvento.test'");
         signOut();
     }
 };
