@@ -42,8 +42,8 @@ struct ActionCase {
     bool sendLike = false;
     // The screen's own text for a fault, by the fault's name, where it shows one in place of the service's.
     QMap<QString, QString> ownTexts = {};
-    // What a person does before trying again, such as typing a fresh one-time code.
-    std::function<void()> beforeRetry = {};
+    // How a person tries again, where it is more than submitting once more (a fresh one-time code).
+    std::function<void()> retry = {};
 };
 
 // The fault tables of the end-to-end tests: each area's test runs its loads and actions through every
@@ -187,10 +187,11 @@ protected:
         for (int i = 0; i < action.kept.size(); ++i)
             QCOMPARE(textOf(action.kept.at(i)), typed.at(i));
         resetFaults();
-        if (action.beforeRetry)
-            action.beforeRetry();
         // A 429 locks the button for its seconds; press waits until it is enabled again.
-        press(action.submit);
+        if (action.retry)
+            action.retry();
+        else
+            press(action.submit);
         QTRY_VERIFY2_WITH_TIMEOUT(action.succeeded(),
                                   qPrintable(action.submit + ": " + shownTexts().right(700)), 10000);
     }

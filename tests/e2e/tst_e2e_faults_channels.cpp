@@ -63,7 +63,6 @@ private slots:
                                          {"channelsRecipient", "channelsBody"},
                                          [this] { return sent(); },
                                          true,
-                                         // The locked button counts the seconds down itself.
                                          countdownTexts()});
     }
 };

@@ -65,9 +65,10 @@ private slots:
     void loadsSurvive()
     {
         QFETCH(QString, fault);
+        // Contacts last: the edits above end there, and a section opened again does not reload.
         const QList<ScreenCase> screens{
-            {"contacts", showing("contactRow")},
             {.section = "bulkSms", .loaded = showing("bulkCampaignCard"), .tab = "bulkTabs_1"},
+            {"contacts", showing("contactRow")},
         };
         screensSurvive(fault, screens);
     }

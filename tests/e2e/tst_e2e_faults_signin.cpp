@@ -57,10 +57,11 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const auto freshCode = [this] {
+        const auto withFreshCode = [this] {
             // A code is good once, and a dropped answer may have used it: the next step brings a new one.
             demo->service().advanceClock(30000);
             replaceText("twoFactorCode", demo->currentCode());
+            press("twoFactorSubmit");
         };
         actionSurvives(row, {[this] { replaceText("twoFactorCode", demo->currentCode()); },
                              "twoFactorSubmit",
@@ -68,7 +69,7 @@ private slots:
                              onPage(Navigator::shellPage()),
                              false,
                              countdownTexts(),
-                             freshCode});
+                             withFreshCode});
         if (QTest::currentTestFailed())
             return;
         signOut();
@@ -84,22 +85,59 @@ private slots:
         press("loginSubmit");
         QVERIFY(waitForPage(Navigator::kvkkConsentPage()));
 
-        actionSurvives(row, {[this] {
-                                 if (!find("kvkkAccept")->property("checked").toBool())
-                                     click("kvkkAccept");
-                                 QTRY_VERIFY(find("kvkkAccept")->property("checked").toBool());
-                             },
-                             "kvkkSubmit",
-                             {},
-                             onPage(Navigator::shellPage()),
-                             false,
-                             countdownTexts()});
+        ActionCase consent{[this] {
+                               if (!find("kvkkAccept")->property("checked").toBool())
+                                   click("kvkkAccept");
+                               QTRY_VERIFY(find("kvkkAccept")->property("checked").toBool());
+                           },
+                           "kvkkSubmit",
+                           {},
+                           onPage(Navigator::shellPage()),
+                           false,
+                           countdownTexts()};
+        if (fault == "dropped") {
+            // The answer that was lost used up the consent step, and the consent is recorded: the way
+            // on is back to sign-in, which now lets the user through.
+            consent.retry = [this, password] {
+                press("kvkkBack");
+                password.fill();
+                press("loginSubmit");
+            };
+        }
+        actionSurvives(row, consent);
         if (QTest::currentTestFailed())
             return;
         // A withdrawal is only a request to the operator: the test forgets the consent itself, so the
         // next row is asked again.
         demo->scalar("UPDATE users SET kvkk_consent_at = NULL WHERE email = 'consent@kalvento.test'");
         signOut();
+    }
+
+    // A stored session is checked against the service at every start; the splash offers Retry.
+    void splashSurvives_data() { addFaultRows(); }
+    void splashSurvives()
+    {
+        QFETCH(QString, fault);
+        const FaultRow row = faultRow(fault);
+        ui.reset();
+        services.reset();
+        store->values.clear();
+        store->values.insert("kalvento_token", demo->signIn("admin@kalvento.test"));
+        setFaults(row.switches);
+        startClient();
+        if (row.slow) {
+            QTRY_VERIFY_WITH_TIMEOUT(loading(), 5000);
+            QVERIFY(windowAnswers());
+        } else {
+            QTRY_VERIFY2_WITH_TIMEOUT(showsText(row.failureText), qPrintable(shownTexts().right(700)), 10000);
+            QCOMPARE(services->navigator()->currentPage(), Navigator::splashPage());
+            resetFaults();
+            click("splashRetry");
+        }
+        resetFaults();
+        QVERIFY(waitForPage(Navigator::shellPage()));
+        // The dashboard's loads end before the next row replaces the client.
+        QTRY_VERIFY_WITH_TIMEOUT(shows("dashboardCards"), 10000);
     }
 };
 
