@@ -18,15 +18,30 @@ Item {
         visible: tab.controller.childrenLoading && !tab.controller.hasFigures
         running: visible
     }
-    Label {
-        objectName: "resellerChildrenError"
+    // A first load that failed has no figures and so no reload button of its own.
+    ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 560)
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        visible: !tab.controller.childrenLoading && !tab.controller.hasFigures && text.length > 0
-        text: Texts.show(tab.controller.childrenError)
-        color: Theme.error
+        spacing: 12
+        visible: !tab.controller.childrenLoading && !tab.controller.hasFigures && errorLabel.text.length > 0
+
+        Label {
+            id: errorLabel
+            objectName: "resellerChildrenError"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Texts.show(tab.controller.childrenError)
+            color: Theme.error
+        }
+        IconTextButton {
+            objectName: "resellerRetry"
+            Layout.alignment: Qt.AlignHCenter
+            highlighted: true
+            iconName: "refresh"
+            text: qsTrId("commonRetry")
+            onClicked: tab.controller.reload()
+        }
     }
 
     component Figure: Rectangle {

@@ -16,9 +16,10 @@ QCoro::Task<QList<QJsonObject>> listAll(ApiClient* client, QString path)
     co_return recordList(response);
 }
 
-QCoro::Task<QJsonObject> createIn(ApiClient* client, QString path, QJsonObject body)
+QCoro::Task<QJsonObject> createIn(ApiClient* client, QString path, QJsonObject body, bool sendLike = false)
 {
     ApiRequest request = ApiRequest::post(panelPath(path), body);
+    request.sendLike = sendLike;
     const ApiResponse response = co_await client->send(std::move(request));
     co_return record(response);
 }
@@ -117,7 +118,8 @@ QCoro::Task<QList<QJsonObject>> PanelApi::listDoctorCampaigns()
 
 QCoro::Task<QJsonObject> PanelApi::createDoctorCampaign(QJsonObject body)
 {
-    return createIn(_client, campaignsPath, std::move(body));
+    // A campaign sends to the doctor's patients on its own: a second one made by a retry would send twice.
+    return createIn(_client, campaignsPath, std::move(body), true);
 }
 
 QCoro::Task<QJsonObject> PanelApi::updateDoctorCampaign(qint64 id, QJsonObject body)

@@ -11,6 +11,8 @@ ChannelsSendController::ChannelsSendController(AppServices* services, QObject* p
 {
     connect(&_countdown, &RetryCountdown::remainingChanged, this, &ChannelsSendController::stateChanged);
     connect(this, &ScreenController::busyChanged, this, &ChannelsSendController::stateChanged);
+    // The info's loading mark is a busy mark: the progress bar follows it, not only the info.
+    connect(this, &ScreenController::busyChanged, this, &ChannelsSendController::infoChanged);
 }
 
 namespace {

@@ -7,8 +7,10 @@
 #include "TestSupport.h"
 #include "Totp.h"
 
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace kalvento::test {
@@ -68,11 +70,25 @@ protected:
     QList<QQuickItem*> findAll(const QString& name)
     {
         QList<QQuickItem*> found;
+        collect(rootItem(), name, found);
+        return found;
+    }
+
+    QQuickItem* rootItem()
+    {
         QQuickItem* root = window->contentItem();
         while (root->parentItem())
             root = root->parentItem();
-        collect(root, name, found);
-        return found;
+        return root;
+    }
+
+    static void collectVisible(QQuickItem* item, QList<QQuickItem*>& found)
+    {
+        if (!item->isVisible())
+            return;
+        found.append(item);
+        for (QQuickItem* child : item->childItems())
+            collectVisible(child, found);
     }
 
     QQuickItem* find(const QString& name)
@@ -167,12 +183,113 @@ protected:
         return best;
     }
 
+    // Clicks the first of several items of that name, such as the newest row of a list.
+    void clickTopmost(const QString& name)
+    {
+        QTRY_VERIFY2(topmost(name) && topmost(name)->isEnabled(), qPrintable(name));
+        QTest::qWait(200); // let the list settle before reading the position
+        QQuickItem* item = topmost(name);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(item->boundingRect().center()).toPoint());
+    }
+
     int availableCredit()
     {
         QQuickItem* card = find("balanceCardAvailable");
         QList<QQuickItem*> values;
         collect(card, "statCardValue", values);
         return values.isEmpty() ? -1 : values.first()->property("text").toString().toInt();
+    }
+
+    // Switches the demo service's faults; the control calls themselves are never delayed or failed.
+    void setFaults(const QJsonObject& switches)
+    {
+        const Answer answer = demo->call("POST", "/__demo/faults", switches);
+        QVERIFY2(answer.status == 200, answer.body.constData());
+    }
+
+    void resetFaults() { setFaults({{"reset", true}}); }
+
+    // Replaces what a field holds, as a person does: select all, delete, type.
+    void replaceText(const QString& field, const QString& text)
+    {
+        QTRY_VERIFY(find(field));
+        QList<QQuickItem*> editors;
+        collect(find(field), "textAreaInput", editors);
+        (editors.isEmpty() ? find(field) : editors.first())->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Backspace);
+        type(field, text);
+    }
+
+    QString textOf(const QString& name)
+    {
+        QQuickItem* item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    // True when the window shows a text that contains `text`, in any visible item or the snack bar.
+    bool showsText(const QString& text)
+    {
+        if (services->snackBarHost()->text().contains(text))
+            return true;
+        QList<QQuickItem*> all;
+        collectVisible(rootItem(), all);
+        for (QQuickItem* item : all) {
+            const QVariant shown = item->property("text");
+            if (shown.typeId() == QMetaType::QString && shown.toString().contains(text))
+                return true;
+        }
+        return false;
+    }
+
+    // Every text the window shows, for the message of a failed check.
+    QString shownTexts()
+    {
+        QList<QQuickItem*> all;
+        collectVisible(rootItem(), all);
+        QStringList texts{services->snackBarHost()->text()};
+        for (QQuickItem* item : all) {
+            const QVariant shown = item->property("text");
+            if (shown.typeId() == QMetaType::QString && !shown.toString().isEmpty())
+                texts.append(item->objectName() + "=" + shown.toString());
+        }
+        return texts.join(" | ");
+    }
+
+    // True when a visible item of that name exists.
+    bool shows(const QString& name)
+    {
+        for (QQuickItem* item : findAll(name))
+            if (item->isVisible())
+                return true;
+        return false;
+    }
+
+    // True while a visible busy indicator or open-ended progress bar runs: something is loading or
+    // being sent.
+    bool busyShown()
+    {
+        QList<QQuickItem*> all;
+        collectVisible(rootItem(), all);
+        for (QQuickItem* item : all)
+            if ((item->inherits("QQuickBusyIndicator") && item->property("running").toBool()) ||
+                (item->inherits("QQuickProgressBar") && item->property("indeterminate").toBool()))
+                return true;
+        return false;
+    }
+
+    // The window still takes keys and draws: Tab moves the keyboard on and a frame follows. A window
+    // that waits on the service in its own thread would do neither.
+    bool windowAnswers()
+    {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        QQuickItem* before = window->activeFocusItem();
+        QTest::keyClick(window, Qt::Key_Tab);
+        window->update();
+        if (!frames.wait(3000))
+            return false;
+        return QTest::qWaitFor([&] { return window->activeFocusItem() != before; }, 2000);
     }
 
     QString currentTotp()

@@ -15,11 +15,6 @@ const QString accessToken = QStringLiteral("EAAGendToEndTokenForTheDemo42");
 class EndToEndChannelsTest : public QObject, protected ProgramDriver {
     Q_OBJECT
 
-    QString textOf(const QString& name)
-    {
-        return find(name) ? find(name)->property("text").toString() : QString();
-    }
-
 private slots:
     void init()
     {

@@ -19,16 +19,6 @@ class MessagingEndToEndTest : public QObject, public ProgramDriver {
         return item ? item->property("text").toString() : QString();
     }
 
-    // Clicks the first of several items of that name, such as the newest row of a list.
-    void clickTopmost(const QString& name)
-    {
-        QTRY_VERIFY2(topmost(name) && topmost(name)->isEnabled(), qPrintable(name));
-        QTest::qWait(200); // let the list settle before reading the position
-        QQuickItem* item = topmost(name);
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          item->mapToScene(item->boundingRect().center()).toPoint());
-    }
-
     void signedIn()
     {
         startClient();
