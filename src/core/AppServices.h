@@ -31,7 +31,7 @@ struct AppConfig {
     ServiceEndpoints endpoints = ServiceEndpoints::fromBuild();
     std::function<std::shared_ptr<SecureStore>()> secureStoreFactory;
     // The network state shown to the user; the system's report about the service's address when empty.
-    std::function<NetworkStatus*(QObject* parent)> networkStatusFactory;
+    std::function<NetworkStatus*(QObject* parent)> networkStatusFactory = {};
 };
 
 // The composition root: each shared service is created once, on first use, and lives for the run.
