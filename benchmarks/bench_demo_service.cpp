@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,17 +27,35 @@ QTextStream& out()
     return stream;
 }
 
+// Who makes a call: the reseller holds the most credit (enough for every send of a run) and is the one
+// with sub-customers; the first tenant holds the most contacts, messages and audit events.
+enum class Account { reseller, admin };
+
 struct Call {
     QString name;
     QByteArray method;
     QByteArray path;
     QByteArray body;
+    Account account = Account::reseller;
 };
 
+// The first page of each screen area, as the client asks for it.
 const QList<Call> calls{
     {"balance", "GET", "/v1/balance", {}},
     {"history", "GET", "/v1/panel/balance/history?per_page=30", {}},
     {"send", "POST", "/v1/sms/send", R"({"recipients":["905321112233"],"body":"Benchmark"})"},
+    {"messages", "GET", "/v1/sms?per_page=30", {}, Account::admin},
+    {"contacts", "GET", "/v1/panel/contacts?per_page=30", {}, Account::admin},
+    {"bulk", "GET", "/v1/panel/bulk-sms?per_page=20", {}, Account::admin},
+    {"reports", "GET", "/v1/panel/reports", {}, Account::admin},
+    {"audit", "GET", "/v1/panel/audit-logs?per_page=50", {}, Account::admin},
+    {"rules", "GET", "/v1/panel/rules", {}, Account::admin},
+    {"campaigns", "GET", "/v1/panel/campaigns", {}, Account::admin},
+    {"birthday", "GET", "/v1/panel/birthday", {}, Account::admin},
+    {"channels", "GET", "/v1/panel/channels/settings", {}, Account::admin},
+    {"payments", "GET", "/v1/panel/payments", {}, Account::admin},
+    {"resellers", "GET", "/v1/panel/reseller/children", {}},
+    {"settings", "GET", "/v1/panel/settings", {}, Account::admin},
 };
 
 QByteArray requestBytes(const Call& call, const QByteArray& token)
@@ -196,15 +215,28 @@ int main(int argc, char* argv[])
         {"service", "The demo service program.", "path", QStringLiteral(DEMO_SERVICE_PROGRAM)},
         {"clients", "Concurrent keep-alive connections (default 50).", "n", "50"},
         {"seconds", "Length of each call's run (default 30).", "s", "30"},
-        {"calls", "Calls to run, in order (default balance,history,send).", "list", "balance,history,send"},
+        {"calls", "Calls to run, in order (default: all; --list names them).", "list"},
+        {"list", "Print the calls and exit."},
         {"sync", "The service's --sync mode: full or normal (default full).", "mode", "full"},
     });
     parser.process(app);
     const int clientCount = qBound(1, parser.value("clients").toInt(), 500);
     const int seconds = qBound(1, parser.value("seconds").toInt(), 300);
 
-    // The reseller account holds the most credit, enough for every send of a run.
-    const QString email = QStringLiteral("reseller@kalvento.test");
+    if (parser.isSet("list")) {
+        for (const Call& call : calls)
+            out() << QStringLiteral("%1 %2 %3")
+                         .arg(call.name, -10)
+                         .arg(QString::fromLatin1(call.method), -5)
+                         .arg(QString::fromLatin1(call.path))
+                  << Qt::endl;
+        return 0;
+    }
+    QStringList chosen = parser.value("calls").split(',', Qt::SkipEmptyParts);
+    if (chosen.isEmpty())
+        for (const Call& call : calls)
+            chosen.append(call.name);
+
     const QString password = QStringLiteral("Demo1234!secure");
     QTemporaryDir dir;
     QProcess service;
@@ -224,12 +256,15 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    QList<QByteArray> tokens;
-    for (int i = 0; i < clientCount; ++i)
-        tokens.append(signIn(port, email, password));
-    if (tokens.contains(QByteArray())) {
-        QTextStream(stderr) << "sign-in failed" << Qt::endl;
-        return 2;
+    QMap<Account, QList<QByteArray>> tokens;
+    for (const auto& [account, email] : {std::pair(Account::reseller, "reseller@kalvento.test"),
+                                         std::pair(Account::admin, "admin@kalvento.test")}) {
+        for (int i = 0; i < clientCount; ++i)
+            tokens[account].append(signIn(port, QString::fromLatin1(email), password));
+        if (tokens[account].contains(QByteArray())) {
+            QTextStream(stderr) << "sign-in failed for " << email << Qt::endl;
+            return 2;
+        }
     }
 
     out() << QStringLiteral("%1 clients, %2 s per call, --sync %3, state file on %4")
@@ -239,14 +274,14 @@ int main(int argc, char* argv[])
           << Qt::endl;
     out() << "call      requests      req/s  median ms     p99 ms  answers" << Qt::endl;
     bool clean = true;
-    for (const QString& name : parser.value("calls").split(',', Qt::SkipEmptyParts)) {
+    for (const QString& name : chosen) {
         const auto call =
             std::find_if(calls.begin(), calls.end(), [&name](const Call& c) { return c.name == name; });
         if (call == calls.end()) {
             QTextStream(stderr) << "unknown call " << name << Qt::endl;
             return 2;
         }
-        clean = runPhase(*call, port, tokens, seconds) && clean;
+        clean = runPhase(*call, port, tokens[call->account], seconds) && clean;
     }
     service.terminate();
     service.waitForFinished(10000);

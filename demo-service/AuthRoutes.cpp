@@ -40,8 +40,8 @@ QString requiredText(const RouteContext& ctx, const char* key, QJsonObject* erro
     if (!value.isString() || value.toString().trimmed().isEmpty()) {
         errors->insert(QLatin1String(key),
                        QJsonArray{demoText(ctx.lang, value.isUndefined() || value.isNull() || value.isString()
-                                                         ? "fieldRequired"
-                                                         : "fieldText")});
+                                                         ? TextKey("fieldRequired")
+                                                         : TextKey("fieldText"))});
         return {};
     }
     return value.toString();

@@ -35,7 +35,7 @@ public:
 
     QJsonObject errors;
 
-    void fail(const QString& field, const char* key)
+    void fail(const QString& field, TextKey key)
     {
         if (!errors.contains(field))
             errors.insert(field, QJsonArray{demoText(m_lang, key)});
@@ -120,7 +120,7 @@ public:
     // An id or none; `exists` tells whether it names a usable record. The id that is stored already is
     // accepted as it is, so a form sends an unchanged choice back even when its record has gone.
     std::optional<qint64> reference(const QString& field, const std::function<bool(qint64)>& exists,
-                                    const QJsonValue& stored, const char* failKey = "choiceNotFound")
+                                    const QJsonValue& stored, TextKey failKey = "choiceNotFound")
     {
         const QJsonValue value = m_json.value(field);
         if (value.isUndefined() || value.isNull())

@@ -24,7 +24,7 @@ public:
         if (!m_errors.contains(field))
             m_errors.insert(field, QJsonArray{message});
     }
-    void fail(const QString& field, const char* key) { add(field, demoText(m_lang, key)); }
+    void fail(const QString& field, TextKey key) { add(field, demoText(m_lang, key)); }
     void tooLong(const QString& field, int limit)
     {
         add(field, demoText(m_lang, "channelTooLong").arg(limit));
@@ -79,8 +79,8 @@ void checkRecipient(FieldErrors& errors, const QString& channel, const QString& 
     if (recipient.isEmpty())
         return;
     if (channel == whatsApp ? !isWhatsAppNumber(recipient) : !isTelegramChat(recipient))
-        errors.fail("recipient",
-                    channel == whatsApp ? "channelRecipientInvalidWa" : "channelRecipientInvalidTg");
+        errors.fail("recipient", channel == whatsApp ? TextKey("channelRecipientInvalidWa")
+                                                     : TextKey("channelRecipientInvalidTg"));
 }
 
 // The `id` and `title` of a button or an option, each required, and IDs unique within the message.
@@ -302,10 +302,10 @@ private:
              {"credits_after", sent->creditsAfter}});
     }
 
-    static HttpReply refusal(Lang lang, const char* key, const char* code)
+    static HttpReply refusal(Lang lang, TitledTextKey key, const char* code)
     {
         return problemReply(lang, Problem::Validation,
-                            {{"title", demoText(lang, (QByteArray(key) + "Title").constData())},
+                            {{"title", demoTitle(lang, key)},
                              {"detail", demoText(lang, key)},
                              {"status", QString::fromLatin1(code)}});
     }

@@ -226,9 +226,10 @@ public:
         if (paid)
             m_service.store().ledger().credit(order->tenantId, order->smsCount, QStringLiteral("topup"),
                                               QStringLiteral("Payment %1").arg(order->orderRef), now);
-        return pageHtml(ctx.lang, QStringLiteral("<p>%1</p>")
-                                      .arg(htmlEscaped(demoText(ctx.lang, paid ? "paymentPagePaid"
-                                                                               : "paymentPageFailed"))));
+        return pageHtml(ctx.lang,
+                        QStringLiteral("<p>%1</p>")
+                            .arg(htmlEscaped(demoText(ctx.lang, paid ? TextKey("paymentPagePaid")
+                                                                     : TextKey("paymentPageFailed")))));
     }
 
 private:

@@ -8,7 +8,7 @@ namespace {
 struct ProblemInfo {
     int status;
     const char* code; // machine code sent as `status`, or nullptr
-    const char* key;
+    TitledTextKey key;
 };
 
 ProblemInfo info(Problem problem)
@@ -63,7 +63,7 @@ HttpReply problemReply(Lang lang, Problem problem, const QJsonObject& extra)
     const ProblemInfo p = info(problem);
     QJsonObject body;
     body.insert("type", "about:blank");
-    body.insert("title", demoText(lang, (QByteArray(p.key) + "Title").constData()));
+    body.insert("title", demoTitle(lang, p.key));
     body.insert("detail", demoText(lang, p.key));
     if (p.code)
         body.insert("status", QString::fromLatin1(p.code));

@@ -9,8 +9,8 @@ namespace {
 
 struct Page {
     const char* path;
-    const char* titleKey;
-    const char* textKey;
+    TextKey titleKey;
+    TextKey textKey;
 };
 
 constexpr Page pages[] = {
@@ -59,7 +59,7 @@ void addControlRoutes(Router& router, DemoService& service)
     router.add("POST", "/__demo/faults", Access::Loopback, [s](RouteContext& ctx) {
         QString error;
         if (!s->faults().apply(ctx.json, &error))
-            return validationReply(ctx.lang, {{"faults", QJsonArray{error}}});
+            return validationReply(ctx.lang, {{"faults", QJsonArray{demoText(ctx.lang, "faultsInvalid")}}});
         if (s->options().verbose)
             s->printLine(QStringLiteral("faults: %1")
                              .arg(QString::fromUtf8(
@@ -81,8 +81,7 @@ void addControlRoutes(Router& router, DemoService& service)
         if (!step.isDouble() || seconds < 0 || seconds > maxStep || seconds != qint64(seconds))
             return validationReply(
                 ctx.lang,
-                {{"advance_seconds",
-                  QJsonArray{QStringLiteral("a whole number of seconds from 0 to %1").arg(maxStep)}}});
+                {{"advance_seconds", QJsonArray{demoText(ctx.lang, "clockStepInvalid").arg(maxStep)}}});
         s->advanceClock(qint64(seconds) * 1000);
         if (s->options().verbose)
             s->printLine(QStringLiteral("clock: %1").arg(isoTime(s->now())));

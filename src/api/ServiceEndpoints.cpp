@@ -24,8 +24,11 @@ bool ServiceEndpoints::isAcceptable(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     if (scheme == u"https")
         return true;
-    if (scheme != u"http")
-        return false;
+    return scheme == u"http" && isLoopback(url);
+}
+
+bool ServiceEndpoints::isLoopback(const QUrl& url)
+{
     const QString host = url.host();
     if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
         return true;

@@ -19,6 +19,8 @@ struct ServiceEndpoints {
     static ServiceEndpoints withServiceRoot(const QUrl& root);
     // https, or plain http only to this computer, so that a token never crosses a network unencrypted.
     static bool isAcceptable(const QUrl& url);
+    // Whether the address names this computer ("localhost" or a loopback address).
+    static bool isLoopback(const QUrl& url);
     bool isAcceptable() const { return isAcceptable(api) && isAcceptable(web) && isAcceptable(panel); }
 
     // The build's addresses, or all three at `overrideRoot` when it is not empty. None, with the reason

@@ -320,6 +320,17 @@ Page {
             Layout.fillHeight: true
             spacing: 0
 
+            // Advice only: requests still go out, since the system's report can be wrong.
+            NoticeBox {
+                objectName: "offlineBanner"
+                Layout.fillWidth: true
+                visible: shell.services.networkStatus.offline
+                radius: 0
+                tone: "warning"
+                icon: "cloud_off"
+                message: qsTrId("networkOfflineBanner")
+            }
+
             // Two-factor set-up notice: at most half the body, scrolling inside that space.
             Rectangle {
                 id: setupNotice
@@ -431,6 +442,39 @@ Page {
 
     // Builds the current section's screen again, which loads its data again.
     function reloadSection() { sectionLoader.build() }
+
+    // When the network comes back the current screen loads again by itself, but not under an open
+    // dialog, whose typed text would go with it: then once the last dialog has closed.
+    property bool reloadWhenDialogsClose: false
+    function dialogOpen(): bool {
+        // An open dialog, menu or drawer holds the keyboard (a tool tip does not).
+        const overlay = Overlay.overlay
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === overlay)
+                return true
+        }
+        return false
+    }
+    function reloadAfterReconnect() {
+        reloadWhenDialogsClose = dialogOpen()
+        if (!reloadWhenDialogsClose)
+            reloadSection()
+    }
+    Connections {
+        target: shell.services.networkStatus
+        function onBackOnline() { shell.reloadAfterReconnect() }
+    }
+    Timer {
+        interval: 300
+        repeat: true
+        running: shell.reloadWhenDialogsClose
+        onTriggered: {
+            if (!shell.dialogOpen()) {
+                shell.reloadWhenDialogsClose = false
+                shell.reloadSection()
+            }
+        }
+    }
 
     AppDialog {
         id: switcher

@@ -106,6 +106,16 @@ AppearanceSettings* AppServices::appearance()
     return _appearance;
 }
 
+NetworkStatus* AppServices::networkStatus()
+{
+    if (!_networkStatus) {
+        _networkStatus = _config.networkStatusFactory ? _config.networkStatusFactory(this)
+                                                      : new NetworkStatus(new SystemNetworkReachability(this),
+                                                                          _config.endpoints.api, this);
+    }
+    return _networkStatus;
+}
+
 LocaleState* AppServices::localeState()
 {
     if (!_localeState) {

@@ -4,6 +4,7 @@
 #include "ExternalLink.h"
 #include "LocaleState.h"
 #include "Navigator.h"
+#include "NetworkStatus.h"
 #include "ServiceEndpoints.h"
 #include "SessionController.h"
 #include "SnackBarHost.h"
@@ -29,6 +30,8 @@ class TokenStorage;
 struct AppConfig {
     ServiceEndpoints endpoints = ServiceEndpoints::fromBuild();
     std::function<std::shared_ptr<SecureStore>()> secureStoreFactory;
+    // The network state shown to the user; the system's report about the service's address when empty.
+    std::function<NetworkStatus*(QObject* parent)> networkStatusFactory = {};
 };
 
 // The composition root: each shared service is created once, on first use, and lives for the run.
@@ -46,6 +49,7 @@ class AppServices : public QObject {
     Q_PROPERTY(kalvento::ExternalLink* externalLink READ externalLink CONSTANT)
     Q_PROPERTY(kalvento::UpdatePrompt* updatePrompt READ updatePrompt CONSTANT)
     Q_PROPERTY(kalvento::AppearanceSettings* appearance READ appearance CONSTANT)
+    Q_PROPERTY(kalvento::NetworkStatus* networkStatus READ networkStatus CONSTANT)
 public:
     explicit AppServices(AppConfig config, QObject* parent = nullptr);
     ~AppServices() override;
@@ -64,6 +68,7 @@ public:
     ExternalLink* externalLink();
     UpdatePrompt* updatePrompt();
     AppearanceSettings* appearance();
+    NetworkStatus* networkStatus();
     // Half-written input of the screens, for this session only.
     SessionDrafts* sessionDrafts();
 
@@ -87,6 +92,7 @@ private:
     ExternalLink* _externalLink = nullptr;
     UpdatePrompt* _updatePrompt = nullptr;
     AppearanceSettings* _appearance = nullptr;
+    NetworkStatus* _networkStatus = nullptr;
     SessionDrafts* _sessionDrafts = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "AppearanceSettings.h"
 #include "ExternalLink.h"
 #include "Navigator.h"
+#include "NetworkStatus.h"
 #include "SessionController.h"
 #include "SnackBarHost.h"
 #include "UpdatePrompt.h"
@@ -25,6 +26,13 @@ struct NavigatorType {
     Q_GADGET
     QML_FOREIGN(kalvento::Navigator)
     QML_NAMED_ELEMENT(Navigator)
+    QML_UNCREATABLE("Reached through AppServices")
+};
+
+struct NetworkStatusType {
+    Q_GADGET
+    QML_FOREIGN(kalvento::NetworkStatus)
+    QML_NAMED_ELEMENT(NetworkStatus)
     QML_UNCREATABLE("Reached through AppServices")
 };
 

@@ -1707,6 +1707,10 @@
         <source>navWhatsAppQr</source>
         <translation>WhatsApp-QR-Code</translation>
     </message>
+    <message id="networkOfflineBanner">
+        <source>networkOfflineBanner</source>
+        <translation>Keine Netzwerkverbindung. Anfragen werden trotzdem versucht; diese Ansicht lädt neu, sobald das Netzwerk zurück ist.</translation>
+    </message>
     <message id="paymentsCancelled">
         <source>paymentsCancelled</source>
         <translation>Zahlung abgebrochen.</translation>

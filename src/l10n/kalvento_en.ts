@@ -1707,6 +1707,10 @@
         <source>navWhatsAppQr</source>
         <translation>WhatsApp QR Code</translation>
     </message>
+    <message id="networkOfflineBanner">
+        <source>networkOfflineBanner</source>
+        <translation>No network connection. Requests are still tried; this screen reloads by itself when the network is back.</translation>
+    </message>
     <message id="paymentsCancelled">
         <source>paymentsCancelled</source>
         <translation>Payment cancelled.</translation>

@@ -1707,6 +1707,10 @@
         <source>navWhatsAppQr</source>
         <translation>Code QR WhatsApp</translation>
     </message>
+    <message id="networkOfflineBanner">
+        <source>networkOfflineBanner</source>
+        <translation>Aucune connexion réseau. Les requêtes sont tout de même tentées ; cet écran se recharge de lui-même au retour du réseau.</translation>
+    </message>
     <message id="paymentsCancelled">
         <source>paymentsCancelled</source>
         <translation>Paiement annulé.</translation>

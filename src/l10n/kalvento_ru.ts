@@ -1707,6 +1707,10 @@
         <source>navWhatsAppQr</source>
         <translation>QR-код WhatsApp</translation>
     </message>
+    <message id="networkOfflineBanner">
+        <source>networkOfflineBanner</source>
+        <translation>Нет подключения к сети. Запросы всё равно отправляются; когда сеть вернётся, этот экран обновится сам.</translation>
+    </message>
     <message id="paymentsCancelled">
         <source>paymentsCancelled</source>
         <translation>Платёж отменён.</translation>

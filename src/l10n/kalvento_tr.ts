@@ -1707,6 +1707,10 @@
         <source>navWhatsAppQr</source>
         <translation>WhatsApp QR Kod</translation>
     </message>
+    <message id="networkOfflineBanner">
+        <source>networkOfflineBanner</source>
+        <translation>Ağ bağlantısı yok. İstekler yine de denenir; ağ geri geldiğinde bu ekran kendiliğinden yenilenir.</translation>
+    </message>
     <message id="paymentsCancelled">
         <source>paymentsCancelled</source>
         <translation>Ödeme iptal edildi.</translation>

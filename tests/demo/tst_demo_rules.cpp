@@ -1,7 +1,10 @@
 #include "DemoTexts.h"
 #include "Envelope.h"
+#include "Problems.h"
 #include "Totp.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <QTest>
@@ -20,6 +23,7 @@ private slots:
     void acceptLanguagePicksTheBestKnownLanguage_data();
     void acceptLanguagePicksTheBestKnownLanguage();
     void everyTextExistsInEveryLanguage();
+    void everyProblemAnswersInEveryLanguage();
 };
 
 void TestDemoRules::totpMatchesPublishedVectors_data()
@@ -106,18 +110,40 @@ void TestDemoRules::everyTextExistsInEveryLanguage()
         found.sort();
         return found;
     };
-    const QList<const char*> keys = demoTextKeys();
+    const QList<TextKey> keys = demoTextKeys();
     QVERIFY(keys.size() > 40);
-    for (const char* key : keys) {
+    for (const TextKey key : keys) {
         const QString english = demoText(Lang::En, key);
-        QVERIFY2(!english.isEmpty() && english != QLatin1String(key), key);
+        QVERIFY2(!english.isEmpty() && english != QLatin1String(key.name()), key.name());
         for (Lang lang : {Lang::Tr, Lang::De, Lang::Fr, Lang::Ru}) {
             const QString text = demoText(lang, key);
-            const QString where = QStringLiteral("%1 in %2").arg(key, languageCode(lang));
+            const QString where = QStringLiteral("%1 in %2").arg(key.name(), languageCode(lang));
             QVERIFY2(!text.trimmed().isEmpty(), qPrintable(where));
             QVERIFY2(text != english, qPrintable(where + " is the English text"));
             QVERIFY2(placeholders(text) == placeholders(english),
                      qPrintable(where + " has other placeholders"));
+        }
+    }
+}
+
+void TestDemoRules::everyProblemAnswersInEveryLanguage()
+{
+    for (int kind = int(Problem::BadRequest); kind <= int(Problem::ServiceUnavailable); ++kind) {
+        const Problem problem = Problem(kind);
+        const QJsonObject english = QJsonDocument::fromJson(problemReply(Lang::En, problem).body).object();
+        for (Lang lang : {Lang::Tr, Lang::En, Lang::De, Lang::Fr, Lang::Ru}) {
+            const QJsonObject body = QJsonDocument::fromJson(problemReply(lang, problem).body).object();
+            for (const char* member : {"title", "detail"}) {
+                const QString text = body.value(QLatin1String(member)).toString();
+                const QString where =
+                    QStringLiteral("problem %1, %2 in %3").arg(kind).arg(member, languageCode(lang));
+                // A missing text would come back as its key.
+                static const QRegularExpression key(QStringLiteral("^[a-z][A-Za-z]*$"));
+                QVERIFY2(!text.isEmpty() && !key.match(text).hasMatch(), qPrintable(where + ": " + text));
+                if (lang != Lang::En)
+                    QVERIFY2(text != english.value(QLatin1String(member)).toString(),
+                             qPrintable(where + " is the English text"));
+            }
         }
     }
 }
