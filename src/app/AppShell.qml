@@ -455,7 +455,22 @@ Page {
         }
         return false
     }
+    // Whether the screen holds text the user typed, which a rebuilt screen would lose.
+    function holdsTypedText(item: Item): bool {
+        if (!item || !item.visible)
+            return false
+        if ((item instanceof TextInput || item instanceof TextEdit) && !item.readOnly && item.text.length > 0)
+            return true
+        for (let i = 0; i < item.children.length; ++i) {
+            if (holdsTypedText(item.children[i]))
+                return true
+        }
+        return false
+    }
     function reloadAfterReconnect() {
+        // A half-typed form stays as it is; F5 loads it again when the user wants.
+        if (holdsTypedText(sectionLoader.item))
+            return
         reloadWhenDialogsClose = dialogOpen()
         if (!reloadWhenDialogsClose)
             reloadSection()

@@ -117,6 +117,22 @@ private slots:
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QTRY_COMPARE(reportLoads(), 1);
     }
+
+    // Text typed into a form is worth more than fresh figures: such a screen is left as it is.
+    void typedTextKeepsTheScreenWhenBack()
+    {
+        QMetaObject::invokeMethod(ui->root(), "openSection", Q_ARG(QVariant, QVariant("sendSms")));
+        QTRY_VERIFY(ui->find("sendSmsBody") && ui->find("sendSmsBody")->isVisible());
+        QQuickItem* body = ui->find("sendSmsBody");
+        ui->type(body, "Yarin 10:00");
+        network->set(State::offline);
+        QTRY_VERIFY(banner()->isVisible());
+        network->set(State::online);
+        QTRY_VERIFY(!banner()->isVisible());
+        QTest::qWait(500);
+        QCOMPARE(ui->find("sendSmsBody"), body);
+        QCOMPARE(body->property("text").toString(), QString("Yarin 10:00"));
+    }
 };
 
 QTEST_MAIN(OfflineTest)
