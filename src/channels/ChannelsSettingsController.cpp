@@ -54,6 +54,9 @@ QCoro::Task<void> ChannelsSettingsController::_load()
     const std::optional<QJsonObject> settings = co_await attempt(_loading, std::move(request), onFailure);
     if (!settings)
         co_return;
+    // A failed earlier load no longer holds once the settings are in; a saved notice stays.
+    if (!_resultSucceeded)
+        _result = {};
     const QJsonObject whatsApp = objectOf(*settings, "whatsapp");
     const QJsonObject telegram = objectOf(*settings, "telegram");
     const QJsonObject credits = objectOf(*settings, "credits");

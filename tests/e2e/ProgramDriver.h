@@ -281,7 +281,8 @@ protected:
 
     // The window still takes keys and draws: Tab moves the keyboard on and a frame follows. A window
     // that waits on the service in its own thread would do neither.
-    bool windowAnswers()
+    // A page with nothing to focus (the splash) answers by drawing.
+    bool windowAnswers(bool pageHasControls = true)
     {
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);
         QQuickItem* before = window->activeFocusItem();
@@ -289,7 +290,8 @@ protected:
         window->update();
         if (!frames.wait(3000))
             return false;
-        return QTest::qWaitFor([&] { return window->activeFocusItem() != before; }, 2000);
+        return !pageHasControls ||
+               QTest::qWaitFor([&] { return window->activeFocusItem() != before; }, 2000);
     }
 
     QString currentTotp()

@@ -127,7 +127,7 @@ private slots:
         startClient();
         if (row.slow) {
             QTRY_VERIFY_WITH_TIMEOUT(loading(), 5000);
-            QVERIFY(windowAnswers());
+            QVERIFY(windowAnswers(false));
         } else {
             QTRY_VERIFY2_WITH_TIMEOUT(showsText(row.failureText), qPrintable(shownTexts().right(700)), 10000);
             QCOMPARE(services->navigator()->currentPage(), Navigator::splashPage());
