@@ -290,8 +290,7 @@ protected:
         window->update();
         if (!frames.wait(3000))
             return false;
-        return !pageHasControls ||
-               QTest::qWaitFor([&] { return window->activeFocusItem() != before; }, 2000);
+        return !pageHasControls || QTest::qWaitFor([&] { return window->activeFocusItem() != before; }, 2000);
     }
 
     QString currentTotp()
