@@ -1,5 +1,7 @@
 #include "ApiDates.h"
 
+#include <cstdlib>
+
 #include <QTimeZone>
 
 namespace kalvento {
@@ -171,6 +173,9 @@ std::optional<QDateTime> parseIso8601(QStringView text)
                                            : QDateTime(*date, time, Qt::LocalTime);
     if (!result.isValid())
         return std::nullopt;
+    // An offset can carry the instant past six year digits, where no form can send it back.
+    if (std::abs(result.toUTC().date().year()) > 999999)
+        return std::nullopt;
     return result;
 }
 
@@ -205,7 +210,14 @@ QString formatLocalDateTime(const QDateTime& time)
 
 QString apiInstant(const QDateTime& instant)
 {
-    return instant.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+    const QDateTime utc = instant.toUTC();
+    const int year = utc.date().year();
+    // A year beyond four digits takes the expanded form with its sign, which the parser reads back.
+    const QString yearText = year >= 0 && year <= 9999
+                                 ? QString::number(year).rightJustified(4, u'0')
+                                 : (year < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+                                       QString::number(std::abs(year)).rightJustified(6, u'0');
+    return yearText + utc.toString(QStringLiteral("-MM-dd'T'HH:mm:ss.zzz'Z'"));
 }
 
 } // namespace kalvento
