@@ -79,8 +79,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Kalvento"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(kalvento::build::version));
     // Ties the window to the installed launcher and its icon (Wayland, task bars, notifications).
-    QGuiApplication::setDesktopFileName(QStringLiteral("app.kalvento.Client"));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("app.kalvento.Client")));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kalvento::build::appId));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kalvento::build::appId)));
     const auto endpoints = endpointsFromArguments(app);
     if (!endpoints)
         return 2;

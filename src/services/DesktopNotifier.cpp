@@ -1,5 +1,7 @@
 #include "DesktopNotifier.h"
 
+#include "BuildConfig.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -30,7 +32,7 @@ void DesktopNotifier::notify(const QString& title, const QString& body, const QS
                                        QString::fromLatin1(interface), QStringLiteral("Notify"));
     const QStringList actions{QStringLiteral("default"), title};
     // The installed launcher's icon and entry, so that the notice carries the program's own face.
-    const QString appId = QStringLiteral("app.kalvento.Client");
+    const QString appId = QString::fromLatin1(build::appId);
     const QVariantMap hints{{QStringLiteral("desktop-entry"), appId}};
     call << QCoreApplication::applicationName() << uint(0) << appId << title << body << actions << hints
          << int(-1);

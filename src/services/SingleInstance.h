@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BuildConfig.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,7 +14,7 @@ class SingleInstance : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "app.kalvento.Client")
 public:
-    static constexpr auto defaultName = "app.kalvento.Client";
+    static constexpr auto defaultName = build::appId;
 
     explicit SingleInstance(QString busName = QString::fromLatin1(defaultName), QObject* parent = nullptr);
 

@@ -280,8 +280,8 @@ protected:
     }
 
     // The window still takes keys and draws: Tab moves the keyboard on and a frame follows. A window
-    // that waits on the service in its own thread would do neither.
-    // A page with nothing to focus (the splash) answers by drawing.
+    // that waits on the service in its own thread would do neither. A page with nothing to focus (the
+    // splash) answers by drawing alone.
     bool windowAnswers(bool pageHasControls = true)
     {
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);

@@ -74,19 +74,6 @@ class KeyboardReachTest : public QObject, public ProgramDriver {
         return missing;
     }
 
-    static bool spinning(QQuickItem* item)
-    {
-        if (!item->isVisible())
-            return false;
-        if (item->inherits("QQuickBusyIndicator") && item->property("running").toBool())
-            return true;
-        const QList<QQuickItem*> children = item->childItems();
-        return std::any_of(children.begin(), children.end(), spinning);
-    }
-
-    // No spinner left in the window: the page's data is in.
-    void waitForLoads() { QTRY_VERIFY_WITH_TIMEOUT(!spinning(window->contentItem()), 10000); }
-
 private slots:
     void init() { startDemo(); }
     void cleanup() { stopAll(); }
@@ -127,7 +114,8 @@ private slots:
             names.append(QString::fromLatin1(section.name));
         for (const QString& name : names) {
             openSection(name);
-            waitForLoads();
+            // No spinner or open-ended bar left: the page's data is in.
+            QTRY_VERIFY_WITH_TIMEOUT(!busyShown(), 10000);
             const QStringList missing = unreachedByTab();
             if (!missing.isEmpty())
                 report.append(name + ": " + missing.join(", "));
