@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace kalvento::demo {
 namespace {
 
@@ -63,8 +65,12 @@ QByteArray multipartBoundary(const QByteArray& contentType)
     if (contentType.left(semicolon).trimmed().toLower() != "multipart/form-data")
         return {};
     const QByteArray boundary = headerParameter(contentType, "boundary").value_or(QByteArray());
-    // A boundary is 1 to 70 characters (RFC 2046).
-    return boundary.size() <= 70 ? boundary : QByteArray();
+    // A boundary is 1 to 70 characters (RFC 2046) and no control character: a line break in it
+    // would let the body split where no part ends.
+    const bool wellFormed =
+        boundary.size() <= 70 && std::none_of(boundary.begin(), boundary.end(),
+                                              [](char c) { return (c >= 0 && c < 0x20) || c == 0x7f; });
+    return wellFormed ? boundary : QByteArray();
 }
 
 std::optional<MultipartForm> parseMultipart(const QByteArray& body, const QByteArray& boundary,

@@ -8,10 +8,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
-#include <freexl.h>
 #include <zip.h>
 
-#include <cmath>
 #include <memory>
 
 namespace kalvento::demo {
@@ -122,13 +120,6 @@ bool readSheet(const QByteArray& xml, const QStringList& shared, NumberList& num
     return !reader.hasError();
 }
 
-QString numberCell(double value)
-{
-    if (!std::isfinite(value) || value < 0 || value > 1e16 || std::floor(value) != value)
-        return {};
-    return QString::number(qint64(value));
-}
-
 } // namespace
 
 QString phoneNumberIn(const QString& cell)
@@ -181,39 +172,14 @@ std::optional<QStringList> numbersFromXlsx(const QString& path)
     return numbers.take();
 }
 
-std::optional<QStringList> numbersFromXls(const QString& path)
+std::optional<QStringList> numbersFromXls(const QString& path, const XlsReader& reader)
 {
-    const void* handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
-        if (handle)
-            freexl_close(handle);
-        return std::nullopt;
-    }
-    const std::unique_ptr<const void, int (*)(const void*)> closer(handle, freexl_close);
-    unsigned int sheets = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
+    const auto cells = reader.cells(path);
+    if (!cells)
         return std::nullopt;
     NumberList numbers;
-    for (unsigned short sheet = 0; sheet < sheets; ++sheet) {
-        unsigned int rows = 0;
-        unsigned short columns = 0;
-        if (freexl_select_active_worksheet(handle, sheet) != FREEXL_OK ||
-            freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
-            return std::nullopt;
-        for (unsigned int row = 0; row < rows; ++row) {
-            for (unsigned short column = 0; column < columns; ++column) {
-                FreeXL_CellValue cell;
-                if (freexl_get_cell_value(handle, row, column, &cell) != FREEXL_OK)
-                    continue;
-                if (cell.type == FREEXL_CELL_INT)
-                    numbers.addCell(QString::number(cell.value.int_value));
-                else if (cell.type == FREEXL_CELL_DOUBLE)
-                    numbers.addCell(numberCell(cell.value.double_value));
-                else if (cell.type == FREEXL_CELL_TEXT || cell.type == FREEXL_CELL_SST_TEXT)
-                    numbers.addCell(QString::fromUtf8(cell.value.text_value));
-            }
-        }
-    }
+    for (const QString& cell : *cells)
+        numbers.addCell(cell);
     return numbers.take();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "XlsReader.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,8 +12,9 @@ namespace kalvento::demo {
 
 // Phone numbers out of an uploaded recipient list: CSV and TXT (UTF-8 with or without a byte-order
 // mark; comma, semicolon, tab or one number per line), XLSX (Office Open XML workbooks) and XLS (Excel
-// 97-2003 workbooks). Every cell of every column and sheet that holds a phone number counts; other
-// cells (names, headers, notes) are skipped. Repeats are dropped, the first keeps its place.
+// 97-2003 workbooks, read in a separate process: see XlsReader). Every cell of every column and sheet
+// that holds a phone number counts; other cells (names, headers, notes) are skipped. Repeats are
+// dropped, the first keeps its place.
 
 enum class NumberFileProblem { none, wrongExtension, unreadable, noNumbers };
 
@@ -26,7 +29,8 @@ QString phoneNumberIn(const QString& cell);
 QStringList numbersFromText(const QByteArray& text);
 // Nothing when the file is not a readable workbook of that kind.
 std::optional<QStringList> numbersFromXlsx(const QString& path);
-std::optional<QStringList> numbersFromXls(const QString& path);
+std::optional<QStringList> numbersFromXls(const QString& path,
+                                          const XlsReader& reader = XlsReader::installed());
 
 // Reads the file at `path` by the extension of `fileName` (csv, txt, xlsx, xls).
 NumberFileResult readNumberFile(const QString& path, const QString& fileName);

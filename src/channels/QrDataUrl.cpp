@@ -9,6 +9,8 @@ namespace kalvento {
 namespace {
 // A QR code is small; anything far larger is not one and is not decoded.
 constexpr qsizetype maxEncodedLength = 2 * 1024 * 1024;
+// A few bytes can announce a huge picture, and decoding it would hold the window for seconds.
+constexpr int maxSide = 4096;
 } // namespace
 
 QString displayableImageDataUrl(const QString& dataUrl)
@@ -25,7 +27,9 @@ QString displayableImageDataUrl(const QString& dataUrl)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
-    if (format.isEmpty() || reader.read().isNull())
+    const QSize size = reader.size();
+    if (format.isEmpty() || !size.isValid() || size.width() > maxSide || size.height() > maxSide ||
+        reader.read().isNull())
         return {};
     return QStringLiteral("data:image/%1;base64,").arg(QString::fromLatin1(format)) +
            QString::fromLatin1(decoded.decoded.toBase64());

@@ -127,7 +127,16 @@ void WhatsAppQrController::_apply(const QJsonObject& answer, quint64 ticket)
         _qrImage = dataUrl.isEmpty() ? QString() : displayableImageDataUrl(dataUrl);
     }
     _loading = false;
+    _loadError = {};
     emit stateChanged();
+}
+
+void WhatsAppQrController::retry()
+{
+    _loadError = {};
+    _loading = true;
+    emit stateChanged();
+    _open();
 }
 
 void WhatsAppQrController::_startPolling()
@@ -152,8 +161,12 @@ QCoro::Task<bool> WhatsAppQrController::_refresh()
         co_return false;
     if (failure) {
         _loading = false;
+        // Without any state shown, "not connected" with Generate QR would be a guess.
+        if (_shownTicket == 0)
+            _loadError = Failure(failure).text;
+        else
+            showFailureSnack(Failure(failure));
         emit stateChanged();
-        showFailureSnack(Failure(failure));
         co_return false;
     }
     _apply(*answer, ticket);

@@ -29,6 +29,10 @@ class WhatsAppQrController : public kalvento::ScreenController {
     // The QR image as a data URL the view can show; empty when there is none or it cannot be decoded.
     Q_PROPERTY(QString qrImage READ qrImage NOTIFY stateChanged)
     Q_PROPERTY(bool canConnect READ canConnect NOTIFY stateChanged)
+    // Why the first status load failed, shown in place of the screen (with Retry) because no state is
+    // known yet; later failures keep the last state and go to the snack bar.
+    Q_PROPERTY(QVariantMap loadError READ loadError NOTIFY stateChanged)
+    Q_PROPERTY(bool hasLoadError READ hasLoadError NOTIFY stateChanged)
 public:
     static constexpr std::chrono::milliseconds pollInterval{3000};
 
@@ -46,12 +50,16 @@ public:
     QString qrImage() const { return _qrImage; }
     // No session, or one that ended: a new code can be asked for.
     bool canConnect() const;
+    QVariantMap loadError() const { return _loadError.toMap(); }
+    bool hasLoadError() const { return !_loadError.isEmpty(); }
 
     static QString statusLabelKey(const QString& status);
     static QString errorLabelKey(const QString& errorKey);
     static bool isFinal(const QString& status);
 
     Q_INVOKABLE void refresh() { _refresh(); }
+    // After a failed first load: loads again as on opening.
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void connectWhatsApp() { _start(); }
     // After the user confirmed.
     Q_INVOKABLE void disconnectWhatsApp() { _stop(); }
@@ -78,6 +86,7 @@ private:
     QString _qrDataUrl;
     QString _qrImage;
     bool _loading = true;
+    UiText _loadError;
     Busy _busy;
     Poller _poller;
     // Status requests are numbered as they go out; the poll's one in flight has _pollTicket.

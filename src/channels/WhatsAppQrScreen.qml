@@ -22,17 +22,23 @@ Page {
         services: page.services
     }
 
-    BusyIndicator {
+    PagePlaceholder {
         objectName: "waQrLoading"
         anchors.centerIn: parent
-        visible: controller.loading
-        running: visible
+        visible: controller.loading || controller.hasLoadError
+        busy: controller.loading
+        icon: "error_outline"
+        iconColor: Theme.error
+        title: qsTrId("commonError")
+        text: Texts.show(controller.loadError)
+        actionText: qsTrId("commonRetry")
+        onAction: controller.retry()
     }
 
     FormColumn {
         anchors.fill: parent
         leadingSpace: 12
-        visible: !controller.loading
+        visible: !controller.loading && !controller.hasLoadError
 
         ChannelCard {
             objectName: "waQrStatusCard"

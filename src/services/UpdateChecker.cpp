@@ -114,10 +114,13 @@ std::optional<UpdateInfo> UpdateChecker::offerFrom(const QJsonDocument& manifest
         root.value(QLatin1String("platforms")).toObject().value(QLatin1String("linux")).toObject();
     if (release.isEmpty() || release.value(QLatin1String("status")).toString() != QLatin1String("ready"))
         return std::nullopt;
-    const auto version = textOr(release, QStringLiteral("version"), QStringLiteral("0.0.0"));
+    auto version = textOr(release, QStringLiteral("version"), QStringLiteral("0.0.0"));
     const auto notes = textOr(root, QStringLiteral("release_notes"), QString());
     if (!version || !notes)
         return std::nullopt;
+    // The build decides; a blank version would leave the prompt naming no release.
+    if (version->trimmed().isEmpty())
+        version = QStringLiteral("0.0.0");
     if (ownBuild >= buildNumberOf(release.value(QLatin1String("build"))))
         return std::nullopt;
     return UpdateInfo{*version, downloadUrl, *notes};

@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("cut png") << "data:image/png;base64," +
                                         QString::fromLatin1(blankPng().left(20).toBase64())
                                  << false;
+        // 26 bytes announcing a 22060 x 1281 picture: seconds of decoding for nothing.
+        QTest::newRow("huge picture")
+            << "data:image/gif;base64,R0lGODdhLFYBBQAATixLR4GJak5HDQAAY28=" << false;
     }
 
     void decodesTheDataUrl()
@@ -110,6 +113,24 @@ private slots:
         QVERIFY(c->canConnect());
         QCOMPARE(c->statusKey(), QString("waQrStatusNone"));
         QVERIFY(!c->polling());
+    }
+
+    // With no state known, the failure stands in place of the screen; Retry loads as opening does.
+    void failedFirstLoadShowsTheErrorAndRetries()
+    {
+        open(ScriptedAnswer::json(503, QJsonObject{{"detail", "Bakımda"}}));
+        QVERIFY(c->hasLoadError());
+        QCOMPARE(c->loadError().value("text").toString(), QString("Bakımda"));
+        QVERIFY(!f->snackBars()->visible());
+        QVERIFY(!c->polling());
+
+        f->server.on("GET", statusPath, session("qr_ready"));
+        c->retry();
+        QVERIFY(c->loading());
+        QVERIFY(waitUntil([&] { return !c->loading(); }));
+        QVERIFY(!c->hasLoadError());
+        QCOMPARE(c->status(), QString("qr_ready"));
+        QVERIFY(c->polling());
     }
 
     void openingWhileWaitingPollsUntilConnected()

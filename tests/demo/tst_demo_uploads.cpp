@@ -34,6 +34,10 @@ private slots:
         QTest::newRow("upper case type") << QByteArray("Multipart/Form-Data;boundary=x") << QByteArray("x");
         QTest::newRow("json") << QByteArray("application/json") << QByteArray();
         QTest::newRow("no boundary") << QByteArray("multipart/form-data") << QByteArray();
+        QTest::newRow("carriage return in the boundary")
+            << QByteArray("multipart/form-data; boundary=XyZ-X\rZ-y") << QByteArray();
+        QTest::newRow("line feed in a quoted boundary")
+            << QByteArray("multipart/form-data; boundary=\"XyZ\nX\"") << QByteArray();
     }
     void boundaryFromContentType()
     {
@@ -128,6 +132,38 @@ private slots:
         const QString xls = m_dir.filePath("list.xls");
         QVERIFY(spreadsheet::writeXls(xls, latinRows));
         QCOMPARE(numbersFromXls(xls), std::optional(expected));
+    }
+
+    // The workbook reader is a separate program so that a crafted file cannot take the service down:
+    // whatever it does, the service gets cells or "unreadable", and in bounded time.
+    void workbookReaderFaultsCostOnlyTheUpload_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<std::optional<QStringList>>("numbers");
+        QTest::newRow("reads cells") << QByteArray("printf 'Ali\\0005321234567\\000+905331234567\\000'")
+                                     << std::optional(QStringList{"5321234567", "+905331234567"});
+        QTest::newRow("crashes") << QByteArray("printf '5321234567\\000'; kill -SEGV $$")
+                                 << std::optional<QStringList>();
+        QTest::newRow("refuses the file") << QByteArray("exit 1") << std::optional<QStringList>();
+        QTest::newRow("never ends") << QByteArray("exec sleep 60") << std::optional<QStringList>();
+        QTest::newRow("prints without end")
+            << QByteArray("exec yes 5321234567") << std::optional<QStringList>();
+        QTest::newRow("stops mid-cell")
+            << QByteArray("printf '5321234567\\000532'") << std::optional<QStringList>();
+        QTest::newRow("not there") << QByteArray() << std::optional<QStringList>();
+    }
+    void workbookReaderFaultsCostOnlyTheUpload()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(std::optional<QStringList>, numbers);
+        QString program = m_dir.filePath(QStringLiteral("missing-reader"));
+        if (!script.isEmpty()) {
+            program = write(QStringLiteral("reader-%1").arg(QTest::currentDataTag()),
+                            "#!/bin/sh\n" + script + "\n");
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        const XlsReader reader{program, std::chrono::milliseconds(500), 1024 * 1024};
+        QCOMPARE(numbersFromXls(write(QStringLiteral("book.xls"), "any"), reader), numbers);
     }
 
     void badFilesSayWhy_data()

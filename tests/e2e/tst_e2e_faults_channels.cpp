@@ -38,17 +38,14 @@ private slots:
     void loadsSurvive()
     {
         QFETCH(QString, fault);
-        QList<ScreenCase> screens{
-            {"channelsSend", showing("channelsInfo"), "channelsInfoRetry"},
-            {"channelsSettings", [this] { return shows("whatsAppCard") && !shows("channelsSettingsResult"); },
-             "channelsSettingsReload"},
-        };
-        // The pairing screen reports a failed status load only in the snack bar and keeps its
-        // not-connected state, so only its slow row has a page state to check for now.
-        if (fault == "slow")
-            screens.append(
-                {"whatsAppQr", [this] { return shows("waQrStatus") && !shows("waQrError"); }, "waQrRefresh"});
-        screensSurvive(fault, screens);
+        screensSurvive(fault,
+                       {
+                           {"channelsSend", showing("channelsInfo"), "channelsInfoRetry"},
+                           {"channelsSettings",
+                            [this] { return shows("whatsAppCard") && !shows("channelsSettingsResult"); },
+                            "channelsSettingsReload"},
+                           {"whatsAppQr", showing("waQrStatus")},
+                       });
     }
 
     void sendSurvives_data() { addFaultRows(); }

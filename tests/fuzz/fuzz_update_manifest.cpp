@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!offer)
         return 0;
     FUZZ_CHECK(offer->downloadUrl == download);
-    FUZZ_CHECK(!offer->version.isEmpty());
+    FUZZ_CHECK(!offer->version.trimmed().isEmpty());
     const QJsonObject release = manifest.object()
                                     .value(QLatin1String("platforms"))
                                     .toObject()

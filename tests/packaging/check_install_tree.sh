@@ -17,6 +17,7 @@ desktop=$prefix/share/applications/$app.desktop
 metainfo=$prefix/share/metainfo/$app.metainfo.xml
 [ -x "$prefix/bin/kalvento" ] || fail "bin/kalvento missing"
 [ -x "$prefix/bin/kalvento-demo-service" ] || fail "bin/kalvento-demo-service missing"
+[ -x "$prefix/libexec/kalvento/kalvento-xls-reader" ] || fail "the demo service's XLS reader is missing"
 desktop-file-validate "$desktop" || fail "desktop file invalid"
 grep -qx "Icon=$app" "$desktop" || fail "desktop file names another icon"
 grep -qx "Exec=kalvento" "$desktop" || fail "desktop file starts another program"

@@ -53,6 +53,10 @@ private slots:
         QTest::newRow("missing version and notes")
             << "1" << 200 << QByteArray(R"({"platforms":{"linux":{"status":"ready","build":2}}})") << "0.0.0"
             << "";
+        QTest::newRow("blank version")
+            << "41" << 200
+            << QByteArray(R"({"platforms":{"linux":{"status":"ready","version":" ","build":42}}})") << "0.0.0"
+            << "";
         QTest::newRow("missing build")
             << "1" << 200 << QByteArray(R"({"platforms":{"linux":{"status":"ready"}}})") << ""
             << "";
