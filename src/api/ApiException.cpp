@@ -5,6 +5,7 @@
 #include "JsonKeyOrder.h"
 #include "JsonValues.h"
 
+#include <QHash>
 #include <QJsonArray>
 
 namespace kalvento {
@@ -66,14 +67,22 @@ std::optional<FieldErrors> readFieldErrors(const QJsonObject& body, const QByteA
     const QJsonObject object = errors.toObject();
     if (object.isEmpty())
         return std::nullopt;
+    // Values are taken by position: a name whose text starts with U+FEFF is listed without it, and a
+    // lookup by the listed name would miss its value.
+    QHash<QString, QJsonValue> values;
+    QStringList names;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        values.insert(it.key(), it.value());
+        names.append(it.key());
+    }
     QStringList order = objectMemberKeysInOrder(rawBody, u"errors");
-    order.removeIf([&](const QString& key) { return !object.contains(key); });
-    for (const QString& key : object.keys())
+    order.removeIf([&](const QString& key) { return !values.contains(key); });
+    for (const QString& key : names)
         if (!order.contains(key))
             order.append(key);
     FieldErrors result;
     for (const QString& key : order) {
-        const QJsonValue value = object.value(key);
+        const QJsonValue value = values.value(key);
         QStringList messages;
         if (value.isArray()) {
             for (const QJsonValue& element : value.toArray())

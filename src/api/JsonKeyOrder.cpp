@@ -1,5 +1,7 @@
 #include "JsonKeyOrder.h"
 
+#include <QStringDecoder>
+
 #include <optional>
 
 namespace kalvento {
@@ -36,11 +38,19 @@ public:
             return std::nullopt;
         QString out;
         qsizetype runStart = _pos;
-        auto flushRun = [&] { out += QString::fromUtf8(_text.sliced(runStart, _pos - runStart)); };
+        // Names as Qt's parser decodes them: a string without escapes drops one leading U+FEFF (it is
+        // read with fromUtf8 whole), one with escapes keeps every U+FEFF.
+        QStringDecoder keepingBom(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                              QStringConverter::Flag::ConvertInitialBom);
+        bool escaped = false;
+        auto flushRun = [&] { out += keepingBom(_text.sliced(runStart, _pos - runStart)); };
         while (_pos < _text.size()) {
             const char c = _text[_pos];
             if (c == '"') {
-                flushRun();
+                if (escaped)
+                    flushRun();
+                else
+                    out = QString::fromUtf8(_text.sliced(runStart, _pos - runStart));
                 ++_pos;
                 return out;
             }
@@ -49,11 +59,12 @@ public:
                 continue;
             }
             flushRun();
+            escaped = true;
             if (_pos + 1 >= _text.size())
                 return std::nullopt;
-            const char escaped = _text[_pos + 1];
+            const char code = _text[_pos + 1];
             _pos += 2;
-            switch (escaped) {
+            switch (code) {
             case 'b':
                 out += QChar('\b');
                 break;
@@ -82,7 +93,7 @@ public:
                 break;
             }
             default:
-                out += QChar::fromLatin1(escaped);
+                out += QChar::fromLatin1(code);
                 break;
             }
             runStart = _pos;

@@ -128,6 +128,21 @@ void ApiErrorsTest::errorAnswers_data()
                       R"({"errors":{"zeta":["Zeta is wrong."],"alpha":["Alpha is wrong."]}})")
         << t("commonError") << "Zeta is wrong." << none << none
         << "zeta=[Zeta is wrong.] alpha=[Alpha is wrong.]" << none;
+    // The names below hold U+FEFF: its UTF-8 bytes after an escape, and leading a name without one.
+    QTest::newRow("422 order keeps a byte-order mark inside a name")
+        << 422 << Headers{} << json
+        << QByteArray(R"({"errors":{"zeta\")"
+                      "\xEF\xBB\xBF"
+                      R"(":["Zeta is wrong."],"alpha":["Alpha is wrong."]}})")
+        << t("commonError") << "Zeta is wrong." << none << none
+        << QStringLiteral("zeta\"\uFEFF=[Zeta is wrong.] alpha=[Alpha is wrong.]") << none;
+    QTest::newRow("422 message of a name led by a byte-order mark")
+        << 422 << Headers{} << json
+        << QByteArray(R"({"errors":{")"
+                      "\xEF\xBB\xBF"
+                      R"(zeta":["Zeta is wrong."],"alpha":["Alpha is wrong."]}})")
+        << t("commonError") << "Zeta is wrong." << none << none
+        << "zeta=[Zeta is wrong.] alpha=[Alpha is wrong.]" << none;
     QTest::newRow("422 field equal to detail")
         << 422 << Headers{} << json
         << QByteArray(R"({"detail":"Name is required.","errors":{"name":["Name is required."]}})")

@@ -71,6 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QStringList sortedFields = fields;
         std::sort(sortedFields.begin(), sortedFields.end());
         FUZZ_CHECK(sortedFields == keys);
+        // Each member keeps its messages, however its name reads back (one led by U+FEFF loses it).
+        QHash<QString, QJsonValue> values;
+        const QJsonObject members = errors.toObject();
+        for (auto it = members.begin(); it != members.end(); ++it)
+            values.insert(it.key(), it.value());
+        for (const auto& [field, messages] : error.fieldErrors->entries()) {
+            const QJsonValue value = values.value(field);
+            FUZZ_CHECK(messages.size() == (value.isArray()  ? value.toArray().size()
+                                           : value.isNull() ? 0
+                                                            : 1));
+        }
         const QStringList written = objectMemberKeysInOrder(answer.body, u"errors");
         if (written.size() == fields.size())
             FUZZ_CHECK(written == fields);

@@ -75,7 +75,7 @@ void LogRedactionTest::secretsAreReplacedNamesKept()
 
 void LogRedactionTest::plainLinesPassUnchanged()
 {
-    for (const QString line :
+    for (const QString& line :
          {QStringLiteral("GET /v1/balance 200 in 35 ms"),
           QStringLiteral("qrc:/Kalvento/Ui/AppDialog.qml:12: TypeError"), QStringLiteral("Tokenizer ready")})
         QCOMPARE(redactSecrets(line), line);

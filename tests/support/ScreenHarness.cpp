@@ -76,7 +76,8 @@ void ScreenHarness::_show()
     _window->requestActivate();
     if (!QTest::qWaitForWindowExposed(_window))
         _errors += QStringLiteral("the window was not shown\n");
-    QTest::qWaitForWindowActive(_window);
+    // Focus tests need the active window; the others go on without it (a display may not grant it).
+    (void)QTest::qWaitForWindowActive(_window);
 }
 
 QQuickItem* ScreenHarness::root() const
