@@ -32,27 +32,31 @@ public:
         return _pos < _text.size() && _text[_pos] == c;
     }
 
-    std::optional<QString> string()
+    // A string's whole text, and whether it was written with escapes. Qt's JSON object keeps a name
+    // written without escapes as UTF-8 and lists it through fromUtf8, which drops a leading U+FEFF,
+    // yet finds it only by its whole text.
+    struct Text {
+        QString whole;
+        bool escaped = false;
+        QString listed() const { return !escaped && whole.startsWith(QChar(0xFEFF)) ? whole.mid(1) : whole; }
+    };
+
+    std::optional<Text> string()
     {
         if (!accept('"'))
             return std::nullopt;
         QString out;
         qsizetype runStart = _pos;
-        // Names as Qt's parser decodes them: a string without escapes drops one leading U+FEFF (it is
-        // read with fromUtf8 whole), one with escapes keeps every U+FEFF.
-        QStringDecoder keepingBom(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                              QStringConverter::Flag::ConvertInitialBom);
+        QStringDecoder utf8(QStringConverter::Utf8,
+                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
         bool escaped = false;
-        auto flushRun = [&] { out += keepingBom(_text.sliced(runStart, _pos - runStart)); };
+        auto flushRun = [&] { out += utf8(_text.sliced(runStart, _pos - runStart)); };
         while (_pos < _text.size()) {
             const char c = _text[_pos];
             if (c == '"') {
-                if (escaped)
-                    flushRun();
-                else
-                    out = QString::fromUtf8(_text.sliced(runStart, _pos - runStart));
+                flushRun();
                 ++_pos;
-                return out;
+                return Text{out, escaped};
             }
             if (c != '\\') {
                 ++_pos;
@@ -135,7 +139,8 @@ public:
         return depth == 0;
     }
 
-    // Member names of the object at the current position, each once, in written order.
+    // Member names of the object at the current position as the object lists them, each once, in
+    // written order; `wanted` is found by its whole text, as the object finds it.
     std::optional<QStringList> objectKeys(QStringView wanted, std::optional<QStringList>* wantedKeys)
     {
         if (!accept('{'))
@@ -147,9 +152,9 @@ public:
             const auto key = string();
             if (!key || !accept(':'))
                 return std::nullopt;
-            if (!keys.contains(*key))
-                keys.append(*key);
-            if (wantedKeys && *key == wanted) {
+            if (!keys.contains(key->listed()))
+                keys.append(key->listed());
+            if (wantedKeys && key->whole == wanted) {
                 // A repeated member replaces the earlier one, as in the decoded object.
                 if (peekIs('{')) {
                     *wantedKeys = objectKeys({}, nullptr);
