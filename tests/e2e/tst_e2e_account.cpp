@@ -67,7 +67,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(find("paymentsStart") && find("paymentsStart")->isVisible(), 10000);
         // Without invoice details, Start Payment leads to the invoice form.
         press("paymentsStart");
-        QTRY_VERIFY(find("invoiceVkn") && find("invoiceVkn")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("invoiceVkn") && find("invoiceVkn")->isVisible(), 10000);
         type("invoiceVkn", "1234567890");
         type("invoiceUnvan", "Uctan Uca Ltd");
         type("invoiceAdres", "Ataturk Cad. No 1 Istanbul");

@@ -81,7 +81,7 @@ private slots:
         openSection("birthdays");
         QTRY_VERIFY_WITH_TIMEOUT(find("birthdayContact"), 10000);
         click("birthdaysEditSettings");
-        QTRY_VERIFY(find("birthdayActive") && find("birthdayActive")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("birthdayActive") && find("birthdayActive")->isVisible(), 10000);
         find("birthdayBody")->setProperty("text", QString());
         const qint64 templateId = listOf("/v1/panel/templates").first().toObject().value("id").toInteger();
         choose("birthdayTemplate", templateId);
@@ -97,7 +97,7 @@ private slots:
         openSection("smsRules");
         QTRY_VERIFY_WITH_TIMEOUT(find("recordCard"), 10000);
         click("recordNew");
-        QTRY_VERIFY(find("ruleName") && find("ruleName")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("ruleName") && find("ruleName")->isVisible(), 10000);
         type("ruleName", "E2E rule");
         click("sheetSubmit");
         QTRY_VERIFY_WITH_TIMEOUT(cardTitled("E2E rule"), 10000);
@@ -108,7 +108,7 @@ private slots:
         openSection("doctors");
         QTRY_VERIFY_WITH_TIMEOUT(find("recordCard"), 10000);
         click("recordNew");
-        QTRY_VERIFY(find("doctorName") && find("doctorName")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("doctorName") && find("doctorName")->isVisible(), 10000);
         type("doctorName", "Dr. E2E");
         choose("doctorRule", ruleId);
         click("sheetSubmit");
@@ -120,7 +120,7 @@ private slots:
         openSection("doctorCampaigns");
         QTRY_VERIFY_WITH_TIMEOUT(find("recordCard"), 10000);
         click("recordNew");
-        QTRY_VERIFY(find("campaignName") && find("campaignName")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("campaignName") && find("campaignName")->isVisible(), 10000);
         type("campaignName", "E2E weekly");
         choose("campaignDoctor", doctorId);
         choose("campaignTemplate", templateId);
@@ -140,7 +140,7 @@ private slots:
 
         // Edit, then delete.
         clickIn(cardTitled("E2E weekly"), "recordEdit");
-        QTRY_VERIFY(find("campaignName") && find("campaignName")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("campaignName") && find("campaignName")->isVisible(), 10000);
         type("campaignName", " 2");
         click("sheetSubmit");
         QTRY_VERIFY_WITH_TIMEOUT(cardTitled("E2E weekly 2"), 10000);

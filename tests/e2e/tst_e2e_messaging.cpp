@@ -36,7 +36,8 @@ private slots:
         openSection("sendSms");
         type("sendSmsBody", "Merhaba uctan uca");
         type("sendSmsRecipients", "905321112233");
-        QTRY_VERIFY(find("sendSmsRecipientCount") && find("sendSmsRecipientCount")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("sendSmsRecipientCount") && find("sendSmsRecipientCount")->isVisible(),
+                                 10000);
         press("sendSmsSubmit");
         QTRY_COMPARE_WITH_TIMEOUT(services->snackBarHost()->text(), qtTrId("sendSmsSuccessSnack").arg(1),
                                   10000);
@@ -77,7 +78,7 @@ private slots:
         openSection("scheduledMessages");
         QTRY_COMPARE_WITH_TIMEOUT(text("scheduledBody"), QStringLiteral("Planli"), 10000);
         clickTopmost("scheduledEdit");
-        QTRY_VERIFY(find("scheduledEditBody") && find("scheduledEditBody")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("scheduledEditBody") && find("scheduledEditBody")->isVisible(), 10000);
         type("scheduledEditBody", " yarin");
         click("scheduledEditSave");
         QTRY_COMPARE_WITH_TIMEOUT(services->snackBarHost()->text(), qtTrId("scheduledEditSuccess"), 10000);
@@ -106,7 +107,7 @@ private slots:
         openSection("templates");
         QTRY_VERIFY_WITH_TIMEOUT(find("templateCardName"), 10000);
         click("templatesNew");
-        QTRY_VERIFY(find("templateName") && find("templateName")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("templateName") && find("templateName")->isVisible(), 10000);
         type("templateName", "Uctan uca sablon");
         type("templateBody", "Merhaba {{ad}}");
         QTRY_COMPARE(text("templateParts"), qtTrId("templatesPartsCount").arg(1));

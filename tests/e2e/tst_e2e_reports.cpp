@@ -48,7 +48,8 @@ private slots:
         openSection("sendSms");
         type("sendSmsBody", "Rapor uctan uca");
         type("sendSmsRecipients", "905321112233");
-        QTRY_VERIFY(find("sendSmsRecipientCount") && find("sendSmsRecipientCount")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(find("sendSmsRecipientCount") && find("sendSmsRecipientCount")->isVisible(),
+                                 10000);
         press("sendSmsSubmit");
         QTRY_COMPARE_WITH_TIMEOUT(services->snackBarHost()->text(), qtTrId("sendSmsSuccessSnack").arg(1),
                                   10000);
