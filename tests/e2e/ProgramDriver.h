@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 namespace kalvento::test {
 
 inline const QString demoPassword = QStringLiteral("Demo1234!secure");
@@ -151,14 +153,36 @@ protected:
         QTest::keyClick(window, Qt::Key_Return);
     }
 
+    // A modal popup shown, closing ones included: until it is gone, keys and clicks meant for the
+    // window go to it (a key pressed then reaches the button that opened it, once focus returns).
+    bool modalPopupShown()
+    {
+        const QList<QObject*> objects = window->findChildren<QObject*>();
+        return std::any_of(objects.begin(), objects.end(), [](QObject* object) {
+            return object->inherits("QQuickPopup") && object->property("modal").toBool() &&
+                   object->property("visible").toBool();
+        });
+    }
+
+    QString currentSection()
+    {
+        for (QObject* object : window->findChildren<QObject*>())
+            if (object->inherits("kalvento::ShellController"))
+                return object->property("currentSection").toMap().value("name").toString();
+        return {};
+    }
+
     void openSection(const QString& name)
     {
+        QTRY_VERIFY2_WITH_TIMEOUT(!modalPopupShown(), qPrintable("a dialog is still open before " + name),
+                                  10000);
         // A wide window shows the sections as a side bar. The later entries sit below the fold of a
         // smaller window, where a click would land on what lies there: the keyboard brings the entry
         // into view and opens it.
         QQuickItem* sideBar = find("sideBar");
         if (sideBar && sideBar->isVisible()) {
             press("section_" + name);
+            QTRY_COMPARE_WITH_TIMEOUT(currentSection(), name, 10000);
             return;
         }
         // The drawer is a popup, not an item: wait on its own state, so a click never meets it half-way.
@@ -169,6 +193,7 @@ protected:
         QTRY_COMPARE(drawer->property("position").toReal(), 1.0);
         click("section_" + name);
         QTRY_COMPARE(drawer->property("position").toReal(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(currentSection(), name, 10000);
     }
 
     // The visible item of that name nearest the top of the window, such as a list's first row.
