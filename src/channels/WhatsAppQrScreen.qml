@@ -23,7 +23,7 @@ Page {
     }
 
     PagePlaceholder {
-        objectName: "waQrLoading"
+        objectName: "waQrState"
         anchors.centerIn: parent
         visible: controller.loading || controller.hasLoadError
         busy: controller.loading
