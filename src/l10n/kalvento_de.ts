@@ -617,7 +617,7 @@
     </message>
     <message id="bulkUploadAwaitingAnswer">
         <source>bulkUploadAwaitingAnswer</source>
-        <translation>Gesendet. Warte auf die Antwort...</translation>
+        <translation>Warte auf die Antwort...</translation>
     </message>
     <message id="bulkUploadProgress">
         <source>bulkUploadProgress</source>

@@ -617,7 +617,7 @@
     </message>
     <message id="bulkUploadAwaitingAnswer">
         <source>bulkUploadAwaitingAnswer</source>
-        <translation>Sent. Waiting for the answer...</translation>
+        <translation>Waiting for the answer...</translation>
     </message>
     <message id="bulkUploadProgress">
         <source>bulkUploadProgress</source>

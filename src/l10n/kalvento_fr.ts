@@ -617,7 +617,7 @@
     </message>
     <message id="bulkUploadAwaitingAnswer">
         <source>bulkUploadAwaitingAnswer</source>
-        <translation>Envoyé. En attente de la réponse...</translation>
+        <translation>En attente de la réponse...</translation>
     </message>
     <message id="bulkUploadProgress">
         <source>bulkUploadProgress</source>

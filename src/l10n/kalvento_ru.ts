@@ -617,7 +617,7 @@
     </message>
     <message id="bulkUploadAwaitingAnswer">
         <source>bulkUploadAwaitingAnswer</source>
-        <translation>Отправлено. Ожидание ответа...</translation>
+        <translation>Ожидание ответа...</translation>
     </message>
     <message id="bulkUploadProgress">
         <source>bulkUploadProgress</source>

@@ -617,7 +617,7 @@
     </message>
     <message id="bulkUploadAwaitingAnswer">
         <source>bulkUploadAwaitingAnswer</source>
-        <translation>Gönderildi. Yanıt bekleniyor...</translation>
+        <translation>Yanıt bekleniyor...</translation>
     </message>
     <message id="bulkUploadProgress">
         <source>bulkUploadProgress</source>

@@ -15,8 +15,8 @@ namespace kalvento {
 
 // The new-campaign form: name, text with its live count, sender, the recipients typed or picked from
 // the contacts or a file, and the optional delivery time. The upload streams the file from disk and
-// reports its progress; the user can stop it until the whole request has gone to the service, and after
-// that waits for the answer.
+// reports its progress; the user can stop it until the whole request has been handed to the connection,
+// and after that the form waits for the answer.
 class BulkCampaignForm : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT

@@ -175,8 +175,8 @@ FormColumn {
         }
     }
 
-    // While the request goes up: how far, and a way to stop it. Once all of it has gone to the service a
-    // stop could come too late, so the form only waits for the answer.
+    // While the request goes up: how far, and a way to stop it. Once all of it has been handed to the
+    // connection a stop could come too late, so the form only waits for the answer.
     RowLayout {
         objectName: "bulkUpload"
         Layout.fillWidth: true
