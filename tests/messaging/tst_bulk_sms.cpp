@@ -69,17 +69,26 @@ class BulkSmsTest : public QObject {
         return count;
     }
 
-    // Qt opens six connections to one host; with each holding a request that is never answered, the
-    // next request waits in Qt's queue.
+    // Qt opens six connections to one host; while each holds a slow request, the next one waits in Qt's
+    // queue. heldDone counts the slow ones that have ended.
+    int heldDone = 0;
     bool occupyEveryConnection()
     {
         const QString held = QStringLiteral("/v1/panel/held");
-        ScriptedAnswer never;
-        never.neverAnswer = true;
-        f->server.on("GET", held, never);
+        ScriptedAnswer slow = ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}});
+        slow.delay = std::chrono::milliseconds(1500);
+        f->server.on("GET", held, slow);
+        heldDone = 0;
         for (int i = 0; i < 6; ++i)
-            f->services->apiClient()->send(ApiRequest::get(held));
+            hold(held);
         return waitUntil([&] { return arrivals(held) == 6; });
+    }
+    // A member, not a lambda: the coroutine outlives the function that starts it.
+    QCoro::Task<void> hold(QString path)
+    {
+        ApiRequest request = ApiRequest::get(path);
+        co_await f->services->apiClient()->send(std::move(request));
+        ++heldDone;
     }
 
 private slots:
@@ -226,6 +235,10 @@ private slots:
             QCOMPARE(f->snackBars()->text(), qtTrId("apiErrorSendInterrupted"));
         } else {
             QVERIFY(!f->snackBars()->visible());
+            // Not even once the connections are free again.
+            if (when == u"queued")
+                QVERIFY(waitUntil([&] { return heldDone == 6; }));
+            QTest::qWait(200);
             QCOMPARE(arrivals(bulkPath), 0);
         }
         // The user can look and try again.

@@ -59,12 +59,18 @@ private slots:
 
     void cancelBeforeTheRequestWentOut()
     {
-        // Qt opens six connections to one host; with each holding an unanswered request, the upload waits.
-        ScriptedAnswer never;
-        never.neverAnswer = true;
-        f->server.on("GET", "/v1/panel/held", never);
+        // Qt opens six connections to one host; while each holds a slow request, the upload waits.
+        ScriptedAnswer slow = ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}});
+        slow.delay = std::chrono::milliseconds(1500);
+        f->server.on("GET", "/v1/panel/held", slow);
+        int heldDone = 0;
+        auto hold = [&]() -> QCoro::Task<void> {
+            ApiRequest request = ApiRequest::get("/v1/panel/held");
+            co_await f->services->apiClient()->send(std::move(request));
+            ++heldDone;
+        };
         for (int i = 0; i < 6; ++i)
-            f->services->apiClient()->send(ApiRequest::get("/v1/panel/held"));
+            hold();
         QVERIFY(ScreenHarness::waitFor([&] {
             int held = 0;
             for (const ReceivedRequest& request : f->server.requests())
@@ -83,6 +89,9 @@ private slots:
         QVERIFY(ScreenHarness::waitFor([&] { return !shown("bulkUpload"); }));
         QCOMPARE(ui->find("bulkSubmit")->property("text").toString(), QStringLiteral("Create Campaign"));
         QVERIFY(!f->snackBars()->visible());
+        // Not even once the connections are free again.
+        QVERIFY(ScreenHarness::waitFor([&] { return heldDone == 6; }));
+        QTest::qWait(200);
         for (const ReceivedRequest& request : f->server.requests())
             QVERIFY(request.method != "POST");
     }
