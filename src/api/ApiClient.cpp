@@ -119,6 +119,47 @@ bool isConnectionLevel(QNetworkReply::NetworkError error)
            error == QNetworkReply::ContentReSendError;
 }
 
+// Failures that leave no doubt that nothing reached the service: no connection was ever made.
+bool neverReachedService(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        break;
+    }
+    return false;
+}
+
+// What a connection that broke (or was stopped) before an answer means for this request, given whether
+// any of it went out and whether all of it was handed over.
+TransportError::Kind brokenExchangeKind(const ApiRequest& request, bool wentOut, bool handedOver,
+                                        QNetworkReply::NetworkError error)
+{
+    const bool stoppedByUser = request.watch && request.watch->cancelled();
+    bool mayHaveArrived = false;
+    if (neverReachedService(error)) {
+        mayHaveArrived = false;
+    } else if (stoppedByUser) {
+        // A stop before all of it was handed over leaves the service at most an unfinished request,
+        // which it drops.
+        mayHaveArrived = handedOver;
+    } else {
+        // Qt asks to send the body again only after the connection broke under a request it had written.
+        // Qt 6.4 has no sure sign that a bodyless request was written, nor of connecting on a reused
+        // connection: such a request may have gone out unless no connection was ever made.
+        const bool bodyless = !request.json && !request.upload;
+        mayHaveArrived = wentOut || error == QNetworkReply::ContentReSendError || bodyless;
+    }
+    if (request.sendLike && mayHaveArrived)
+        return TransportError::Kind::interruptedSend;
+    return stoppedByUser ? TransportError::Kind::cancelled : failureKind(error);
+}
+
 struct ReplyDeleter {
     void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
 };
@@ -162,32 +203,33 @@ QCoro::Task<ApiResponse> ApiClient::sendRaw(ApiRequest request)
                                  QStringLiteral("the client has gone"));
     }
 
-    const std::unique_ptr<QNetworkReply, ReplyDeleter> reply(_start(request));
-    auto exchange = std::make_shared<ExchangeProgress>();
-    _watchExchange(reply.get(), exchange, request);
-
-    co_await reply.get();
-
     std::optional<TransportError> failure;
     ApiResponse response;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (exchange->connectTimedOut) {
-        failure.emplace(TransportError::Kind::connectTimeout, std::nullopt,
-                        QStringLiteral("connection timed out"));
-    } else if (status.isValid() && !isConnectionLevel(reply->error())) {
-        response = ApiResponse::make(status.toInt(), lowerCaseHeaders(*reply), reply->readAll());
-        if (response.status < 200 || response.status > 399)
-            failure.emplace(TransportError::Kind::badResponse, response,
-                            QStringLiteral("the service answered with status %1").arg(response.status));
+    if (request.watch && request.watch->cancelled()) {
+        // Stopped before it started: nothing went out.
+        failure.emplace(TransportError::Kind::cancelled, std::nullopt,
+                        QStringLiteral("cancelled before it was sent"));
     } else {
-        // Qt asks to send the body again only after the connection broke under a request it had written.
-        const bool wentOut = exchange->requestWentOut || reply->error() == QNetworkReply::ContentReSendError;
-        // A request the user stopped is a cancellation, whatever had gone out.
-        const bool stoppedByUser = request.watch && request.watch->cancelled();
-        const auto kind = stoppedByUser                 ? TransportError::Kind::cancelled
-                          : request.sendLike && wentOut ? TransportError::Kind::interruptedSend
-                                                        : failureKind(reply->error());
-        failure.emplace(kind, std::nullopt, reply->errorString());
+        const std::unique_ptr<QNetworkReply, ReplyDeleter> reply(_start(request));
+        auto exchange = std::make_shared<ExchangeProgress>();
+        _watchExchange(reply.get(), exchange, request);
+
+        co_await reply.get();
+
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (exchange->connectTimedOut) {
+            failure.emplace(TransportError::Kind::connectTimeout, std::nullopt,
+                            QStringLiteral("connection timed out"));
+        } else if (status.isValid() && !isConnectionLevel(reply->error())) {
+            response = ApiResponse::make(status.toInt(), lowerCaseHeaders(*reply), reply->readAll());
+            if (response.status < 200 || response.status > 399)
+                failure.emplace(TransportError::Kind::badResponse, response,
+                                QStringLiteral("the service answered with status %1").arg(response.status));
+        } else {
+            failure.emplace(
+                brokenExchangeKind(request, exchange->requestWentOut, exchange->handedOver, reply->error()),
+                std::nullopt, reply->errorString());
+        }
     }
 
     if (failure) {
@@ -274,17 +316,28 @@ void ApiClient::_watchExchange(QNetworkReply* reply, const std::shared_ptr<Excha
     };
     QObject::connect(reply, &QNetworkReply::requestSent, connectTimer, wentOut);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, connectTimer, wentOut);
-    QObject::connect(reply, &QNetworkReply::uploadProgress, connectTimer, [wentOut](qint64 sent, qint64) {
-        if (sent > 0)
-            wentOut();
-    });
+    TransferWatch* watch = request.watch;
+    const QPointer<TransferWatch> watchHandle(watch);
+    const auto handedOver = [exchange, watchHandle] {
+        exchange->handedOver = true;
+        if (watchHandle)
+            watchHandle->markHandedOver();
+    };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, connectTimer,
+                     [wentOut, handedOver](qint64 sent, qint64 total) {
+                         if (sent > 0)
+                             wentOut();
+                         if (total > 0 && sent >= total)
+                             handedOver();
+                     });
     QObject::connect(reply, &QNetworkReply::finished, connectTimer, &QTimer::stop);
-    if (TransferWatch* watch = request.watch) {
+    // Without a body there is nothing left to hand over once Qt has the request.
+    if (!request.json && !request.upload)
+        handedOver();
+    if (watch) {
         QObject::connect(reply, &QNetworkReply::uploadProgress, watch, &TransferWatch::progressed);
         QObject::connect(watch, &TransferWatch::cancelRequested, reply, &QNetworkReply::abort,
                          Qt::QueuedConnection);
-        if (watch->cancelled())
-            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
     }
 }
 

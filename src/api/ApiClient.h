@@ -48,6 +48,8 @@ private:
         bool connectTimedOut = false;
         // Some or all of the request reached the connection.
         bool requestWentOut = false;
+        // All of it did, body included.
+        bool handedOver = false;
     };
 
     QUrl _url(const ApiRequest& request) const;

@@ -6,7 +6,9 @@ namespace kalvento {
 
 // Follows one upload while it runs and lets the user stop it. The screen keeps it; a request that
 // carries it reports the bytes sent and is aborted when cancel() is called (before or while it runs).
-// A cancelled request fails as a cancellation, never as "may have been sent".
+// Until the whole request has been handed to the connection, a cancel keeps it from the service: the
+// request fails as a cancellation. After that the service may already be carrying it out, so a
+// send-like request that is stopped then fails as "may have been sent".
 class TransferWatch : public QObject {
     Q_OBJECT
 public:
@@ -21,12 +23,24 @@ public:
         emit cancelRequested();
     }
 
+    // The whole request, body included, has been handed to the connection.
+    bool handedOver() const { return _handedOver; }
+    void markHandedOver()
+    {
+        if (_handedOver)
+            return;
+        _handedOver = true;
+        emit handedOverChanged();
+    }
+
 signals:
     void progressed(qint64 sent, qint64 total);
     void cancelRequested();
+    void handedOverChanged();
 
 private:
     bool _cancelled = false;
+    bool _handedOver = false;
 };
 
 } // namespace kalvento

@@ -615,6 +615,10 @@
         <source>bulkTabList</source>
         <translation>Kampagnen</translation>
     </message>
+    <message id="bulkUploadAwaitingAnswer">
+        <source>bulkUploadAwaitingAnswer</source>
+        <translation>Warte auf die Antwort...</translation>
+    </message>
     <message id="bulkUploadProgress">
         <source>bulkUploadProgress</source>
         <translation>Wird hochgeladen: %1 %</translation>

@@ -615,6 +615,10 @@
         <source>bulkTabList</source>
         <translation>Campaigns</translation>
     </message>
+    <message id="bulkUploadAwaitingAnswer">
+        <source>bulkUploadAwaitingAnswer</source>
+        <translation>Waiting for the answer...</translation>
+    </message>
     <message id="bulkUploadProgress">
         <source>bulkUploadProgress</source>
         <translation>Uploading: %1%</translation>

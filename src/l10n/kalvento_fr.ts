@@ -615,6 +615,10 @@
         <source>bulkTabList</source>
         <translation>Campagnes</translation>
     </message>
+    <message id="bulkUploadAwaitingAnswer">
+        <source>bulkUploadAwaitingAnswer</source>
+        <translation>En attente de la réponse...</translation>
+    </message>
     <message id="bulkUploadProgress">
         <source>bulkUploadProgress</source>
         <translation>Envoi : %1 %</translation>

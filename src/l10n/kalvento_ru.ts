@@ -615,6 +615,10 @@
         <source>bulkTabList</source>
         <translation>Рассылки</translation>
     </message>
+    <message id="bulkUploadAwaitingAnswer">
+        <source>bulkUploadAwaitingAnswer</source>
+        <translation>Ожидание ответа...</translation>
+    </message>
     <message id="bulkUploadProgress">
         <source>bulkUploadProgress</source>
         <translation>Загрузка: %1%</translation>

@@ -615,6 +615,10 @@
         <source>bulkTabList</source>
         <translation>Kampanyalar</translation>
     </message>
+    <message id="bulkUploadAwaitingAnswer">
+        <source>bulkUploadAwaitingAnswer</source>
+        <translation>Yanıt bekleniyor...</translation>
+    </message>
     <message id="bulkUploadProgress">
         <source>bulkUploadProgress</source>
         <translation>Yükleniyor: %%1</translation>

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QJsonValue>
+#include <QPointer>
 
 namespace kalvento {
 
@@ -157,9 +158,14 @@ void BulkCampaignForm::submit()
         _submit();
 }
 
+bool BulkCampaignForm::cancellable() const
+{
+    return _watch && !_watch->handedOver();
+}
+
 void BulkCampaignForm::cancelUpload()
 {
-    if (_watch)
+    if (cancellable())
         _watch->cancel();
 }
 
@@ -199,22 +205,26 @@ QCoro::Task<void> BulkCampaignForm::_submit()
         _uploadProgress = total > 0 ? double(sent) / double(total) : -1;
         emit uploadChanged();
     });
+    connect(watch, &TransferWatch::handedOverChanged, this, &BulkCampaignForm::uploadChanged);
     const PanelApi::BulkCampaignRequest campaign = request();
     QCoro::Task<QJsonObject> create = services()->panelApi()->createBulkSms(campaign, watch);
     const FailureHandler onFailure = [this, watch](const Failure& failure) {
-        // A stop the user asked for needs no message.
-        if (!watch->cancelled())
+        // A stop in time needs no message; one after the request went out may have been too late.
+        if (!watch->cancelled() || watch->handedOver())
             _showFailure(failure);
-        _watch = nullptr;
     };
+    const QPointer<BulkCampaignForm> self(this);
     const std::optional<QJsonObject> result = co_await attempt(_submitting, std::move(create), onFailure);
-    // Only a controller that still exists runs on here; the watch is its child either way.
-    if (!result) {
-        watch->deleteLater();
+    // The watch is the form's child: it went with a form that closed meanwhile.
+    if (!self)
         co_return;
+    if (_watch == watch) {
+        _watch = nullptr;
+        emit uploadChanged();
     }
-    _watch = nullptr;
     watch->deleteLater();
+    if (!result)
+        co_return;
     const qint64 id = result->value("id").toInteger(0);
     services()->snackBarHost()->showSuccess(qtTrId("bulkCreated"));
     _name.clear();

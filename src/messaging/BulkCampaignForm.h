@@ -15,7 +15,8 @@ namespace kalvento {
 
 // The new-campaign form: name, text with its live count, sender, the recipients typed or picked from
 // the contacts or a file, and the optional delivery time. The upload streams the file from disk and
-// reports its progress; the user can stop it.
+// reports its progress; the user can stop it until the whole request has been handed to the connection,
+// and after that the form waits for the answer.
 class BulkCampaignForm : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +37,8 @@ class BulkCampaignForm : public kalvento::ScreenController {
     Q_PROPERTY(bool submitting READ submitting NOTIFY busyChanged)
     // 0 to 1 while a file goes up; -1 when the size is not known yet.
     Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY uploadChanged)
+    // While submitting: Cancel can still keep the campaign from the service.
+    Q_PROPERTY(bool cancellable READ cancellable NOTIFY uploadChanged)
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY countdownChanged)
 public:
     static constexpr const char* legalOptOutPlaceholder = "{{LEGAL_OPTOUT_LINK}}";
@@ -68,6 +71,7 @@ public:
     QVariantMap manualErrorMap() const { return _manualError.toMap(); }
     bool submitting() const { return _submitting; }
     double uploadProgress() const { return _uploadProgress; }
+    bool cancellable() const;
     int secondsLeft() const { return _countdown.remaining(); }
 
     Q_INVOKABLE void appendLegalNotice();
@@ -79,7 +83,7 @@ public:
     Q_INVOKABLE void chooseScheduledAt(QDate date, int hour, int minute);
     Q_INVOKABLE void clearScheduledAt();
     Q_INVOKABLE void submit();
-    // Stops an upload that is going; nothing is created.
+    // Stops an upload whose request has not all gone out; nothing is created. Does nothing later.
     Q_INVOKABLE void cancelUpload();
 
     // The request the form would send now.

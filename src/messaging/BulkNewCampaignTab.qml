@@ -8,7 +8,8 @@ import Kalvento.Ui
 import Kalvento.Contacts
 import Kalvento.Messaging
 
-// The new-campaign form. The file goes up streamed from disk with a progress bar and a Cancel.
+// The new-campaign form. The file goes up streamed from disk with a progress bar and a Cancel, which
+// gives way to a note once the whole request has gone out.
 FormColumn {
     id: tab
     objectName: "bulkNewTab"
@@ -174,7 +175,8 @@ FormColumn {
         }
     }
 
-    // While the file goes up: how far, and a way to stop it.
+    // While the request goes up: how far, and a way to stop it. Once all of it has been handed to the
+    // connection a stop could come too late, so the form only waits for the answer.
     RowLayout {
         objectName: "bulkUpload"
         Layout.fillWidth: true
@@ -182,22 +184,33 @@ FormColumn {
         ProgressBar {
             objectName: "bulkUploadProgress"
             Layout.fillWidth: true
+            visible: form.cancellable
             indeterminate: form.uploadProgress < 0
             value: Math.max(0, form.uploadProgress)
             Accessible.name: qsTrId("bulkUploadProgress").arg(Math.round(Math.max(0, form.uploadProgress) * 100))
         }
         Label {
+            visible: form.cancellable
             text: qsTrId("bulkUploadProgress").arg(Math.round(Math.max(0, form.uploadProgress) * 100))
             font.pixelSize: 12
             color: Theme.textOnSurfaceVariant
         }
         TextButton {
             objectName: "bulkUploadCancel"
+            visible: form.cancellable
             text: qsTrId("commonCancel")
             flat: true
             highlighted: true
             onClicked: form.cancelUpload()
             Accessible.onPressAction: clicked()
+        }
+        Label {
+            objectName: "bulkUploadWaiting"
+            Layout.fillWidth: true
+            visible: !form.cancellable
+            text: qsTrId("bulkUploadAwaitingAnswer")
+            wrapMode: Text.Wrap
+            color: Theme.textOnSurfaceVariant
         }
     }
 
@@ -205,7 +218,9 @@ FormColumn {
         objectName: "bulkSubmit"
         Layout.fillWidth: true
         Layout.topMargin: 8
-        label: form.submitting ? qsTrId("bulkSubmitting") : qsTrId("bulkSubmit")
+        label: qsTrId("bulkSubmit")
+        busyText: qsTrId("bulkSubmitting")
+        iconName: "send"
         busy: form.submitting
         secondsLeft: form.secondsLeft
         onClicked: form.submit()

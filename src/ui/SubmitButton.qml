@@ -4,12 +4,17 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kalvento.Core
 
-// A full-width filled submit button that shows a spinner while busy and the wait after a 429.
+// A full-width filled submit button: its icon before the label, a spinner and the action's busy text
+// while busy, and the wait after a 429.
 Button {
     id: button
     property bool busy: false
     property int secondsLeft: 0
     property string label: ""
+    // What the button says while its action runs.
+    property string busyText: qsTrId("commonSaving")
+    // The icon's ligature name, shown before the label while not busy; none when empty.
+    property string iconName: ""
     // The label's colour on the fill; a red (destructive) button uses Theme.textOnError.
     property color contentColor: Theme.textOnPrimary
 
@@ -22,7 +27,7 @@ Button {
     highlighted: true
     font.capitalization: Font.MixedCase
     implicitHeight: 48
-    text: busy ? qsTrId("commonLoading")
+    text: busy ? busyText
                : secondsLeft > 0 ? qsTrId("authWaitSeconds").arg(secondsLeft) : label
 
     contentItem: RowLayout {
@@ -34,6 +39,13 @@ Button {
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
             Material.accent: button.contentColor
+        }
+        Label {
+            visible: !button.busy && button.iconName.length > 0
+            text: button.iconName
+            font.family: Theme.iconFontFamily
+            font.pixelSize: 18
+            color: button.enabled ? button.contentColor : Theme.textOnSurfaceVariant
         }
         Label {
             text: button.text

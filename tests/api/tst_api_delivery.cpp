@@ -5,6 +5,7 @@
 #include "ApiPaths.h"
 #include "PanelApi.h"
 
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,7 +14,16 @@ using namespace kalvento::test;
 
 namespace {
 
-enum class Operation { sendSms, bulkUpload, postWithoutBody, deleteRecord, getRecord };
+enum class Operation {
+    sendSms,
+    bulkUpload,
+    bulkCancel,
+    scheduledCancel,
+    postWithoutBody,
+    deleteRecord,
+    getRecord
+};
+enum class Unreachable { refused, unknownHost, refusedCertificate };
 enum class Break { closeQuietly, reset, cutInStatusLine, cutInBody };
 
 struct OperationCase {
@@ -29,8 +39,12 @@ OperationCase describe(Operation operation)
         return {"POST", "/v1/sms/send", true};
     case Operation::bulkUpload:
         return {"POST", "/v1/panel/bulk-sms", true};
+    case Operation::bulkCancel:
+        return {"POST", "/v1/panel/bulk-sms/7/cancel", true};
+    case Operation::scheduledCancel:
+        return {"DELETE", "/v1/panel/scheduled-messages/9", true};
     case Operation::postWithoutBody:
-        return {"POST", "/v1/panel/bulk-sms/7/cancel", false};
+        return {"POST", "/v1/panel/channels/whatsapp/qr/stop", false};
     case Operation::deleteRecord:
         return {"DELETE", "/v1/panel/contacts/5", false};
     case Operation::getRecord:
@@ -65,6 +79,7 @@ ScriptedAnswer brokenAnswer(Break kind)
 
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Break)
+Q_DECLARE_METATYPE(Unreachable)
 
 class ApiDeliveryTest : public QObject {
     Q_OBJECT
@@ -73,6 +88,8 @@ private slots:
     void initTestCase();
     void requestArrivesOnceWhenTheConnectionBreaks_data();
     void requestArrivesOnceWhenTheConnectionBreaks();
+    void bodylessSendLikeCallsThatNeverConnected_data();
+    void bodylessSendLikeCallsThatNeverConnected();
     void queuedRequestsNeverTimeOutBeforeTheyAreSent_data();
     void queuedRequestsNeverTimeOutBeforeTheyAreSent();
 
@@ -101,6 +118,15 @@ QCoro::Task<void> ApiDeliveryTest::_perform(Operation operation, ApiClient& clie
         co_await panel.sendSms(body, std::nullopt, recipients, std::nullopt);
         co_return;
     }
+    // The two cancels go through their own calls, so that a lost marking shows here.
+    if (operation == Operation::bulkCancel) {
+        co_await PanelApi(&client).cancelBulkSms(7);
+        co_return;
+    }
+    if (operation == Operation::scheduledCancel) {
+        co_await PanelApi(&client).cancelScheduledMessage(9);
+        co_return;
+    }
     const OperationCase op = describe(operation);
     ApiRequest request = ApiRequest::get(op.path);
     request.method = op.method;
@@ -119,6 +145,8 @@ void ApiDeliveryTest::requestArrivesOnceWhenTheConnectionBreaks_data()
 
     const std::pair<const char*, Operation> operations[] = {{"send sms", Operation::sendSms},
                                                             {"bulk upload", Operation::bulkUpload},
+                                                            {"bulk cancel", Operation::bulkCancel},
+                                                            {"scheduled cancel", Operation::scheduledCancel},
                                                             {"post without body", Operation::postWithoutBody},
                                                             {"delete", Operation::deleteRecord},
                                                             {"get", Operation::getRecord}};
@@ -175,6 +203,64 @@ void ApiDeliveryTest::requestArrivesOnceWhenTheConnectionBreaks()
     QCOMPARE(failure->status, 0);
     QCOMPARE(failure->message(),
              ApiMessages::text(op.sendLike ? "apiErrorSendInterrupted" : "apiErrorConnection"));
+}
+
+// A bodyless send-like call counts as possibly sent once Qt has it; only a connection that was never made
+// says that the service could not be reached.
+void ApiDeliveryTest::bodylessSendLikeCallsThatNeverConnected_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<Unreachable>("unreachable");
+    const std::pair<const char*, Operation> operations[] = {{"bulk cancel", Operation::bulkCancel},
+                                                            {"scheduled cancel", Operation::scheduledCancel}};
+    const std::pair<const char*, Unreachable> ways[] = {
+        {"refused", Unreachable::refused},
+        {"unknown host", Unreachable::unknownHost},
+        {"refused certificate", Unreachable::refusedCertificate}};
+    for (const auto& [opName, operation] : operations)
+        for (const auto& [wayName, way] : ways)
+            QTest::addRow("%s, %s", opName, wayName) << operation << way;
+}
+
+void ApiDeliveryTest::bodylessSendLikeCallsThatNeverConnected()
+{
+    QFETCH(Operation, operation);
+    QFETCH(Unreachable, unreachable);
+
+    ScriptedServer server;
+    QUrl url;
+    switch (unreachable) {
+    case Unreachable::refused: {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        url = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+        break;
+    }
+    case Unreachable::unknownHost:
+        url = QUrl(QStringLiteral("http://kalvento-test.invalid"));
+        break;
+    case Unreachable::refusedCertificate: {
+        // A certificate of its own that nothing trusts.
+        const std::optional<LocalCertificate> untrusted = LocalCertificate::generate();
+        if (!untrusted)
+            QSKIP("the openssl command is not available to make a test certificate");
+        QVERIFY(server.listenTls(*untrusted));
+        url = server.url();
+        break;
+    }
+    }
+    const OperationCase op = describe(operation);
+    server.on(op.method, op.path, ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
+    auto store = std::make_shared<MemorySecureStore>();
+    TokenStorage storage(store);
+    ApiClient client(
+        &storage, url, [] {}, [](QString) {});
+
+    const auto failure = waitForFailure<ApiException>(_perform(operation, client, QString()));
+    QVERIFY(failure.has_value());
+    QCOMPARE(failure->status, 0);
+    QCOMPARE(failure->message(), ApiMessages::text("apiErrorConnection"));
+    QVERIFY(server.requests().isEmpty());
 }
 
 void ApiDeliveryTest::queuedRequestsNeverTimeOutBeforeTheyAreSent_data()

@@ -1,5 +1,6 @@
 // Bulk campaigns against a scripted service: the multipart request, the upload's cancel, the detail's
 // values and the progress poll's stale answers.
+#include "ApiClient.h"
 #include "BulkCampaignForm.h"
 #include "BulkSmsController.h"
 #include "PanelFixture.h"
@@ -58,6 +59,36 @@ class BulkSmsTest : public QObject {
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         return file.fileName();
+    }
+
+    int arrivals(const QString& path) const
+    {
+        int count = 0;
+        for (const ReceivedRequest& request : f->server.requests())
+            count += request.path == path ? 1 : 0;
+        return count;
+    }
+
+    // Qt opens six connections to one host; while each holds a slow request, the next one waits in Qt's
+    // queue. heldDone counts the slow ones that have ended.
+    int heldDone = 0;
+    bool occupyEveryConnection()
+    {
+        const QString held = QStringLiteral("/v1/panel/held");
+        ScriptedAnswer slow = ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}});
+        slow.delay = std::chrono::milliseconds(1500);
+        f->server.on("GET", held, slow);
+        heldDone = 0;
+        for (int i = 0; i < 6; ++i)
+            hold(held);
+        return waitUntil([&] { return arrivals(held) == 6; });
+    }
+    // A member, not a lambda: the coroutine outlives the function that starts it.
+    QCoro::Task<void> hold(QString path)
+    {
+        ApiRequest request = ApiRequest::get(path);
+        co_await f->services->apiClient()->send(std::move(request));
+        ++heldDone;
     }
 
 private slots:
@@ -153,27 +184,98 @@ private slots:
         QVERIFY(f->server.requests().isEmpty());
     }
 
-    // Cancel stops the upload: nothing is created and no error is shown.
+    // Cancel is offered until the whole request has been handed to the connection and then stops it
+    // cleanly: nothing reaches the service and no error is shown. After that there is no Cancel, only the
+    // wait for the answer, and a connection lost then says the campaign may exist. The form keeps its input.
+    void cancellingTheUpload_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("before it started") << "at once";
+        QTest::newRow("while it waits for a connection") << "queued";
+        QTest::newRow("after the body went out") << "handed over";
+    }
     void cancellingTheUpload()
     {
-        ScriptedAnswer slow = ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 4}}}});
-        slow.delay = std::chrono::milliseconds(3000);
-        f->server.on("POST", bulkPath, slow);
+        QFETCH(QString, when);
+        ScriptedAnswer answer = ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 4}}}});
+        if (when == u"queued")
+            QVERIFY(occupyEveryConnection());
+        if (when == u"handed over") {
+            answer.delay = std::chrono::milliseconds(1500);
+            answer.closeWithoutAnswer = true;
+        }
+        f->server.on("POST", bulkPath, answer);
         BulkCampaignForm form(f->services.get());
         form.setName("Mayıs");
         form.setBody("Merhaba");
         form.setSource("file");
-        form.pickFile(QUrl::fromLocalFile(writeFile("big.csv", QByteArray(2 * 1024 * 1024, '5'))));
+        form.pickFile(QUrl::fromLocalFile(writeFile("list.csv", QByteArray(256 * 1024, '5'))));
         QSignalSpy created(&form, &BulkCampaignForm::created);
         form.submit();
         QVERIFY(form.submitting());
-        QTest::qWait(200);
+        QVERIFY(form.cancellable());
+
+        if (when == u"queued") {
+            QTest::qWait(300);
+            QVERIFY(form.cancellable());
+        }
+        if (when == u"handed over") {
+            QVERIFY(waitUntil([&] { return !form.cancellable(); }));
+            QVERIFY(form.submitting());
+            QVERIFY(waitUntil([&] { return arrivals(bulkPath) == 1; }));
+        }
         form.cancelUpload();
         QVERIFY(waitUntil([&] { return !form.submitting(); }));
         QTest::qWait(100);
+
         QCOMPARE(created.size(), 0);
-        QVERIFY(!f->snackBars()->visible());
-        QVERIFY(form.hasFile()); // the user can try again
+        QVERIFY(!form.cancellable());
+        if (when == u"handed over") {
+            QVERIFY(f->snackBars()->visible());
+            QCOMPARE(f->snackBars()->text(), qtTrId("apiErrorSendInterrupted"));
+        } else {
+            QVERIFY(!f->snackBars()->visible());
+            // Not even once the connections are free again.
+            if (when == u"queued")
+                QVERIFY(waitUntil([&] { return heldDone == 6; }));
+            QTest::qWait(200);
+            QCOMPARE(arrivals(bulkPath), 0);
+        }
+        // The user can look and try again.
+        QCOMPARE(form.name(), QStringLiteral("Mayıs"));
+        QCOMPARE(form.body(), QStringLiteral("Merhaba"));
+        QVERIFY(form.hasFile());
+    }
+
+    // A stop that comes after the whole request went out cannot keep the campaign from the service.
+    void stoppingAfterTheRequestWentOutMayHaveCreated()
+    {
+        ScriptedAnswer slow = ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 4}}}});
+        slow.delay = std::chrono::milliseconds(1500);
+        f->server.on("POST", bulkPath, slow);
+        PanelApi::BulkCampaignRequest campaign;
+        campaign.name = QStringLiteral("Mayıs");
+        campaign.body = QStringLiteral("Merhaba");
+        campaign.sourceType = QStringLiteral("manual");
+        campaign.manualRecipients = QStringLiteral("5321234567");
+        TransferWatch watch;
+        QCoro::Task<QJsonObject> create = f->services->panelApi()->createBulkSms(campaign, &watch);
+        bool finished = false;
+        std::optional<ApiException> failure;
+        auto run = [&]() -> QCoro::Task<void> {
+            try {
+                co_await std::move(create);
+            } catch (const ApiException& error) {
+                failure = error;
+            }
+            finished = true;
+        };
+        run();
+        QVERIFY(waitUntil([&] { return watch.handedOver(); }));
+        watch.cancel();
+        QVERIFY(waitUntil([&] { return finished; }));
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->message(), qtTrId("apiErrorSendInterrupted"));
     }
 
     void mergingPickedNumbersIntoLines()

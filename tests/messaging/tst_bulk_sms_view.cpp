@@ -1,0 +1,118 @@
+// The new-campaign form's upload as a person sees it: Cancel while the request goes up, then only a
+// note that the answer is awaited, and the button's own busy text.
+#include "ApiClient.h"
+#include "PanelFixture.h"
+#include "ScreenHarness.h"
+
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kalvento;
+using namespace kalvento::test;
+
+class BulkSmsViewTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PanelFixture> f;
+    std::unique_ptr<ScreenHarness> ui;
+    QTemporaryDir dir;
+
+    bool shown(const QString& name) { return ui->find(name)->isVisible(); }
+
+    void startUpload(const QByteArray& content)
+    {
+        QFile file(dir.filePath("list.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QObject* form = ui->findObject("bulkForm");
+        QVERIFY(form);
+        form->setProperty("name", "Mayıs");
+        form->setProperty("body", "Merhaba");
+        form->setProperty("source", "file");
+        QVERIFY(
+            QMetaObject::invokeMethod(form, "pickFile", Q_ARG(QUrl, QUrl::fromLocalFile(file.fileName()))));
+        QVERIFY(!shown("bulkUpload"));
+        QCOMPARE(ui->find("bulkSubmit")->property("text").toString(), QStringLiteral("Create Campaign"));
+        ui->click("bulkSubmit");
+        QVERIFY(ScreenHarness::waitFor([&] { return shown("bulkUpload"); }));
+        QCOMPARE(ui->find("bulkSubmit")->property("text").toString(), QStringLiteral("Creating..."));
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<PanelFixture>();
+        f->server.on("GET", "/v1/panel/bulk-sms",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}}, {"meta", QJsonObject{}}}));
+        ui = std::make_unique<ScreenHarness>(f->services.get(), "qrc:/Kalvento/Messaging/BulkSmsScreen.qml");
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
+    }
+
+    void cleanup()
+    {
+        ui.reset();
+        f.reset();
+    }
+
+    void cancelBeforeTheRequestWentOut()
+    {
+        // Qt opens six connections to one host; while each holds a slow request, the upload waits.
+        ScriptedAnswer slow = ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}});
+        slow.delay = std::chrono::milliseconds(1500);
+        f->server.on("GET", "/v1/panel/held", slow);
+        int heldDone = 0;
+        auto hold = [&]() -> QCoro::Task<void> {
+            ApiRequest request = ApiRequest::get("/v1/panel/held");
+            co_await f->services->apiClient()->send(std::move(request));
+            ++heldDone;
+        };
+        for (int i = 0; i < 6; ++i)
+            hold();
+        QVERIFY(ScreenHarness::waitFor([&] {
+            int held = 0;
+            for (const ReceivedRequest& request : f->server.requests())
+                held += request.path == u"/v1/panel/held" ? 1 : 0;
+            return held == 6;
+        }));
+        f->server.on("POST", "/v1/panel/bulk-sms",
+                     ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 4}}}}));
+        startUpload(QByteArray(256 * 1024, '5'));
+        QTest::qWait(200);
+        QVERIFY(shown("bulkUploadCancel"));
+        QVERIFY(shown("bulkUploadProgress"));
+        QVERIFY(!shown("bulkUploadWaiting"));
+
+        ui->click("bulkUploadCancel");
+        QVERIFY(ScreenHarness::waitFor([&] { return !shown("bulkUpload"); }));
+        QCOMPARE(ui->find("bulkSubmit")->property("text").toString(), QStringLiteral("Create Campaign"));
+        QVERIFY(!f->snackBars()->visible());
+        // Not even once the connections are free again.
+        QVERIFY(ScreenHarness::waitFor([&] { return heldDone == 6; }));
+        QTest::qWait(200);
+        for (const ReceivedRequest& request : f->server.requests())
+            QVERIFY(request.method != "POST");
+    }
+
+    void waitingForTheAnswerOffersNoCancel()
+    {
+        ScriptedAnswer slow = ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 4}}}});
+        slow.delay = std::chrono::milliseconds(1500);
+        f->server.on("POST", "/v1/panel/bulk-sms", slow);
+        f->server.on("GET", "/v1/panel/bulk-sms/4",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"id", 4}}}}));
+        startUpload(QByteArray(64 * 1024, '5'));
+        QVERIFY(ScreenHarness::waitFor([&] { return shown("bulkUploadWaiting"); }));
+        QCOMPARE(ui->text("bulkUploadWaiting"), qtTrId("bulkUploadAwaitingAnswer"));
+        QVERIFY(!shown("bulkUploadCancel"));
+        QVERIFY(!shown("bulkUploadProgress"));
+
+        QVERIFY(ScreenHarness::waitFor([&] { return !shown("bulkUpload"); }));
+        QCOMPARE(f->snackBars()->text(), qtTrId("bulkCreated"));
+    }
+};
+
+QTEST_MAIN(BulkSmsViewTest)
+#include "tst_bulk_sms_view.moc"
