@@ -145,9 +145,9 @@ TransportError::Kind brokenExchangeKind(const ApiRequest& request, bool wentOut,
     if (neverReachedService(error)) {
         mayHaveArrived = false;
     } else if (stoppedByUser) {
-        // A stop before all of it was handed over leaves the service at most an unfinished request,
-        // which it drops.
-        mayHaveArrived = handedOver;
+        // A stop before any of it went out keeps it from the service; once some of it did, nothing
+        // here can tell whether the service got enough of it to act.
+        mayHaveArrived = wentOut || handedOver;
     } else {
         // Qt asks to send the body again only after the connection broke under a request it had written.
         // Qt 6.4 has no sure sign that a bodyless request was written, nor of connecting on a reused

@@ -6,9 +6,10 @@ namespace kalvento {
 
 // Follows one upload while it runs and lets the user stop it. The screen keeps it; a request that
 // carries it reports the bytes sent and is aborted when cancel() is called (before or while it runs).
-// Until the whole request has been handed to the connection, a cancel keeps it from the service: the
-// request fails as a cancellation. After that the service may already be carrying it out, so a
-// send-like request that is stopped then fails as "may have been sent".
+// Cancel is offered until the whole request has been handed to the connection. A cancel before any of
+// it went out keeps it from the service: the request fails as a cancellation. Once some of it went
+// out the service may already be carrying it out, so a send-like request stopped then fails as "may
+// have been sent".
 class TransferWatch : public QObject {
     Q_OBJECT
 public:

@@ -209,8 +209,10 @@ QCoro::Task<void> BulkCampaignForm::_submit()
     const PanelApi::BulkCampaignRequest campaign = request();
     QCoro::Task<QJsonObject> create = services()->panelApi()->createBulkSms(campaign, watch);
     const FailureHandler onFailure = [this, watch](const Failure& failure) {
-        // A stop in time needs no message; one after the request went out may have been too late.
-        if (!watch->cancelled() || watch->handedOver())
+        // A stop in time needs no message; one after some of the request went out may have been too late.
+        const bool mayHaveGoneThrough =
+            failure.api && failure.api->detailKey == QStringLiteral("apiErrorSendInterrupted");
+        if (!watch->cancelled() || mayHaveGoneThrough)
             _showFailure(failure);
     };
     const QPointer<BulkCampaignForm> self(this);
