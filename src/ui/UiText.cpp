@@ -34,10 +34,44 @@ QString UiText::resolved() const
     if (key.isEmpty())
         return text;
     // The catalogue of the interface language (the one the window's translator also uses).
-    QString result = ApiMessages::catalogue().text(key.toUtf8().constData());
-    for (const QString& arg : args)
-        result = result.arg(arg);
-    return result;
+    return fill(ApiMessages::catalogue().text(key.toUtf8().constData()), args);
+}
+
+QString UiText::fill(const QString& text, const QStringList& a)
+{
+    // QString's multi-argument arg() replaces every placeholder in one pass and never looks into what
+    // it inserted. Catalogue texts carry at most a handful of placeholders.
+    switch (a.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(a[0]);
+    case 2:
+        return text.arg(a[0], a[1]);
+    case 3:
+        return text.arg(a[0], a[1], a[2]);
+    case 4:
+        return text.arg(a[0], a[1], a[2], a[3]);
+    case 5:
+        return text.arg(a[0], a[1], a[2], a[3], a[4]);
+    case 6:
+        return text.arg(a[0], a[1], a[2], a[3], a[4], a[5]);
+    case 7:
+        return text.arg(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+    case 8:
+        return text.arg(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+    default:
+        return text.arg(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
+    }
+}
+
+QString TextFill::fill(const QString& text, const QVariantList& args)
+{
+    QStringList shown;
+    shown.reserve(args.size());
+    for (const QVariant& arg : args)
+        shown.append(arg.toString());
+    return UiText::fill(text, shown);
 }
 
 QVariantMap UiText::toMap() const
