@@ -3,6 +3,8 @@
 #include "ApiException.h"
 #include "ApiMessages.h"
 
+#include <cmath>
+
 namespace kalvento {
 
 UiText UiText::fromKey(const QString& key, const QStringList& args)
@@ -69,8 +71,20 @@ QString TextFill::fill(const QString& text, const QVariantList& args)
 {
     QStringList shown;
     shown.reserve(args.size());
-    for (const QVariant& arg : args)
-        shown.append(arg.toString());
+    for (const QVariant& arg : args) {
+        if (arg.typeId() != QMetaType::Double) {
+            shown.append(arg.toString());
+            continue;
+        }
+        // A JavaScript number beyond 32 bits arrives as a double: a whole one keeps all its digits
+        // (QML's arg() would write 1.23457e+11); a fraction is written as QML's arg() writes it.
+        const double number = arg.toDouble();
+        constexpr double exact = 9007199254740992.0; // 2^53
+        if (std::trunc(number) == number && std::abs(number) <= exact)
+            shown.append(QString::number(qint64(number)));
+        else
+            shown.append(QStringLiteral("%1").arg(number));
+    }
     return UiText::fill(text, shown);
 }
 

@@ -266,6 +266,15 @@ private slots:
             << "a%2, b - 1 TL";
         QTest::newRow("received text") << R"(Texts.show({text: "%1 as sent"}))"
                                        << "%1 as sent";
+        // Numbers look as QML's own arg() shows them, but a whole number keeps all its digits.
+        QTest::newRow("beyond 32 bits") << R"(Texts.fill("paymentsHistoryItem", ["a", 123456789012]))"
+                                        << "a - 123456789012 TL";
+        for (const char* number :
+             {"0", "7", "-3", "2.5", "1000000", "2147483647", "0.1 + 0.2", "1e21", "4 / 3"})
+            QTest::newRow(number) << QStringLiteral("Texts.fill(\"paymentsHistoryItem\", [\"a\", %1]) === "
+                                                    "qsTrId(\"paymentsHistoryItem\").arg(\"a\").arg(%1)")
+                                         .arg(QLatin1String(number))
+                                  << "true";
     }
 
     void viewFillsReceivedNamesOnce()
