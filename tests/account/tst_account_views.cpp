@@ -117,6 +117,7 @@ private slots:
         ui->root()->findChild<QObject*>("paymentsController")->setProperty("currentTab", 1);
         QTRY_VERIFY(visible("paymentsHistoryEmpty"));
         QVERIFY(visible("paymentsHistoryEmptyReload"));
+        keepScreenshot(ui->window(), "payments-history-empty");
         f->server.on("GET", historyPath,
                      history({QJsonObject{{"package_name", "50%2 paket"},
                                           {"amount_tl", "%1"},
