@@ -75,8 +75,8 @@ Item {
                         checked: card.chosen
                         ButtonGroup.group: packageGroup
                         Accessible.name: card.modelData.name + ", "
-                                         + qsTrId("paymentsPackageSubtitle").arg(card.modelData.smsCount)
-                                                                            .arg(card.modelData.priceLira)
+                                         + Texts.fill("paymentsPackageSubtitle",
+                                                      [card.modelData.smsCount, card.modelData.priceLira])
                         onClicked: tab.controller.selectPackage(card.modelData.id)
                     }
                     ColumnLayout {
@@ -101,8 +101,7 @@ Item {
                         Label {
                             objectName: "paymentsPackageSubtitle"
                             Layout.fillWidth: true
-                            text: qsTrId("paymentsPackageSubtitle").arg(card.modelData.smsCount)
-                                                                   .arg(card.modelData.priceLira)
+                            text: Texts.fill("paymentsPackageSubtitle", [card.modelData.smsCount, card.modelData.priceLira])
                             color: Theme.textOnSurfaceVariant
                         }
                     }

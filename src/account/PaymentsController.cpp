@@ -260,9 +260,34 @@ QCoro::Task<void> PaymentsController::_handlePaymentPayload(QString orderRef, QJ
     const bool opened = co_await ExternalLink::launch(address);
     if (!self)
         co_return;
-    if (!opened && ExternalLink::copyToClipboard(url))
-        services()->snackBarHost()->showInfo(qtTrId("paymentsUrlCopied"));
+    if (!opened) {
+        if (ExternalLink::copyToClipboard(url))
+            services()->snackBarHost()->showInfo(qtTrId("paymentsUrlCopied"));
+        else
+            _setShownAddress(url); // the user needs the address some way to pay at all
+    }
     _startPolling(orderRef);
+}
+
+void PaymentsController::copyShownAddress()
+{
+    if (_shownAddress.isEmpty() || !ExternalLink::copyToClipboard(_shownAddress))
+        return;
+    services()->snackBarHost()->showInfo(qtTrId("updateLinkCopied"));
+    _setShownAddress({});
+}
+
+void PaymentsController::closeShownAddress()
+{
+    _setShownAddress({});
+}
+
+void PaymentsController::_setShownAddress(const QString& address)
+{
+    if (address == _shownAddress)
+        return;
+    _shownAddress = address;
+    emit shownAddressChanged();
 }
 
 void PaymentsController::_startPolling(const QString& orderRef)

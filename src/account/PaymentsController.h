@@ -36,6 +36,9 @@ class PaymentsController : public kalvento::ScreenController {
     Q_PROPERTY(bool historyLoading READ historyLoading NOTIFY busyChanged)
     Q_PROPERTY(kalvento::InvoiceForm* invoiceForm READ invoiceForm CONSTANT)
     Q_PROPERTY(kalvento::Poller* poller READ poller CONSTANT)
+    // A payment page address that neither the browser nor the clipboard took: the screen shows it for
+    // the user to open by hand; empty when there is none to show.
+    Q_PROPERTY(QString shownAddress READ shownAddress NOTIFY shownAddressChanged)
 public:
     static constexpr int buyTab = 0;
     static constexpr int historyTab = 1;
@@ -62,6 +65,7 @@ public:
     bool historyLoading() const { return _historyLoading.on(); }
     InvoiceForm* invoiceForm() { return &_invoiceForm; }
     Poller* poller() { return &_poller; }
+    QString shownAddress() const { return _shownAddress; }
 
     void start() override { loadAll(); }
     Q_INVOKABLE void loadAll() { _loadAll(); }
@@ -69,6 +73,10 @@ public:
     Q_INVOKABLE void selectPackage(double id);
     Q_INVOKABLE void selectProvider(double id);
     Q_INVOKABLE void startPayment() { _startPayment(); }
+    // Copies the shown address (a snack bar tells) and stops showing it; when the clipboard refuses
+    // again, the address stays shown.
+    Q_INVOKABLE void copyShownAddress();
+    Q_INVOKABLE void closeShownAddress();
 
     // How a package, a provider and a past order are shown.
     static QVariantMap presentPackage(const QJsonObject& package);
@@ -84,6 +92,7 @@ signals:
     void selectionChanged();
     void historyChanged();
     void currentTabChanged();
+    void shownAddressChanged();
     // The order was paid: the screen shows the dialog (once per order) and, in the background, a
     // desktop notification.
     void paid(const QString& orderRef, const QString& packageName, const QString& amount);
@@ -96,6 +105,7 @@ private:
     void _startPolling(const QString& orderRef);
     QCoro::Task<void> _orderFinished(QString orderRef, QJsonObject order);
     void _takeHistory(const QList<QJsonObject>& orders);
+    void _setShownAddress(const QString& address);
 
     Busy _loading;
     Busy _starting;
@@ -108,6 +118,7 @@ private:
     std::optional<qint64> _selectedPackage;
     std::optional<qint64> _selectedProvider;
     QVariantList _history;
+    QString _shownAddress;
     InvoiceForm _invoiceForm;
     Poller _poller;
 };

@@ -16,12 +16,24 @@ Item {
         running: visible
     }
 
-    Label {
-        objectName: "paymentsHistoryEmpty"
+    // Empty now, perhaps not in a minute (a payment finished in the browser): reload stays offered.
+    ColumnLayout {
         anchors.centerIn: parent
+        spacing: 12
         visible: !tab.controller.historyLoading && tab.controller.history.length === 0
-        text: qsTrId("paymentsHistoryEmpty")
-        color: Theme.textOnSurfaceVariant
+        Label {
+            objectName: "paymentsHistoryEmpty"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTrId("paymentsHistoryEmpty")
+            color: Theme.textOnSurfaceVariant
+        }
+        IconTextButton {
+            objectName: "paymentsHistoryEmptyReload"
+            Layout.alignment: Qt.AlignHCenter
+            iconName: "refresh"
+            text: qsTrId("commonReload")
+            onClicked: tab.controller.refreshHistory()
+        }
     }
 
     ListView {
@@ -67,7 +79,7 @@ Item {
                     Label {
                         id: title
                         objectName: "paymentsHistoryTitle"
-                        text: qsTrId("paymentsHistoryItem").arg(row.modelData.packageName).arg(row.modelData.amount)
+                        text: Texts.fill("paymentsHistoryItem", [row.modelData.packageName, row.modelData.amount])
                         font.weight: Font.DemiBold
                         color: Theme.textOnSurface
                     }

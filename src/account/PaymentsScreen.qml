@@ -25,7 +25,7 @@ Page {
             // Only a window in the background needs the desktop to tell.
             if (!page.Window.active)
                 notifier.notifyPaid(orderRef, qsTrId("paymentsPaidTitle"),
-                                    qsTrId("paymentsPaidBody").arg(packageName).arg(amount))
+                                    Texts.fill("paymentsPaidBody", [packageName, amount]))
         }
     }
 
@@ -72,6 +72,71 @@ Page {
         PaymentsInvoiceTab { form: controller.invoiceForm }
     }
 
+    // A payment page that neither the browser nor the clipboard took: its address to open by hand.
+    AppDialog {
+        id: addressDialog
+        objectName: "paymentsAddressDialog"
+        implicitWidth: 480
+        closePolicy: Popup.CloseOnEscape
+        title: qsTrId("paymentsStart")
+        contentItem: ColumnLayout {
+            spacing: 12
+            Label {
+                Layout.fillWidth: true
+                text: qsTrId("paymentsUrlShown")
+                wrapMode: Text.Wrap
+                color: Theme.textOnSurfaceVariant
+                font.pixelSize: 14
+            }
+            TextEdit {
+                objectName: "paymentsAddress"
+                Layout.fillWidth: true
+                text: controller.shownAddress
+                textFormat: TextEdit.PlainText
+                readOnly: true
+                selectByMouse: true
+                selectByKeyboard: true
+                wrapMode: TextEdit.WrapAnywhere
+                font.bold: true
+                font.pixelSize: 14
+                color: Theme.textOnSurface
+                selectionColor: Theme.primary
+                selectedTextColor: Theme.textOnPrimary
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTrId("paymentsUrlShown")
+            }
+        }
+        footer: DialogButtonBox {
+            background: null
+            padding: 16
+            TextButton {
+                objectName: "paymentsAddressClose"
+                text: qsTrId("commonClose")
+                flat: true
+                highlighted: true
+                onClicked: controller.closeShownAddress()
+            }
+            IconTextButton {
+                objectName: "paymentsAddressCopy"
+                text: qsTrId("updateCopyLink")
+                iconName: "content_copy"
+                highlighted: true
+                onClicked: controller.copyShownAddress()
+            }
+        }
+        onClosed: controller.closeShownAddress()
+    }
+
+    Connections {
+        target: controller
+        function onShownAddressChanged() {
+            if (controller.shownAddress.length > 0)
+                addressDialog.open()
+            else
+                addressDialog.close()
+        }
+    }
+
     AppDialog {
         id: paidDialog
         objectName: "paymentsPaidDialog"
@@ -81,7 +146,7 @@ Page {
         title: qsTrId("paymentsPaidTitle")
         contentItem: Label {
             objectName: "paymentsPaidBody"
-            text: qsTrId("paymentsPaidBody").arg(paidDialog.packageName).arg(paidDialog.amount)
+            text: Texts.fill("paymentsPaidBody", [paidDialog.packageName, paidDialog.amount])
             wrapMode: Text.Wrap
             color: Theme.textOnSurfaceVariant
         }

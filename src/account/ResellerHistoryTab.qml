@@ -50,13 +50,13 @@ Item {
             }
             Label {
                 objectName: "resellerPageInfo"
-                text: qsTrId("resellerHistoryPageInfo").arg(tab.controller.pager.page).arg(tab.controller.pager.lastPage)
+                text: Texts.fill("resellerHistoryPageInfo", [tab.controller.pager.page, tab.controller.pager.lastPage])
                 color: Theme.textOnSurface
             }
             IconToolButton {
                 objectName: "resellerPageNext"
                 iconName: "chevron_right"
-                toolTip: qsTrId("resellerHistoryPageInfo").arg(tab.controller.pager.page + 1).arg(tab.controller.pager.lastPage)
+                toolTip: Texts.fill("resellerHistoryPageInfo", [tab.controller.pager.page + 1, tab.controller.pager.lastPage])
                 enabled: tab.controller.pager.hasNext && !tab.controller.transfers.loading
                 onClicked: tab.controller.pager.next()
             }

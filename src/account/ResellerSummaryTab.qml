@@ -11,19 +11,21 @@ Item {
     required property ResellersController controller
     // A map read through a plain property, to keep this Qt's qmllint quiet.
     readonly property var figures: controller.figures
+    // The sub-customers show once an answer came, with or without the reseller's figures in it.
+    readonly property bool held: controller.hasFigures || controller.childrenLoaded
     signal transferRequested(double id, string name)
 
     BusyIndicator {
         anchors.centerIn: parent
-        visible: tab.controller.childrenLoading && !tab.controller.hasFigures
+        visible: tab.controller.childrenLoading && !tab.held
         running: visible
     }
-    // A first load that failed has no figures and so no reload button of its own.
+    // A first load that failed holds nothing and so has no reload button of its own.
     ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 560)
         spacing: 12
-        visible: !tab.controller.childrenLoading && !tab.controller.hasFigures && errorLabel.text.length > 0
+        visible: !tab.controller.childrenLoading && !tab.held && errorLabel.text.length > 0
 
         Label {
             id: errorLabel
@@ -79,7 +81,7 @@ Item {
 
     FormColumn {
         anchors.fill: parent
-        visible: tab.controller.hasFigures
+        visible: tab.held
         maximumWidth: 900
 
         RowLayout {
@@ -95,6 +97,7 @@ Item {
 
         GridLayout {
             objectName: "resellerFigures"
+            visible: tab.controller.hasFigures
             Layout.fillWidth: true
             columns: 2
             columnSpacing: 12
@@ -199,6 +202,8 @@ Item {
                         objectName: "resellerTransfer"
                         iconName: "send"
                         text: qsTrId("resellerActionTransfer")
+                        // Without the reseller's figures there is no credit to hand out.
+                        enabled: tab.controller.hasFigures
                         Accessible.name: text + ": " + childCard.modelData.name
                         onClicked: tab.transferRequested(childCard.modelData.id, childCard.modelData.name)
                     }

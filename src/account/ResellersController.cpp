@@ -104,6 +104,7 @@ QCoro::Task<void> ResellersController::_loadChildren()
                                      {"balance", wholeText(child.value("balance"))}});
     }
     _accessDenied = false;
+    _childrenLoaded = true;
     emit stateChanged();
 }
 

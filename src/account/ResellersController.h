@@ -20,6 +20,8 @@ class ResellersController : public kalvento::ScreenController {
     Q_PROPERTY(bool childrenLoading READ childrenLoading NOTIFY busyChanged)
     Q_PROPERTY(QVariantMap childrenError READ childrenError NOTIFY stateChanged)
     Q_PROPERTY(bool hasFigures READ hasFigures NOTIFY stateChanged)
+    // A children answer has arrived; a reseller object may still be missing from it.
+    Q_PROPERTY(bool childrenLoaded READ childrenLoaded NOTIFY stateChanged)
     // {available, distributed, limited, creditLimit, remaining}; texts of whole numbers.
     Q_PROPERTY(QVariantMap figures READ figures NOTIFY stateChanged)
     Q_PROPERTY(double available READ availableNumber NOTIFY stateChanged)
@@ -37,6 +39,7 @@ public:
     bool childrenLoading() const { return _childrenLoading.on(); }
     QVariantMap childrenError() const { return _childrenError.toMap(); }
     bool hasFigures() const { return !_reseller.isEmpty(); }
+    bool childrenLoaded() const { return _childrenLoaded; }
     QVariantMap figures() const { return presentFigures(_reseller); }
     double availableNumber() const;
     QVariantList children() const { return _children; }
@@ -64,6 +67,7 @@ private:
 
     int _currentTab = 0;
     bool _accessDenied = false;
+    bool _childrenLoaded = false;
     Busy _childrenLoading;
     Busy _reversing;
     UiText _childrenError;

@@ -18,7 +18,7 @@ ApiRequest bulkListRequest(const std::optional<QString>& cursor, const std::opti
 
 QString campaignPath(qint64 id, const QString& tail = {})
 {
-    return panelPath(QStringLiteral("/bulk-sms/%1%2").arg(id).arg(tail));
+    return panelPath(QStringLiteral("/bulk-sms/%1%2").arg(QString::number(id), tail));
 }
 
 } // namespace

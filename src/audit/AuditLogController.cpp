@@ -120,14 +120,31 @@ void AuditLogController::clearFilters()
     reload();
 }
 
-QDate AuditLogController::fromPickerStart() const
+QDate AuditLogController::fromPickerStart()
 {
-    return _from.value_or(QDate::currentDate().addDays(-7));
+    _followClock();
+    return _from.value_or(_today.addDays(-7));
 }
 
-QDate AuditLogController::toPickerStart() const
+QDate AuditLogController::toPickerStart()
 {
-    return _to.value_or(QDate::currentDate());
+    _followClock();
+    return _to.value_or(_today);
+}
+
+void AuditLogController::setClock(std::function<QDate()> today)
+{
+    _clock = std::move(today);
+    _followClock();
+}
+
+void AuditLogController::_followClock()
+{
+    const QDate today = _clock();
+    if (today == _today)
+        return;
+    _today = today;
+    emit pickableDaysChanged();
 }
 
 QVariantMap AuditLogController::detail(int row) const

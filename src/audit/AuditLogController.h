@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -28,8 +29,9 @@ class AuditLogController : public kalvento::ScreenController {
     Q_PROPERTY(QString fromDate READ fromDate NOTIFY filtersChanged)
     Q_PROPERTY(QString toDate READ toDate NOTIFY filtersChanged)
     Q_PROPERTY(bool hasFilters READ hasFilters NOTIFY filtersChanged)
-    Q_PROPERTY(QDate earliestDate READ earliestDate CONSTANT)
-    Q_PROPERTY(QDate latestDate READ latestDate CONSTANT)
+    // The pickable days; read again each time a picker opens, so today moves on past midnight.
+    Q_PROPERTY(QDate earliestDate READ earliestDate NOTIFY pickableDaysChanged)
+    Q_PROPERTY(QDate latestDate READ latestDate NOTIFY pickableDaysChanged)
     // The masked-data notice: once the first page of the filters has arrived or failed, unless the
     // service said the user sees everything.
     Q_PROPERTY(bool showsMaskedNotice READ showsMaskedNotice NOTIFY filtersChanged)
@@ -47,8 +49,8 @@ public:
     QString fromDate() const { return _dayText(_from); }
     QString toDate() const { return _dayText(_to); }
     bool hasFilters() const { return _action || _from || _to; }
-    QDate earliestDate() const { return {QDate::currentDate().year() - 2, 1, 1}; }
-    QDate latestDate() const { return QDate::currentDate(); }
+    QDate earliestDate() const { return {_today.year() - 2, 1, 1}; }
+    QDate latestDate() const { return _today; }
     bool showsMaskedNotice() const { return _events.loadedOnce() && !_canSeeFull; }
     bool canSeeFull() const { return _canSeeFull; }
     CsvExport* exporter() { return &_export; }
@@ -61,9 +63,12 @@ public:
     Q_INVOKABLE void setFromDate(const QDate& day);
     Q_INVOKABLE void setToDate(const QDate& day);
     Q_INVOKABLE void clearFilters();
-    // Where each picker opens: the chosen day, else 7 days ago (from) or today (to).
-    Q_INVOKABLE QDate fromPickerStart() const;
-    Q_INVOKABLE QDate toPickerStart() const;
+    // Where each picker opens: the chosen day, else 7 days ago (from) or today (to). A picker about to
+    // open asks, so the pickable days are brought up to the clock first.
+    Q_INVOKABLE QDate fromPickerStart();
+    Q_INVOKABLE QDate toPickerStart();
+    // Tests set the day.
+    void setClock(std::function<QDate()> today);
     // The detail of the event in a row (see auditEvents::presentDetail).
     Q_INVOKABLE QVariantMap detail(int row) const;
 
@@ -75,8 +80,10 @@ public:
 
 signals:
     void filtersChanged();
+    void pickableDaysChanged();
 
 private:
+    void _followClock();
     static QString _dayText(const std::optional<QDate>& day);
     QCoro::Task<ListPage> _page(std::optional<QString> cursor) const;
 
@@ -85,6 +92,8 @@ private:
     std::optional<QString> _action;
     std::optional<QDate> _from;
     std::optional<QDate> _to;
+    std::function<QDate()> _clock = [] { return QDate::currentDate(); };
+    QDate _today = _clock();
     QStringList _offeredActions;
     qint64 _total = 0;
     bool _canSeeFull = false;

@@ -175,7 +175,7 @@ Page {
             Layout.rightMargin: 24
             exporter: controller.exporter
             total: controller.total
-            progressText: qsTrId("auditExportProgress").arg(controller.exporter.rows).arg(controller.total)
+            progressText: Texts.fill("auditExportProgress", [controller.exporter.rows, controller.total])
         }
 
         PagedListView {

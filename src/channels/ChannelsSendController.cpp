@@ -13,6 +13,8 @@ ChannelsSendController::ChannelsSendController(AppServices* services, QObject* p
     connect(this, &ScreenController::busyChanged, this, &ChannelsSendController::stateChanged);
     // The info's loading mark is a busy mark: the progress bar follows it, not only the info.
     connect(this, &ScreenController::busyChanged, this, &ChannelsSendController::infoChanged);
+    connect(this, &ChannelsSendController::editorChanged, this, &ChannelsSendController::canEditChanged);
+    connect(this, &ScreenController::busyChanged, this, &ChannelsSendController::canEditChanged);
 }
 
 namespace {

@@ -39,10 +39,11 @@ class ChannelsSendController : public kalvento::ScreenController {
     // [{id, title}] and [{title, rows: [{id, title, description}]}]
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY editorChanged)
     Q_PROPERTY(QVariantList sections READ sections NOTIFY editorChanged)
-    Q_PROPERTY(bool canAddButton READ canAddButton NOTIFY editorChanged)
-    Q_PROPERTY(bool canRemoveButton READ canRemoveButton NOTIFY editorChanged)
-    Q_PROPERTY(bool canAddSection READ canAddSection NOTIFY editorChanged)
-    Q_PROPERTY(bool canRemoveSection READ canRemoveSection NOTIFY editorChanged)
+    // These follow the draft and the send: a send that ends, failed or not, frees them again.
+    Q_PROPERTY(bool canAddButton READ canAddButton NOTIFY canEditChanged)
+    Q_PROPERTY(bool canRemoveButton READ canRemoveButton NOTIFY canEditChanged)
+    Q_PROPERTY(bool canAddSection READ canAddSection NOTIFY canEditChanged)
+    Q_PROPERTY(bool canRemoveSection READ canRemoveSection NOTIFY canEditChanged)
     // field name -> {key, args, text}; names as in ChannelMessageDraft::validate
     Q_PROPERTY(QVariantMap fieldErrors READ fieldErrorMaps NOTIFY errorsChanged)
 
@@ -160,6 +161,7 @@ signals:
     void choiceChanged();
     void fieldsChanged();
     void editorChanged();
+    void canEditChanged();
     void errorsChanged();
     void infoChanged();
     void stateChanged();

@@ -144,7 +144,11 @@ void ContactsController::remove(qint64 id)
 QCoro::Task<void> ContactsController::_remove(qint64 id)
 {
     QCoro::Task<void> request = services()->panelApi()->deleteContact(id);
-    const FailureHandler onFailure = [this](const Failure& failure) { showFailureSnack(failure); };
+    const FailureHandler onFailure = [this](const Failure& failure) {
+        showFailureSnack(failure);
+        if (failure.listMayBeStale())
+            reload();
+    };
     if (!co_await attempt(_deleting, std::move(request), onFailure))
         co_return;
     services()->snackBarHost()->showSuccess(qtTrId("contactsDeletedSnack"));

@@ -66,7 +66,7 @@ private:
     qint64 _total = 0;
     qint64 _active = 0;
     qint64 _optedOut = 0;
-    Busy _deleting;
+    BusyCount _deleting;
 };
 
 } // namespace kalvento

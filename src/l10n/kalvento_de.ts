@@ -1859,6 +1859,10 @@
         <source>paymentsTabInvoice</source>
         <translation>Rechnungsdaten</translation>
     </message>
+    <message id="paymentsUrlShown">
+        <source>paymentsUrlShown</source>
+        <translation>Die Zahlungsseite konnte nicht geöffnet und die Adresse nicht kopiert werden. Öffnen Sie diese Adresse in Ihrem Browser, um zu bezahlen:</translation>
+    </message>
     <message id="paymentsUrlCopied">
         <source>paymentsUrlCopied</source>
         <translation>Zahlungs-URL in die Zwischenablage kopiert. Öffnen Sie sie in Ihrem Browser.</translation>

@@ -1859,6 +1859,10 @@
         <source>paymentsTabInvoice</source>
         <translation>Invoice Info</translation>
     </message>
+    <message id="paymentsUrlShown">
+        <source>paymentsUrlShown</source>
+        <translation>The payment page could not be opened, and the address could not be copied. Open this address in your browser to pay:</translation>
+    </message>
     <message id="paymentsUrlCopied">
         <source>paymentsUrlCopied</source>
         <translation>Payment URL copied to clipboard. Open it in your browser.</translation>

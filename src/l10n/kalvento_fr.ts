@@ -1859,6 +1859,10 @@
         <source>paymentsTabInvoice</source>
         <translation>Facturation</translation>
     </message>
+    <message id="paymentsUrlShown">
+        <source>paymentsUrlShown</source>
+        <translation>La page de paiement n'a pas pu être ouverte et l'adresse n'a pas pu être copiée. Ouvrez cette adresse dans votre navigateur pour payer :</translation>
+    </message>
     <message id="paymentsUrlCopied">
         <source>paymentsUrlCopied</source>
         <translation>Adresse de paiement copiée dans le presse-papiers. Ouvrez-la dans votre navigateur.</translation>

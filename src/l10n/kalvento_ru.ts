@@ -1859,6 +1859,10 @@
         <source>paymentsTabInvoice</source>
         <translation>Реквизиты</translation>
     </message>
+    <message id="paymentsUrlShown">
+        <source>paymentsUrlShown</source>
+        <translation>Не удалось открыть страницу оплаты и скопировать её адрес. Откройте этот адрес в браузере, чтобы оплатить:</translation>
+    </message>
     <message id="paymentsUrlCopied">
         <source>paymentsUrlCopied</source>
         <translation>Ссылка на оплату скопирована в буфер обмена. Откройте её в браузере.</translation>

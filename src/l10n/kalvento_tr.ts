@@ -1859,6 +1859,10 @@
         <source>paymentsTabInvoice</source>
         <translation>Fatura Bilgileri</translation>
     </message>
+    <message id="paymentsUrlShown">
+        <source>paymentsUrlShown</source>
+        <translation>Ödeme sayfası açılamadı, adres de kopyalanamadı. Ödemek için bu adresi tarayıcınızda açın:</translation>
+    </message>
     <message id="paymentsUrlCopied">
         <source>paymentsUrlCopied</source>
         <translation>Ödeme adresi panoya kopyalandı. Tarayıcınızda açın.</translation>

@@ -103,7 +103,7 @@ PagedListView {
             }
             Label {
                 objectName: "bulkCampaignProgress"
-                text: qsTrId("bulkRowProgress").arg(card.sent).arg(card.percent)
+                text: Texts.fill("bulkRowProgress", [card.sent, card.percent])
                 color: Theme.textOnSurfaceVariant
             }
             Label {

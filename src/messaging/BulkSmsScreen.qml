@@ -22,8 +22,8 @@ Page {
             // Only a window in the background needs the desktop to tell.
             if (!page.Window.active)
                 notifier.notifyFinished(id, qsTrId("bulkNotifyFinishedTitle"),
-                                        qsTrId("bulkNotifyFinishedBody").arg(name)
-                                                                       .arg(qsTrId(controller.detail.statusKey)))
+                                        Texts.fill("bulkNotifyFinishedBody",
+                                                   [name, {key: controller.detail.statusKey}]))
         }
     }
 

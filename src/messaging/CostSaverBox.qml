@@ -45,7 +45,7 @@ Rectangle {
             iconName: "auto_fix_high"
             flat: true
             highlighted: true
-            text: qsTrId("costSaverReplace").arg(saver.partsNow).arg(saver.partsAfter)
+            text: Texts.fill("costSaverReplace", [saver.partsNow, saver.partsAfter])
             onClicked: box.replaceRequested(saver.replaced)
         }
     }

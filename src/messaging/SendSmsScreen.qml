@@ -464,8 +464,8 @@ Page {
         id: largeSendDialog
         objectName: "sendSmsConfirmLarge"
         title: qsTrId("sendSmsConfirmLargeTitle")
-        body: qsTrId("sendSmsConfirmLargeBody").arg(controller.recipientCount).arg(controller.parts)
-                                               .arg(controller.neededCredit)
+        body: Texts.fill("sendSmsConfirmLargeBody",
+                          [controller.recipientCount, controller.parts, controller.neededCredit])
         confirmText: qsTrId("sendSmsConfirmLargeAccept")
         destructive: false
         onAccepted: controller.submit()

@@ -37,7 +37,22 @@ void SmsDetailController::setMessageId(int id)
     if (id == _messageId)
         return;
     _messageId = id;
+    // What was held belongs to the previous message; it never shows under this one's number.
+    _forget();
     emit messageIdChanged();
+}
+
+void SmsDetailController::_forget()
+{
+    _poller.stop();
+    // A new owner of the mark: the answer of a load still on its way is dropped.
+    _claim(_loading);
+    _release(_loading);
+    _error = {};
+    _detail = {};
+    _message.clear();
+    _recipients.clear();
+    emit stateChanged();
 }
 
 bool SmsDetailController::isPending(const QString& status)

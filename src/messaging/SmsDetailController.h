@@ -59,6 +59,7 @@ signals:
 
 private:
     QCoro::Task<void> _load();
+    void _forget();
     void _show(const QJsonObject& body);
     bool _anyPending() const;
 

@@ -22,7 +22,8 @@ AppDialog {
     topPadding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    onOpened: controller.load()
+    // Before the sheet shows, so its opening never shows what the last message left.
+    onAboutToShow: controller.load()
     onClosed: controller.stop()
 
     SmsDetailController {

@@ -12,6 +12,14 @@ TemplateForm::TemplateForm(AppServices* services, QObject* parent) : FormControl
     connect(this, &FormController::valuesChanged, this, &TemplateForm::_measure);
 }
 
+namespace {
+// As the template's card reads it: only a flag says inactive; null or anything else is active.
+bool activeAsShown(const QVariant& value)
+{
+    return value.typeId() == QMetaType::Bool ? value.toBool() : true;
+}
+} // namespace
+
 void TemplateForm::edit(const QVariantMap& record)
 {
     _id = record.contains("id") ? std::optional<qint64>(record.value("id").toLongLong()) : std::nullopt;
@@ -20,7 +28,7 @@ void TemplateForm::edit(const QVariantMap& record)
     prefill({
         {"name", record.value("name").toString()},
         {"body", record.value("body").toString()},
-        {"isActive", record.value("is_active", true).toBool()},
+        {"isActive", activeAsShown(record.value("is_active"))},
     });
 }
 

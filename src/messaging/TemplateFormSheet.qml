@@ -84,7 +84,7 @@ FormSheet {
         spacing: 16
         Label {
             objectName: "templateCharCount"
-            text: qsTrId("templatesCharCount").arg(templateForm.characters).arg(templateForm.charLimit)
+            text: Texts.fill("templatesCharCount", [templateForm.characters, templateForm.charLimit])
             font.pixelSize: 12
             color: Theme.textOnSurfaceVariant
         }

@@ -97,7 +97,11 @@ void TemplatesController::deleteTemplate(qint64 id)
 QCoro::Task<void> TemplatesController::_delete(qint64 id)
 {
     QCoro::Task<void> request = services()->panelApi()->deleteTemplate(id);
-    const FailureHandler onFailure = [this](const Failure& failure) { showFailureSnack(failure); };
+    const FailureHandler onFailure = [this](const Failure& failure) {
+        showFailureSnack(failure);
+        if (failure.listMayBeStale())
+            reload();
+    };
     if (!co_await attempt(_deleting, std::move(request), onFailure))
         co_return;
     services()->snackBarHost()->showSuccess(qtTrId("templatesDeletedSnack"));

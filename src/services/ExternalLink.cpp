@@ -45,8 +45,7 @@ QCoro::Task<bool> ExternalLink::launch(QUrl url)
     }
 }
 
-bool ExternalLink::copyToClipboard(const QString& text)
-{
+ExternalLink::Copier ExternalLink::copier = [](const QString& text) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -54,6 +53,12 @@ bool ExternalLink::copyToClipboard(const QString& text)
         return false;
     clipboard->setText(text);
     return clipboard->text() == text;
+};
+
+bool ExternalLink::copyToClipboard(const QString& text)
+{
+    const Copier hook = copier;
+    return hook && hook(text);
 }
 
 void ExternalLink::_showFailure(const QString& url)

@@ -20,6 +20,9 @@ public:
     using Opener = std::function<QCoro::Task<bool>(QUrl)>;
     // The one way the program opens addresses; tests replace it.
     static Opener opener;
+    // Gives true when the clipboard took the text; the system clipboard unless tests replace it.
+    using Copier = std::function<bool(const QString&)>;
+    static Copier copier;
     static constexpr std::chrono::milliseconds failureNoticeDuration{10000};
 
     explicit ExternalLink(SnackBarHost* snackBars, QObject* parent = nullptr);

@@ -62,7 +62,11 @@ void RecordListController::remove(qint64 id)
 QCoro::Task<void> RecordListController::_remove(qint64 id)
 {
     QCoro::Task<void> request = removeCall(services()->panelApi(), id);
-    const FailureHandler onFailure = [this](const Failure& failure) { showFailureSnack(failure); };
+    const FailureHandler onFailure = [this](const Failure& failure) {
+        showFailureSnack(failure);
+        if (failure.listMayBeStale())
+            reload();
+    };
     if (!co_await attempt(_deleting, std::move(request), onFailure))
         co_return;
     services()->snackBarHost()->showSuccess(qtTrId(deletedKey().toUtf8().constData()));

@@ -14,7 +14,8 @@ class PanelApi;
 // The controller of a whole-list screen of cards: the screen's loads run side by side and are stored
 // together only when all of them succeeded (a failure keeps what was held and shows its text); each
 // record becomes a card (title, active flag, badges and lines as catalogue keys); a record is deleted
-// after the user confirmed, with a snack bar either way, and the list reloads.
+// after the user confirmed, with a snack bar either way, and the list reloads (after a failure too,
+// when the list may no longer be what the service holds).
 class RecordListController : public kalvento::ScreenController {
     Q_OBJECT
     QML_NAMED_ELEMENT(RecordListController)
@@ -81,7 +82,7 @@ private:
     QVariantList _cards;
     UiText _error;
     Busy _loading;
-    Busy _deleting;
+    BusyCount _deleting;
 };
 
 // A JSON record as QML reads it.

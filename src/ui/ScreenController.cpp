@@ -47,6 +47,29 @@ QCoro::Task<bool> ScreenController::attempt(Busy& busy, QCoro::Task<void> work, 
     co_return true;
 }
 
+QCoro::Task<bool> ScreenController::attempt(BusyCount& busy, QCoro::Task<void> work, FailureHandler onFailure)
+{
+    QPointer<ScreenController> self(this);
+    if (busy._running++ == 0)
+        emit busyChanged();
+    std::exception_ptr failure;
+    try {
+        co_await std::move(work);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return false;
+    if (--busy._running == 0)
+        emit busyChanged();
+    if (failure) {
+        if (onFailure)
+            onFailure(Failure(failure));
+        co_return false;
+    }
+    co_return true;
+}
+
 quint64 ScreenController::_claim(Busy& busy)
 {
     busy._owner = ++_lastTicket;

@@ -27,6 +27,9 @@ struct Failure {
     UiText text;
 
     int status() const { return api ? api->status : 0; }
+    // A change whose answer was lost (the connection broke or timed out) may have gone through, and a
+    // 404 says the record is gone already: either way the list on screen may hold a ghost row.
+    bool listMayBeStale() const { return api && (api->status == 0 || api->status == 404); }
     // The caught error as E, when it is one (for example SignInInterruptedException).
     template <typename E> const E* as() const
     {
@@ -52,6 +55,18 @@ private:
     friend class ScreenController;
     bool _on = false;
     quint64 _owner = 0;
+};
+
+// A busy mark of actions that run side by side, such as deletes of different rows: each keeps its own
+// outcome, none replaces another; the mark is on while any runs.
+class BusyCount {
+public:
+    bool on() const { return _running > 0; }
+    operator bool() const { return on(); }
+
+private:
+    friend class ScreenController;
+    int _running = 0;
 };
 
 // The base of every screen's controller. The screen passes its services (a required property); loading
@@ -113,6 +128,10 @@ protected:
 
     // The same for work without a value: true when it succeeded and the caller may go on.
     QCoro::Task<bool> attempt(Busy& busy, QCoro::Task<void> work, FailureHandler onFailure = {});
+
+    // The same under a mark shared by side-by-side actions: true when it succeeded and this controller
+    // still exists; every failure reaches `onFailure` while the controller exists.
+    QCoro::Task<bool> attempt(BusyCount& busy, QCoro::Task<void> work, FailureHandler onFailure = {});
 
     // Claims a busy mark for work that this controller follows itself; see attempt().
     quint64 _claim(Busy& busy);

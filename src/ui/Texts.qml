@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQml
+import Kalvento.Ui
 
 // Builds what the view shows from what a controller exposes: catalogue keys resolve in the current
 // language, so a language switch reaches every text without a C++ listener.
@@ -9,13 +10,18 @@ QtObject {
     function show(shown: var): string {
         if (!shown)
             return ""
-        if (shown.key) {
-            let text = qsTrId(shown.key)
-            for (const arg of (shown.args || []))
-                text = text.arg(argument(arg))
-            return text
-        }
+        if (shown.key)
+            return fill(shown.key, shown.args)
         return shown.text || ""
+    }
+
+    // The catalogue text of key with its arguments filled in one pass: an argument holding "%2" (a
+    // name from the service) is shown as it is, where chained arg() calls would fill it again.
+    function fill(key: string, args: var): string {
+        const shown = []
+        for (const arg of (args || []))
+            shown.push(argument(arg))
+        return TextFill.fill(qsTrId(key), shown)
     }
 
     function argument(arg: var): string {

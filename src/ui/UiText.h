@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <exception>
 
@@ -28,6 +31,22 @@ struct UiText {
     QVariantMap toMap() const;
 
     bool operator==(const UiText&) const = default;
+
+    // Fills %1, %2 ... of a text in one pass, so an argument that itself holds "%2" (a package name
+    // from the service) stays as it is. A chain of arg() calls would fill that "%2" again.
+    static QString fill(const QString& text, const QStringList& args);
+};
+
+// Texts.show's C++ half: QML's arg() takes one argument, so the view fills its texts here.
+class TextFill : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    // Each argument is shown as QML shows a value: numbers without grouping, texts as they are.
+    Q_INVOKABLE static QString fill(const QString& text, const QVariantList& args);
 };
 
 } // namespace kalvento

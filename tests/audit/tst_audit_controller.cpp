@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +44,28 @@ class AuditControllerTest : public QObject {
 private slots:
     void init() { f = std::make_unique<PanelFixture>(); }
     void cleanup() { f.reset(); }
+
+    // A screen left open over midnight offers the new day as soon as a picker opens.
+    void latestPickableDayFollowsTheClock()
+    {
+        AuditLogController controller(f->services.get());
+        QDate today(2026, 12, 31);
+        controller.setClock([&] { return today; });
+        QCOMPARE(controller.latestDate(), QDate(2026, 12, 31));
+        QCOMPARE(controller.earliestDate(), QDate(2024, 1, 1));
+        QSignalSpy moved(&controller, &AuditLogController::pickableDaysChanged);
+
+        today = QDate(2027, 1, 1);
+        QCOMPARE(controller.toPickerStart(), QDate(2027, 1, 1));
+        QCOMPARE(controller.latestDate(), QDate(2027, 1, 1));
+        QCOMPARE(controller.earliestDate(), QDate(2025, 1, 1));
+        QCOMPARE(moved.count(), 1);
+        today = QDate(2027, 1, 2);
+        QCOMPARE(controller.fromPickerStart(), QDate(2026, 12, 26));
+        QCOMPARE(controller.latestDate(), QDate(2027, 1, 2));
+        QCOMPARE(controller.toPickerStart(), QDate(2027, 1, 2));
+        QCOMPARE(moved.count(), 2); // the same day again changes nothing
+    }
 
     // The export walks every page of the current filters and writes each event once.
     void exportWalksEveryPage()

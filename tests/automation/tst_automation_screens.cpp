@@ -5,12 +5,16 @@
 #include "DoctorsController.h"
 #include "PanelFixture.h"
 #include "SmsRulesController.h"
+#include "SnackBarHost.h"
 
 #include <QJsonArray>
 #include <QTest>
+#include <QTimer>
 
 using namespace kalvento;
 using namespace kalvento::test;
+
+Q_DECLARE_METATYPE(kalvento::test::ScriptedAnswer)
 
 namespace {
 const QJsonValue null(QJsonValue::Null);
@@ -213,6 +217,71 @@ private slots:
         QVERIFY(waitUntil([&] { return controller.cards().isEmpty() && !controller.loading(); }));
         QCOMPARE(f->snackBars()->text(), qtTrId("doctorsDeleteSuccess"));
         QVERIFY(!f->snackBars()->isError());
+    }
+
+    // A delete whose answer was lost may have gone through, and a 404 says the record is gone: the list
+    // is asked again, so no ghost row stays. A plain refusal leaves the list as it was.
+    void deleteWithoutAClearAnswerReloads_data()
+    {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<bool>("reloads");
+        ScriptedAnswer dropped;
+        dropped.closeWithoutAnswer = true;
+        QTest::newRow("connection dropped") << dropped << true;
+        QTest::newRow("gone already") << ScriptedAnswer::json(404, QJsonObject{{"message", "Yok"}}) << true;
+        QTest::newRow("refused") << ScriptedAnswer::json(409, QJsonObject{{"message", "Kullanımda"}})
+                                 << false;
+        QTest::newRow("server error") << failure() << false;
+    }
+
+    void deleteWithoutAClearAnswerReloads()
+    {
+        QFETCH(ScriptedAnswer, answer);
+        QFETCH(bool, reloads);
+        f->server.on("GET", "/v1/panel/doctors", list({QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}}));
+        f->server.on("GET", "/v1/panel/rules", list({}));
+        f->server.on("DELETE", "/v1/panel/doctors/5", answer);
+        DoctorsController controller(f->services.get());
+        controller.start();
+        QVERIFY(waitUntil([&] { return controller.cards().size() == 1 && !controller.loading(); }));
+        f->server.on("GET", "/v1/panel/doctors", list({})); // what the service holds by now
+        controller.remove(5);
+        QVERIFY(waitUntil([&] { return f->snackBars()->isError(); }));
+        QVERIFY(waitUntil([&] { return !controller.loading() && !controller.deleting(); }));
+        QTest::qWait(100);
+        QVERIFY(!controller.loading());
+        QCOMPARE(f->requestsTo("/v1/panel/doctors").size(), reloads ? 2 : 1);
+        QCOMPARE(controller.cards().size(), reloads ? 0 : 1);
+    }
+
+    // Two deletes in quick succession each tell their own outcome.
+    void secondDeleteKeepsTheFirstOutcome()
+    {
+        f->server.on(
+            "GET", "/v1/panel/doctors",
+            list({QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}, QJsonObject{{"id", 6}, {"name", "Dr. Can"}}}));
+        f->server.on("GET", "/v1/panel/rules", list({}));
+        ScriptedAnswer slowRefusal = ScriptedAnswer::json(409, QJsonObject{{"message", "Hekim kampanyada"}});
+        slowRefusal.delay = std::chrono::milliseconds(300);
+        f->server.on("DELETE", "/v1/panel/doctors/5", slowRefusal);
+        f->server.on("DELETE", "/v1/panel/doctors/6",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
+        DoctorsController controller(f->services.get());
+        controller.start();
+        QVERIFY(waitUntil([&] { return controller.cards().size() == 2 && !controller.loading(); }));
+        f->server.on("GET", "/v1/panel/doctors", list({QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}}));
+        QStringList shown;
+        connect(f->snackBars(), &SnackBarHost::currentChanged, this, [&] {
+            if (!f->snackBars()->text().isEmpty())
+                shown.append(f->snackBars()->text());
+            QTimer::singleShot(0, f->snackBars(), &SnackBarHost::dismissCurrent); // see every one
+        });
+        controller.remove(5);
+        controller.remove(6);
+        QVERIFY(controller.deleting());
+        QVERIFY(waitUntil([&] { return shown.size() == 2; }));
+        QVERIFY(waitUntil([&] { return !controller.deleting(); }));
+        QCOMPARE(shown, (QStringList{qtTrId("doctorsDeleteSuccess"), "Hekim kampanyada"}));
     }
 
     // The three birthday loads; the upcoming call asks for 30 days; a failed one shows its text.

@@ -91,6 +91,38 @@ private slots:
         QCOMPARE(f->requestsTo("/v1/panel/channels/whatsapp/send").size(), 1);
     }
 
+    // A refused send leaves the draft editable: its buttons can still be added and removed.
+    void composerEditorStaysUsableAfterAFailedSend()
+    {
+        f->server.on("GET", "/v1/panel/channels/whatsapp",
+                     recordAnswer({{"credits", 5}, {"configured", true}}));
+        f->server.on("POST", "/v1/panel/channels/whatsapp/send-interactive",
+                     ScriptedAnswer::json(500, QJsonObject{{"detail", "Gateway down"}}));
+        show("ChannelsSendScreen");
+        QTRY_VERIFY(ui->find("channelsSend")->isEnabled());
+        ui->click("modeInteractive");
+        QTRY_VERIFY(visible("channelsInteractiveCard"));
+        ui->click("addButton");
+        QTRY_COMPARE(ui->findAll("buttonId").size(), 2);
+        ui->type("channelsRecipient", "905321234567");
+        ui->type("channelsBody", "Merhaba");
+        const QList<QQuickItem*> ids = ui->findAll("buttonId");
+        const QList<QQuickItem*> titles = ui->findAll("buttonTitle");
+        for (int i = 0; i < 2; ++i) {
+            ui->type(ids[i], QStringLiteral("b%1").arg(i));
+            ui->type(titles[i], QStringLiteral("Seçenek %1").arg(i));
+        }
+        ui->click("channelsSend");
+        QTRY_COMPARE(f->requestsTo("/v1/panel/channels/whatsapp/send-interactive").size(), 1);
+        QTRY_VERIFY(ui->find("channelsSend")->isEnabled());
+        QVERIFY(ui->find("addButton")->isEnabled());
+        QVERIFY(ui->find("removeButton")->isEnabled());
+        ui->click("addButton");
+        QTRY_COMPARE(ui->findAll("buttonId").size(), 3);
+        ui->click(ui->findAll("removeButton").last());
+        QTRY_COMPARE(ui->findAll("buttonId").size(), 2);
+    }
+
     void settingsTokenFieldIsWriteOnly()
     {
         f->server.on(

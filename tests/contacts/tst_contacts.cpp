@@ -4,9 +4,11 @@
 #include "ContactPickerController.h"
 #include "ContactsController.h"
 #include "PanelFixture.h"
+#include "SnackBarHost.h"
 
 #include <QJsonArray>
 #include <QTest>
+#include <QTimer>
 
 using namespace kalvento;
 using namespace kalvento::test;
@@ -105,6 +107,40 @@ private slots:
         QFETCH(QVariantMap, contact);
         QFETCH(QString, name);
         QCOMPARE(ContactsController::displayName(contact), name);
+    }
+
+    // A second Delete while the first is on its way: each tells its own outcome. A delete whose
+    // answer was lost asks for the list again, so the row does not stay as a ghost.
+    void deletesKeepTheirOutcomes()
+    {
+        f->server.on("GET", contactsPath, page({contact(1, "Ali", "5321"), contact(2, "Veli", "5322")}));
+        ScriptedAnswer slowRefusal =
+            ScriptedAnswer::json(409, QJsonObject{{"message", "Kampanyada kullanılıyor"}});
+        slowRefusal.delay = std::chrono::milliseconds(300);
+        f->server.on("DELETE", contactsPath + "/1", slowRefusal);
+        f->server.on("DELETE", contactsPath + "/2", ScriptedAnswer::json(200, QJsonObject{}));
+        ContactsController controller(f->services.get());
+        controller.start();
+        QVERIFY(waitUntil([&] { return controller.contacts()->loadedOnce(); }));
+        QStringList shown;
+        connect(f->snackBars(), &SnackBarHost::currentChanged, this, [&] {
+            if (!f->snackBars()->text().isEmpty())
+                shown.append(f->snackBars()->text());
+            QTimer::singleShot(0, f->snackBars(), &SnackBarHost::dismissCurrent);
+        });
+        controller.remove(1);
+        controller.remove(2);
+        QVERIFY(waitUntil([&] { return shown.size() == 2 && !controller.deleting(); }));
+        QCOMPARE(shown, (QStringList{qtTrId("contactsDeletedSnack"), "Kampanyada kullanılıyor"}));
+
+        ScriptedAnswer dropped;
+        dropped.closeWithoutAnswer = true;
+        f->server.on("DELETE", contactsPath + "/1", dropped);
+        QVERIFY(waitUntil([&] { return !controller.contacts()->loading(); }));
+        const qsizetype listed = f->requestsTo(contactsPath).size();
+        controller.remove(1);
+        QVERIFY(waitUntil([&] { return shown.size() == 3; }));
+        QVERIFY(waitUntil([&] { return f->requestsTo(contactsPath).size() == listed + 1; }));
     }
 
     // The nine keys, trimmed; a masked stored number is never sent back.

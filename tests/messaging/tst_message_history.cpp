@@ -215,6 +215,41 @@ private slots:
         QCOMPARE(f->server.requests().size(), 3); // no further asking once final
     }
 
+    // The sheet opened on the next message shows nothing of the previous one while it loads, and the
+    // previous message's late answer never lands under the new number.
+    void nextMessageNeverShowsThePrevious()
+    {
+        f->server.on("GET", detailPath, detailAnswer({{"id", 7}, {"originator", "FIRST"}}));
+        ScriptedAnswer slowSecond = detailAnswer({{"id", 8}, {"originator", "SECOND"}});
+        slowSecond.delay = 300ms;
+        f->server.on("GET", "/v1/panel/sms/8", slowSecond);
+        SmsDetailController controller(f->services.get());
+        controller.setMessageId(7);
+        controller.load();
+        QVERIFY(waitUntil([&] { return controller.hasData(); }));
+        QCOMPARE(controller.message().value("originator").toString(), QStringLiteral("FIRST"));
+
+        controller.setMessageId(8);
+        QVERIFY(!controller.hasData());
+        QVERIFY(controller.message().isEmpty());
+        QVERIFY(controller.recipients().isEmpty());
+        controller.load();
+        QVERIFY(controller.loading());
+        QVERIFY(!controller.hasData());
+        QVERIFY(waitUntil([&] { return controller.hasData(); }));
+        QCOMPARE(controller.message().value("originator").toString(), QStringLiteral("SECOND"));
+
+        ScriptedAnswer slowFirst = detailAnswer({{"id", 7}, {"originator", "FIRST"}});
+        slowFirst.delay = 300ms;
+        f->server.on("GET", detailPath, slowFirst);
+        controller.setMessageId(7);
+        controller.load();
+        controller.setMessageId(8); // picked another before the answer came
+        QVERIFY(!controller.loading());
+        QTest::qWait(500);
+        QVERIFY(!controller.hasData());
+    }
+
     void closedSheetDropsTheLateAnswer()
     {
         ScriptedAnswer slow = detailAnswer({{"originator", "LATE"}});

@@ -119,6 +119,31 @@ private slots:
         QCOMPARE(form.charLimit(), composer.charLimit());
     }
 
+    // The form opens with the switch as the template's card shows it.
+    void formOpensActiveAsTheCardShowsIt_data()
+    {
+        QTest::addColumn<QVariant>("isActive");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("true") << QVariant(true) << true;
+        QTest::newRow("false") << QVariant(false) << false;
+        QTest::newRow("null") << QVariant::fromValue(nullptr) << true;
+        QTest::newRow("missing") << QVariant() << true;
+        QTest::newRow("a text") << QVariant("false") << true;
+    }
+
+    void formOpensActiveAsTheCardShowsIt()
+    {
+        QFETCH(QVariant, isActive);
+        QFETCH(bool, active);
+        QJsonObject record{{"id", 4}, {"name", "Kampanya"}, {"body", "Merhaba"}};
+        if (isActive.isValid())
+            record.insert("is_active", QJsonValue::fromVariant(isActive));
+        QCOMPARE(TemplatesController::presentCard(record).value("active").toBool(), active);
+        TemplateForm form(f->services.get());
+        form.edit(record.toVariantMap());
+        QCOMPARE(form.values().value("isActive").toBool(), active);
+    }
+
     void formListsVariablesOnce()
     {
         TemplateForm form(f->services.get());

@@ -8,7 +8,9 @@
 
 #include <QAccessible>
 #include <QJsonArray>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QTest>
 
 using namespace kalvento;
@@ -242,6 +244,47 @@ private slots:
         QTRY_COMPARE(f->server.lastRequest().queryValue("cursor"), QString("c2"));
         QVERIFY(pressThroughAccessibility(ui->find("searchClear")));
         QTRY_COMPARE(ui->find("search")->property("text").toString(), QString());
+    }
+
+    // The view fills catalogue texts in one pass, nested texts and numbers included.
+    void viewFillsReceivedNamesOnce_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("show, %2 in a name")
+            << R"(Texts.show({key: "paymentsHistoryItem", args: ["50%2 paket", 120]}))"
+            << "50%2 paket - 120 TL";
+        QTest::newRow("fill, %1 in a name") << R"(Texts.fill("paymentsHistoryItem", ["%1", 12.5]))"
+                                            << "%1 - 12.5 TL";
+        QTest::newRow("fill, %L1 in a name") << R"(Texts.fill("paymentsHistoryItem", ["x%L1", "%2"]))"
+                                             << "x%L1 - %2 TL";
+        QTest::newRow("nested text after a name")
+            << R"(Texts.fill("bulkNotifyFinishedBody", ["Kampanya %2", {key: "bulkStatusFailed"}]))"
+            << "Kampanya %2 has ended (Failed).";
+        QTest::newRow("list argument")
+            << R"(Texts.show({key: "paymentsHistoryItem", args: [[{text: "a%2"}, {text: "b"}], 1]}))"
+            << "a%2, b - 1 TL";
+        QTest::newRow("received text") << R"(Texts.show({text: "%1 as sent"}))"
+                                       << "%1 as sent";
+        // Numbers look as QML's own arg() shows them, but a whole number keeps all its digits.
+        QTest::newRow("beyond 32 bits") << R"(Texts.fill("paymentsHistoryItem", ["a", 123456789012]))"
+                                        << "a - 123456789012 TL";
+        for (const char* number :
+             {"0", "7", "-3", "2.5", "1000000", "2147483647", "0.1 + 0.2", "1e21", "4 / 3"})
+            QTest::newRow(number) << QStringLiteral("Texts.fill(\"paymentsHistoryItem\", [\"a\", %1]) === "
+                                                    "qsTrId(\"paymentsHistoryItem\").arg(\"a\").arg(%1)")
+                                         .arg(QLatin1String(number))
+                                  << "true";
+    }
+
+    void viewFillsReceivedNamesOnce()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, expected);
+        QQmlExpression shown(qmlContext(ui->root()), ui->root(), expression);
+        const QVariant value = shown.evaluate();
+        QVERIFY2(!shown.hasError(), qPrintable(shown.error().toString()));
+        QCOMPARE(value.toString(), expected);
     }
 };
 

@@ -359,6 +359,38 @@ private slots:
         QVERIFY(snackBars->text() != english);
         QCOMPARE(received.resolved(), QString("Tarih hatalı"));
     }
+
+    // Names from the service may hold placeholders of their own; they are inserted as they are.
+    void receivedArgumentsAreFilledOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("%2 in the first")
+            << "%1 - %2 TL" << QStringList{"50%2 paket", "99"} << "50%2 paket - 99 TL";
+        QTest::newRow("%1 in the first") << "%1 - %2 TL" << QStringList{"%1", "99"} << "%1 - 99 TL";
+        QTest::newRow("%L1 in the first") << "%1 - %2 TL" << QStringList{"x%L1", "99"} << "x%L1 - 99 TL";
+        QTest::newRow("%1 in the second") << "%1 - %2 TL" << QStringList{"Paket", "%1"} << "Paket - %1 TL";
+        QTest::newRow("placeholders out of order") << "%2 / %1" << QStringList{"a%2", "b%1"} << "b%1 / a%2";
+        QTest::newRow("three") << "%1 %2 %3" << QStringList{"%3", "%2", "%1"} << "%3 %2 %1";
+        QTest::newRow("none") << "plain" << QStringList{} << "plain";
+    }
+
+    void receivedArgumentsAreFilledOnce()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        QCOMPARE(UiText::fill(text, args), expected);
+    }
+
+    void catalogueTextsFillReceivedNamesOnce()
+    {
+        QCOMPARE(UiText::fromKey("paymentsHistoryItem", {"50%2 paket", "120"}).resolved(),
+                 QString("50%2 paket - 120 TL"));
+        QCOMPARE(UiText::fromKey("paymentsPaidBody", {"x%L1", "%1"}).resolved(),
+                 QString("Your x%L1 package payment of %1 TL was received. Balance updated."));
+    }
 };
 
 QTEST_GUILESS_MAIN(ScreenKitTest)
