@@ -57,7 +57,7 @@ Page {
         id: saveButton
         property bool saving: false
         highlighted: true
-        enabled: !saving
+        enabled: !saving && controller.loaded
         font.capitalization: Font.MixedCase
         text: qsTrId("channelsSettingsSave")
         Accessible.name: text
@@ -94,10 +94,23 @@ Page {
         running: visible
     }
 
+    // A failed load takes the cards' place: saving them empty would erase the stored identifiers.
+    PagePlaceholder {
+        objectName: "channelsSettingsState"
+        anchors.centerIn: parent
+        visible: !controller.loading && !controller.loaded
+        icon: "error_outline"
+        iconColor: Theme.error
+        title: qsTrId("commonError")
+        text: Texts.show(controller.result)
+        actionText: qsTrId("commonRetry")
+        onAction: controller.load()
+    }
+
     FormColumn {
         anchors.fill: parent
         leadingSpace: 12
-        visible: !controller.loading
+        visible: controller.loaded && !controller.loading
 
         RowLayout {
             Layout.fillWidth: true
