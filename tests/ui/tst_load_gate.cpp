@@ -51,6 +51,15 @@ void invoke(QObject* target, const char* method)
     QVERIFY(QMetaObject::invokeMethod(target, method));
 }
 
+// Fills a form with values its checks accept and submits it, bypassing its hidden fields.
+void submitFilled(QObject* form, const QVariantMap& values)
+{
+    QVERIFY(form);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        QVERIFY(QMetaObject::invokeMethod(form, "setValue", Q_ARG(QString, it.key()), Q_ARG(QVariant, it.value())));
+    invoke(form, "submit");
+}
+
 QObject* formOf(ScreenHarness& ui, const QString& controller, const char* form)
 {
     QObject* owner = ui.findObject(controller);
@@ -130,7 +139,7 @@ GatedForm profileForm()
     form.failing = "/v1/panel/settings";
     form.controller = "settingsController";
     form.save = "profileSave";
-    form.saveDirectly = [](ScreenHarness& ui) { invoke(formOf(ui, "settingsController", "profile"), "submit"); };
+    form.saveDirectly = [](ScreenHarness& ui) { submitFilled(formOf(ui, "settingsController", "profile"), {{"name", "Typed Name"}}); };
     form.savePath = "/v1/panel/settings/profile";
     form.sent = {{"name", "Deniz"},
                  {"tenant_name", "Acme"},
@@ -148,7 +157,7 @@ GatedForm alertForm()
     form.controller = "settingsController";
     form.tab = 3;
     form.save = "alertSave";
-    form.saveDirectly = [](ScreenHarness& ui) { invoke(formOf(ui, "settingsController", "alert"), "submit"); };
+    form.saveDirectly = [](ScreenHarness& ui) { submitFilled(formOf(ui, "settingsController", "alert"), {{"thresholds", "50"}}); };
     form.savePath = "/v1/panel/balance-alert";
     form.sent = {{"thresholds", QJsonArray{500, 100}}, {"emails", QJsonArray{"finance@a.test"}}};
     return form;
@@ -172,7 +181,8 @@ GatedForm invoiceForm()
     form.tab = 2;
     form.save = "invoiceSave";
     form.saveDirectly = [](ScreenHarness& ui) {
-        invoke(formOf(ui, "paymentsController", "invoiceForm"), "submit");
+        submitFilled(formOf(ui, "paymentsController", "invoiceForm"),
+                     {{"vkn_tckn", "1111111111"}, {"unvan", "Typed"}, {"adres", "Typed street 1, Ankara"}});
     };
     form.savePath = "/v1/panel/payments/invoice-info";
     form.sent = {{"vkn_tckn", "1234567890"},
