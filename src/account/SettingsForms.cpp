@@ -114,7 +114,7 @@ void BalanceAlertForm::fill(const QJsonObject& alert)
     for (const QJsonValue& value : alert.value("emails").toArray())
         emails.append(jsonTextForm(value));
     prefillRecord({{"thresholds", thresholds.join(QStringLiteral(", "))},
-             {"emails", emails.join(QStringLiteral(", "))}});
+                   {"emails", emails.join(QStringLiteral(", "))}});
     setFieldErrors({});
     setFormError({});
 }

@@ -71,8 +71,8 @@ private slots:
     void settingsSavedAfterAFailedLoadKeepTheStoredIds()
     {
         const QString token = store->values.value("kalvento_token");
-        QCOMPARE(demo->call("PUT", "/v1/panel/channels/settings/telegram", {{"default_chat_id", "-100424242"}},
-                            token)
+        QCOMPARE(demo->call("PUT", "/v1/panel/channels/settings/telegram",
+                            {{"default_chat_id", "-100424242"}}, token)
                      .status,
                  200);
         setFaults({{"fail_rate", 1}, {"fail_status", 500}});

@@ -56,7 +56,8 @@ void submitFilled(QObject* form, const QVariantMap& values)
 {
     QVERIFY(form);
     for (auto it = values.begin(); it != values.end(); ++it)
-        QVERIFY(QMetaObject::invokeMethod(form, "setValue", Q_ARG(QString, it.key()), Q_ARG(QVariant, it.value())));
+        QVERIFY(QMetaObject::invokeMethod(form, "setValue", Q_ARG(QString, it.key()),
+                                          Q_ARG(QVariant, it.value())));
     invoke(form, "submit");
 }
 
@@ -68,19 +69,20 @@ QObject* formOf(ScreenHarness& ui, const QString& controller, const char* form)
 
 GatedForm birthdayForm()
 {
-    const QJsonObject setting{{"is_active", true},      {"send_time", "10:30"},
-                              {"template_id", 3},       {"template_name", "Kutlama"},
-                              {"custom_body", QJsonValue()}, {"sender_id_id", 7},
-                              {"sender_id_label", "ACME"}, {"gender_filter", "female"}};
+    const QJsonObject setting{
+        {"is_active", true},          {"send_time", "10:30"},        {"template_id", 3},
+        {"template_name", "Kutlama"}, {"custom_body", QJsonValue()}, {"sender_id_id", 7},
+        {"sender_id_label", "ACME"},  {"gender_filter", "female"}};
     const QJsonArray templates{QJsonObject{{"id", 3}, {"name", "Kutlama"}}};
     const QJsonArray senders{QJsonObject{{"id", 7}, {"label", "ACME"}}};
     GatedForm form;
     form.screen = "qrc:/Kalvento/Automation/BirthdaysScreen.qml";
-    form.loads = {{"GET", "/v1/panel/birthday",
-                   record({{"setting", setting}, {"templates", templates}, {"sender_ids", senders}})},
-                  {"GET", "/v1/panel/birthday/today", ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray()}})},
-                  {"GET", "/v1/panel/birthday/upcoming",
-                   ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray()}})}};
+    form.loads = {
+        {"GET", "/v1/panel/birthday",
+         record({{"setting", setting}, {"templates", templates}, {"sender_ids", senders}})},
+        {"GET", "/v1/panel/birthday/today", ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray()}})},
+        {"GET", "/v1/panel/birthday/upcoming",
+         ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray()}})}};
     form.failing = "/v1/panel/birthday";
     form.controller = "birthdaysController";
     form.open = "birthdaysEditSettings";
@@ -92,8 +94,8 @@ GatedForm birthdayForm()
         invoke(ui.findObject("birthdayForm"), "submit");
     };
     form.savePath = "/v1/panel/birthday";
-    form.sent = {{"is_active", true},   {"template_id", 3},         {"custom_body", QJsonValue()},
-                 {"sender_id_id", 7},   {"send_time", "10:30"},     {"gender_filter", "female"}};
+    form.sent = {{"is_active", true}, {"template_id", 3},     {"custom_body", QJsonValue()},
+                 {"sender_id_id", 7}, {"send_time", "10:30"}, {"gender_filter", "female"}};
     return form;
 }
 
@@ -112,9 +114,11 @@ GatedForm channelForm(bool whatsApp)
     form.saveDirectly = [whatsApp](ScreenHarness& ui) {
         invoke(ui.findObject("channelsSettingsController"), whatsApp ? "saveWhatsApp" : "saveTelegram");
     };
-    form.savePath = whatsApp ? "/v1/panel/channels/settings/whatsapp" : "/v1/panel/channels/settings/telegram";
-    form.sent = whatsApp ? QJsonObject{{"phone_number_id", "1055512345"}, {"business_account_id", "2055512345"}}
-                         : QJsonObject{{"default_chat_id", "-100777"}};
+    form.savePath =
+        whatsApp ? "/v1/panel/channels/settings/whatsapp" : "/v1/panel/channels/settings/telegram";
+    form.sent = whatsApp
+                    ? QJsonObject{{"phone_number_id", "1055512345"}, {"business_account_id", "2055512345"}}
+                    : QJsonObject{{"default_chat_id", "-100777"}};
     return form;
 }
 
@@ -139,7 +143,9 @@ GatedForm profileForm()
     form.failing = "/v1/panel/settings";
     form.controller = "settingsController";
     form.save = "profileSave";
-    form.saveDirectly = [](ScreenHarness& ui) { submitFilled(formOf(ui, "settingsController", "profile"), {{"name", "Typed Name"}}); };
+    form.saveDirectly = [](ScreenHarness& ui) {
+        submitFilled(formOf(ui, "settingsController", "profile"), {{"name", "Typed Name"}});
+    };
     form.savePath = "/v1/panel/settings/profile";
     form.sent = {{"name", "Deniz"},
                  {"tenant_name", "Acme"},
@@ -157,7 +163,9 @@ GatedForm alertForm()
     form.controller = "settingsController";
     form.tab = 3;
     form.save = "alertSave";
-    form.saveDirectly = [](ScreenHarness& ui) { submitFilled(formOf(ui, "settingsController", "alert"), {{"thresholds", "50"}}); };
+    form.saveDirectly = [](ScreenHarness& ui) {
+        submitFilled(formOf(ui, "settingsController", "alert"), {{"thresholds", "50"}});
+    };
     form.savePath = "/v1/panel/balance-alert";
     form.sent = {{"thresholds", QJsonArray{500, 100}}, {"emails", QJsonArray{"finance@a.test"}}};
     return form;
@@ -273,7 +281,8 @@ private slots:
         f->server.on("GET", gated.failing, failing);
         f->server.on(gated.saveMethod, gated.savePath, record({}));
 
-        ui = std::make_unique<ScreenHarness>(f->services.get(), gated.screen, QVariantMap{}, QSize(1000, 1100));
+        ui = std::make_unique<ScreenHarness>(f->services.get(), gated.screen, QVariantMap{},
+                                             QSize(1000, 1100));
         QVERIFY2(ui->ready(), qPrintable(ui->errors()));
         if (gated.tab >= 0)
             ui->findObject(gated.controller)->setProperty("currentTab", gated.tab);
