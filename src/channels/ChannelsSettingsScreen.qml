@@ -56,8 +56,10 @@ Page {
     component SaveButton: Button {
         id: saveButton
         property bool saving: false
+        // Off until the stored identifiers are in the fields.
+        property bool ready: false
         highlighted: true
-        enabled: !saving && controller.loaded
+        enabled: !saving && ready
         font.capitalization: Font.MixedCase
         text: qsTrId("channelsSettingsSave")
         Accessible.name: text
@@ -177,6 +179,7 @@ Page {
                 objectName: "waSave"
                 Layout.alignment: Qt.AlignRight
                 saving: controller.savingWhatsApp
+                ready: controller.loaded
                 onClicked: controller.saveWhatsApp()
             }
         }
@@ -213,6 +216,7 @@ Page {
                 objectName: "tgSave"
                 Layout.alignment: Qt.AlignRight
                 saving: controller.savingTelegram
+                ready: controller.loaded
                 onClicked: controller.saveTelegram()
             }
         }
