@@ -241,6 +241,16 @@ class LoadGateTest : public QObject {
         return false;
     }
 
+    // Clicks the usable item of that name once the layout that just showed it has settled.
+    void clickSettled(const QString& name)
+    {
+        QTRY_VERIFY2(usable(name), qPrintable(name));
+        QTest::qWait(200);
+        for (QQuickItem* item : ui->findAll(name))
+            if (item->isVisible() && item->isEnabled())
+                return ui->click(item);
+    }
+
 private slots:
     void init() { f = std::make_unique<PanelFixture>(); }
 
@@ -305,14 +315,11 @@ private slots:
 
         if (fault != "slow") {
             f->server.on("GET", gated.failing, stored);
-            ui->click("placeholderAction");
+            clickSettled("placeholderAction");
         }
-        if (!gated.open.isEmpty()) {
-            QTRY_VERIFY(usable(gated.open));
-            ui->click(gated.open);
-        }
-        QTRY_VERIFY(usable(gated.save));
-        ui->click(gated.save);
+        if (!gated.open.isEmpty())
+            clickSettled(gated.open);
+        clickSettled(gated.save);
         QTRY_COMPARE(saves(gated).size(), 1);
         const QJsonObject sent = saves(gated).first().json().toObject();
         for (auto it = gated.sent.begin(); it != gated.sent.end(); ++it)
