@@ -326,6 +326,34 @@ private slots:
             QVERIFY2(sent.value(it.key()) == it.value(),
                      qPrintable(it.key() + " sent as " + QJsonDocument(sent).toJson(QJsonDocument::Compact)));
     }
+
+    // A load that succeeds without a stored setting opens the form on its defaults, and saving sends
+    // them.
+    void noStoredSettingOpensTheDefaults()
+    {
+        const QJsonArray none;
+        f->server.on("GET", "/v1/panel/birthday",
+                     record({{"setting", QJsonValue()}, {"templates", none}, {"sender_ids", none}}));
+        f->server.on("GET", "/v1/panel/birthday/today",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", none}}));
+        f->server.on("GET", "/v1/panel/birthday/upcoming",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", none}}));
+        f->server.on("PUT", "/v1/panel/birthday", record({}));
+        ui =
+            std::make_unique<ScreenHarness>(f->services.get(), "qrc:/Kalvento/Automation/BirthdaysScreen.qml",
+                                            QVariantMap{}, QSize(1000, 1100));
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
+        clickSettled("birthdaysEditSettings");
+        clickSettled("sheetSubmit");
+        GatedForm gated = birthdayForm();
+        QTRY_COMPARE(saves(gated).size(), 1);
+        QCOMPARE(saves(gated).first().json().toObject(), (QJsonObject{{"is_active", false},
+                                                                      {"template_id", QJsonValue()},
+                                                                      {"custom_body", QJsonValue()},
+                                                                      {"sender_id_id", QJsonValue()},
+                                                                      {"send_time", "09:00"},
+                                                                      {"gender_filter", "all"}}));
+    }
 };
 
 QTEST_MAIN(LoadGateTest)
