@@ -11,6 +11,11 @@ namespace {
 const char* const fields[] = {"vkn_tckn", "unvan", "adres", "vergi_dairesi", "eposta"};
 }
 
+InvoiceForm::InvoiceForm(AppServices* services, QObject* parent) : FormController(services, parent)
+{
+    editsLoadedRecord();
+}
+
 void InvoiceForm::fill(const QJsonObject& info)
 {
     QVariantMap values;
@@ -20,7 +25,7 @@ void InvoiceForm::fill(const QJsonObject& info)
                                             : value.isDouble() ? QString::number(value.toInteger())
                                                                : QString());
     }
-    prefill(values);
+    prefillRecord(values);
 }
 
 QJsonObject InvoiceForm::body() const

@@ -14,7 +14,7 @@ class InvoiceForm : public kalvento::FormController {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the payments screen")
 public:
-    using FormController::FormController;
+    explicit InvoiceForm(AppServices* services = nullptr, QObject* parent = nullptr);
 
     // Fills the five fields from the service's invoice record; missing values as empty.
     void fill(const QJsonObject& info);

@@ -154,6 +154,8 @@ QString PaymentsController::failedLabel(const QString& status, const QString& re
 QCoro::Task<void> PaymentsController::_loadAll()
 {
     _error = {};
+    // The invoice form opens again once the stored invoice details are in.
+    _invoiceForm.setRecordLoaded(false);
     emit stateChanged();
     QCoro::Task<PaymentData> request = loadPaymentData(services()->panelApi());
     const FailureHandler onFailure = [this](const Failure& failure) {

@@ -83,6 +83,7 @@ FormColumn {
         Layout.fillWidth: true
         label: qsTrId("commonSave")
         busy: tab.form.saving
+        enabled: !busy && tab.form.recordLoaded
         onClicked: tab.form.submit()
     }
 }

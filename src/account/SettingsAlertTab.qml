@@ -12,12 +12,14 @@ Item {
     readonly property bool busy: form.saving || controller.alertTesting
     readonly property var values: form.values
     readonly property var fieldErrors: form.fieldErrors
+    readonly property bool failed: Texts.show(controller.alertError).length > 0
 
     PagePlaceholder {
         objectName: "alertState"
         anchors.centerIn: parent
-        visible: tab.controller.alertLoading || Texts.show(tab.controller.alertError).length > 0
-        busy: tab.controller.alertLoading
+        // The fields show only the stored alert, never defaults that a save would write over it.
+        visible: !tab.form.recordLoaded
+        busy: !tab.failed
         icon: "error_outline"
         iconColor: Theme.error
         text: Texts.show(tab.controller.alertError)
@@ -27,7 +29,7 @@ Item {
 
     FormColumn {
         anchors.fill: parent
-        visible: !tab.controller.alertLoading && Texts.show(tab.controller.alertError).length === 0
+        visible: tab.form.recordLoaded
 
         NoticeBox {
             objectName: "alertBalance"
@@ -84,7 +86,7 @@ Item {
                 Layout.preferredWidth: 1
                 label: qsTrId("settingsAlertSave")
                 busy: tab.form.saving
-                enabled: !tab.busy
+                enabled: !tab.busy && tab.form.recordLoaded
                 onClicked: tab.form.submit()
             }
             IconTextButton {

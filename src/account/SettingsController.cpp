@@ -15,6 +15,7 @@ SettingsController::SettingsController(AppServices* services, QObject* parent)
                 [this, form] { form->setServices(this->services()); });
         connect(form, &ScreenController::busyChanged, this, &SettingsController::busyChanged);
     }
+    connect(&_alert, &FormController::recordLoadedChanged, this, &SettingsController::alertChanged);
     connect(&_profile, &FormController::saved, this, [this] {
         this->services()->snackBarHost()->showSuccess(qtTrId("settingsProfileSaved"));
         _load();
@@ -65,6 +66,8 @@ QString SettingsController::consentAt() const
 QCoro::Task<void> SettingsController::_load()
 {
     _error = {};
+    // Until the settings are in, the profile holds no stored values to save.
+    _profile.setRecordLoaded(false);
     emit stateChanged();
     QCoro::Task<QJsonObject> request = services()->panelApi()->getSettings();
     const FailureHandler onFailure = [this](const Failure& failure) {
@@ -82,6 +85,7 @@ QCoro::Task<void> SettingsController::_load()
 QCoro::Task<void> SettingsController::_loadAlert()
 {
     _alertError = {};
+    _alert.setRecordLoaded(false);
     emit alertChanged();
     QCoro::Task<QJsonObject> request = services()->panelApi()->getBalanceAlert();
     const FailureHandler onFailure = [this](const Failure& failure) {
@@ -94,7 +98,6 @@ QCoro::Task<void> SettingsController::_loadAlert()
     _currentBalance = QString::number(jsonWholeNumber(alert->value("current_balance")).value_or(0));
     _availableBalance = QString::number(jsonWholeNumber(alert->value("available_balance")).value_or(0));
     _alert.fill(*alert);
-    _alertLoaded = true;
     emit alertChanged();
 }
 

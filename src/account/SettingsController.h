@@ -47,7 +47,7 @@ public:
     bool revoking() const { return _revoking.on(); }
     bool alertLoading() const { return _alertLoading.on(); }
     QVariantMap alertErrorMap() const { return _alertError.toMap(); }
-    bool alertLoaded() const { return _alertLoaded; }
+    bool alertLoaded() const { return _alert.recordLoaded(); }
     QString currentBalance() const { return _currentBalance; }
     QString availableBalance() const { return _availableBalance; }
     bool alertTesting() const { return _alertTesting.on(); }
@@ -83,7 +83,6 @@ private:
     UiText _error;
     UiText _alertError;
     QJsonObject _settings;
-    bool _alertLoaded = false;
     QString _currentBalance;
     QString _availableBalance;
     ProfileForm _profile;

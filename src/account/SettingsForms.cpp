@@ -29,12 +29,13 @@ QStringList commaPieces(const QString& text)
 ProfileForm::ProfileForm(AppServices* services, QObject* parent) : FormController(services, parent)
 {
     setLimit("default_originator", 11);
+    editsLoadedRecord();
 }
 
 void ProfileForm::fill(const QJsonObject& settings, bool admin)
 {
     _admin = admin;
-    prefill(
+    prefillRecord(
         {{"name", textOf(settings.value("user").toObject().value("name"))},
          {"tenant_name", textOf(settings.value("tenant").toObject().value("name"))},
          {"default_originator", textOf(settings.value("settings").toObject().value("default_originator"))},
@@ -99,6 +100,11 @@ QCoro::Task<void> PasswordForm::save()
     co_await services()->panelApi()->updatePassword(current, next, confirmation);
 }
 
+BalanceAlertForm::BalanceAlertForm(AppServices* services, QObject* parent) : FormController(services, parent)
+{
+    editsLoadedRecord();
+}
+
 void BalanceAlertForm::fill(const QJsonObject& alert)
 {
     QStringList thresholds;
@@ -107,8 +113,8 @@ void BalanceAlertForm::fill(const QJsonObject& alert)
     QStringList emails;
     for (const QJsonValue& value : alert.value("emails").toArray())
         emails.append(jsonTextForm(value));
-    prefill({{"thresholds", thresholds.join(QStringLiteral(", "))},
-             {"emails", emails.join(QStringLiteral(", "))}});
+    prefillRecord({{"thresholds", thresholds.join(QStringLiteral(", "))},
+                   {"emails", emails.join(QStringLiteral(", "))}});
     setFieldErrors({});
     setFormError({});
 }

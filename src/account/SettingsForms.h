@@ -50,7 +50,7 @@ class BalanceAlertForm : public kalvento::FormController {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the settings screen")
 public:
-    using FormController::FormController;
+    explicit BalanceAlertForm(AppServices* services = nullptr, QObject* parent = nullptr);
 
     void fill(const QJsonObject& alert);
     // The thresholds in typed order (duplicates kept), or the first entry that is not a whole number.

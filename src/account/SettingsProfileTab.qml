@@ -91,6 +91,7 @@ FormColumn {
         Layout.fillWidth: true
         label: qsTrId("settingsProfileSave")
         busy: tab.form.saving
+        enabled: !busy && tab.form.recordLoaded
         onClicked: tab.form.submit()
     }
 }

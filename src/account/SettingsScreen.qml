@@ -23,11 +23,12 @@ Page {
     PagePlaceholder {
         objectName: "settingsState"
         anchors.centerIn: parent
-        visible: controller.loading || controller.hasError
-        busy: controller.loading
+        // The tabs show only once the settings are in: the profile would otherwise save defaults.
+        visible: !controller.profile.recordLoaded
+        busy: !controller.hasError
         icon: "error_outline"
         iconColor: Theme.error
-        title: controller.loading ? qsTrId("commonLoading") : qsTrId("commonError")
+        title: busy ? qsTrId("commonLoading") : qsTrId("commonError")
         text: Texts.show(controller.error)
         actionText: qsTrId("commonRetry")
         onAction: controller.load()
@@ -35,7 +36,7 @@ Page {
 
     header: SectionTabBar {
         objectName: "settingsTabs"
-        visible: !controller.loading && !controller.hasError
+        visible: controller.profile.recordLoaded
         labelKeys: ["settingsTabProfile", "settingsTabPassword", "settingsTabKvkk", "settingsTabBalanceAlert"]
         currentIndex: controller.currentTab
         onCurrentIndexChanged: controller.currentTab = currentIndex
@@ -43,7 +44,7 @@ Page {
 
     StackLayout {
         anchors.fill: parent
-        visible: !controller.loading && !controller.hasError
+        visible: controller.profile.recordLoaded
         currentIndex: controller.currentTab
 
         SettingsProfileTab { controller: controller }

@@ -11,6 +11,7 @@ namespace kalvento {
 BirthdayForm::BirthdayForm(AppServices* services, QObject* parent) : FormController(services, parent)
 {
     setLimit("custom_body", bodyLimit);
+    editsLoadedRecord();
     edit({}, {}, {});
 }
 

@@ -20,7 +20,8 @@ public:
 
     explicit BirthdayForm(AppServices* services = nullptr, QObject* parent = nullptr);
 
-    // Opens on the setting (an empty map: none yet) with the choices that came with it.
+    // Opens on the setting (an empty map: none yet) with the choices that came with it. The screen
+    // sets recordLoaded once its load succeeded; until then the form saves nothing.
     Q_INVOKABLE void edit(const QVariantMap& setting, const QVariantList& templates,
                           const QVariantList& senders);
     // Takes a picked time inside the window; another shows a snack bar and keeps the time. True when taken.

@@ -13,6 +13,8 @@ FormSheet {
     property var setting: ({})
     property var templates: []
     property var senderIds: []
+    // Whether the screen's load succeeded; the sheet neither opens nor saves before.
+    property bool settingLoaded: false
     readonly property var values: birthdayForm.values
     readonly property var fieldErrors: birthdayForm.fieldErrors
 
@@ -20,6 +22,8 @@ FormSheet {
     title: qsTrId("birthdaysFormTitle")
 
     function openFor() {
+        if (!sheet.settingLoaded)
+            return
         birthdayForm.edit(sheet.setting, sheet.templates, sheet.senderIds)
         open()
     }
@@ -28,6 +32,7 @@ FormSheet {
         id: birthdayForm
         objectName: "birthdayForm"
         services: sheet.services
+        recordLoaded: sheet.settingLoaded
     }
 
     Switch {

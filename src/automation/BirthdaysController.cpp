@@ -52,10 +52,19 @@ void BirthdaysController::reload()
         _load();
 }
 
+void BirthdaysController::_setSettingLoaded(bool loaded)
+{
+    if (_settingLoaded == loaded)
+        return;
+    _settingLoaded = loaded;
+    emit settingLoadedChanged();
+}
+
 QCoro::Task<void> BirthdaysController::_load()
 {
     _error = {};
     emit errorChanged();
+    _setSettingLoaded(false);
     QCoro::Task<BirthdayData> loads = loadBirthdays(services()->panelApi());
     const FailureHandler onFailure = [this](const Failure& failure) {
         _error = failure.text;
@@ -78,6 +87,7 @@ QCoro::Task<void> BirthdaysController::_load()
         _upcoming.append(QVariantMap{{"date", day.value("date").toString()}, {"contacts", contacts}});
     }
     emit dataChanged();
+    _setSettingLoaded(true);
 }
 
 QVariantMap BirthdaysController::presentContact(const QJsonObject& contact)

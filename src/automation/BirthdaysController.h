@@ -9,7 +9,8 @@ namespace kalvento {
 
 // The birthday greeting: its setting (with the template and sender choices that come with it), who has
 // a birthday today and in the next 30 days. The three loads run side by side; a failure keeps what was
-// held and shows its text.
+// held and shows its text. The setting form opens only once a load has succeeded: before that the
+// screen holds no setting, and saving the form's defaults would switch a stored greeting off.
 class BirthdaysController : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +25,8 @@ class BirthdaysController : public kalvento::ScreenController {
     Q_PROPERTY(QVariantList today READ today NOTIFY dataChanged)
     Q_PROPERTY(QVariantList upcoming READ upcoming NOTIFY dataChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY busyChanged)
+    // The latest load succeeded: the setting (or that there is none) is known.
+    Q_PROPERTY(bool settingLoaded READ settingLoaded NOTIFY settingLoadedChanged)
     Q_PROPERTY(QVariantMap error READ errorMap NOTIFY errorChanged)
 public:
     using ScreenController::ScreenController;
@@ -37,6 +40,7 @@ public:
     QVariantList today() const { return _today; }
     QVariantList upcoming() const { return _upcoming; }
     bool loading() const { return _loading.on(); }
+    bool settingLoaded() const { return _settingLoaded; }
     QVariantMap errorMap() const { return _error.toMap(); }
 
     void start() override { reload(); }
@@ -47,9 +51,11 @@ public:
 signals:
     void dataChanged();
     void errorChanged();
+    void settingLoadedChanged();
 
 private:
     QCoro::Task<void> _load();
+    void _setSettingLoaded(bool loaded);
 
     QJsonObject _setting;
     QList<QJsonObject> _templates;
@@ -58,6 +64,7 @@ private:
     QVariantList _upcoming;
     UiText _error;
     Busy _loading;
+    bool _settingLoaded = false;
 };
 
 } // namespace kalvento

@@ -223,6 +223,9 @@ Page {
         objectName: "birthdaysEditSettings"
         iconName: "edit"
         text: qsTrId("birthdaysEditSettings")
+        // Before a load succeeded the setting is unknown: the form would open on defaults.
+        visible: !page.failed
+        enabled: controller.settingLoaded
         onClicked: sheet.openFor()
     }
 
@@ -233,6 +236,7 @@ Page {
         setting: controller.setting
         templates: controller.templates
         senderIds: controller.senderIds
+        settingLoaded: controller.settingLoaded
         onAccepted: controller.reload()
     }
 }

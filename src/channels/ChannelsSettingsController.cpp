@@ -49,6 +49,8 @@ QCoro::Task<void> ChannelsSettingsController::_load()
 {
     if (!services())
         co_return;
+    _loaded = false;
+    emit stateChanged();
     QCoro::Task<QJsonObject> request = services()->panelApi()->getChannelSettings();
     const FailureHandler onFailure = [this](const Failure& failure) { _showResult(failure.text, false); };
     const std::optional<QJsonObject> settings = co_await attempt(_loading, std::move(request), onFailure);
@@ -68,13 +70,14 @@ QCoro::Task<void> ChannelsSettingsController::_load()
     _telegramHasToken = telegram.value("has_token").toBool(false);
     _whatsAppCredits = jsonWholeNumber(credits.value("whatsapp")).value_or(0);
     _telegramCredits = jsonWholeNumber(credits.value("telegram")).value_or(0);
+    _loaded = true;
     emit fieldsChanged();
     emit stateChanged();
 }
 
 QCoro::Task<void> ChannelsSettingsController::_saveWhatsApp()
 {
-    if (!services() || savingWhatsApp())
+    if (!services() || savingWhatsApp() || !_loaded)
         co_return;
     _showResult({}, false);
     const QString phoneNumberId = _phoneNumberId.trimmed();
@@ -95,7 +98,7 @@ QCoro::Task<void> ChannelsSettingsController::_saveWhatsApp()
 
 QCoro::Task<void> ChannelsSettingsController::_saveTelegram()
 {
-    if (!services() || savingTelegram())
+    if (!services() || savingTelegram() || !_loaded)
         co_return;
     _showResult({}, false);
     const std::optional<QString> token = newToken(_botToken);

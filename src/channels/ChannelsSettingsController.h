@@ -8,12 +8,15 @@ namespace kalvento {
 
 // The two channel cards: credits, whether a token is stored, the identifiers and each card's own save.
 // A token is write-only: it is never filled from the service, it is sent only when something other
-// than blanks was typed, and the field is emptied once the service has it.
+// than blanks was typed, and the field is emptied once the service has it. Neither card saves before a
+// load has succeeded: the identifier fields would still be empty and a save would erase the stored ones.
 class ChannelsSettingsController : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(bool loading READ loading NOTIFY busyChanged)
+    // The latest load succeeded, so the fields hold the stored identifiers.
+    Q_PROPERTY(bool loaded READ loaded NOTIFY stateChanged)
     Q_PROPERTY(bool savingWhatsApp READ savingWhatsApp NOTIFY busyChanged)
     Q_PROPERTY(bool savingTelegram READ savingTelegram NOTIFY busyChanged)
     Q_PROPERTY(bool whatsAppHasToken READ whatsAppHasToken NOTIFY stateChanged)
@@ -33,6 +36,7 @@ public:
     explicit ChannelsSettingsController(AppServices* services = nullptr, QObject* parent = nullptr);
 
     bool loading() const { return _loading.on(); }
+    bool loaded() const { return _loaded; }
     bool savingWhatsApp() const { return _savingWhatsApp.on(); }
     bool savingTelegram() const { return _savingTelegram.on(); }
     bool whatsAppHasToken() const { return _whatsAppHasToken; }
@@ -76,6 +80,7 @@ private:
     Busy _loading;
     Busy _savingWhatsApp;
     Busy _savingTelegram;
+    bool _loaded = false;
     bool _whatsAppHasToken = false;
     bool _telegramHasToken = false;
     qint64 _whatsAppCredits = 0;

@@ -56,8 +56,10 @@ Page {
     component SaveButton: Button {
         id: saveButton
         property bool saving: false
+        // Off until the stored identifiers are in the fields.
+        property bool ready: false
         highlighted: true
-        enabled: !saving
+        enabled: !saving && ready
         font.capitalization: Font.MixedCase
         text: qsTrId("channelsSettingsSave")
         Accessible.name: text
@@ -94,10 +96,23 @@ Page {
         running: visible
     }
 
+    // A failed load takes the cards' place: saving them empty would erase the stored identifiers.
+    PagePlaceholder {
+        objectName: "channelsSettingsState"
+        anchors.centerIn: parent
+        visible: !controller.loading && !controller.loaded
+        icon: "error_outline"
+        iconColor: Theme.error
+        title: qsTrId("commonError")
+        text: Texts.show(controller.result)
+        actionText: qsTrId("commonRetry")
+        onAction: controller.load()
+    }
+
     FormColumn {
         anchors.fill: parent
         leadingSpace: 12
-        visible: !controller.loading
+        visible: controller.loaded && !controller.loading
 
         RowLayout {
             Layout.fillWidth: true
@@ -164,6 +179,7 @@ Page {
                 objectName: "waSave"
                 Layout.alignment: Qt.AlignRight
                 saving: controller.savingWhatsApp
+                ready: controller.loaded
                 onClicked: controller.saveWhatsApp()
             }
         }
@@ -200,6 +216,7 @@ Page {
                 objectName: "tgSave"
                 Layout.alignment: Qt.AlignRight
                 saving: controller.savingTelegram
+                ready: controller.loaded
                 onClicked: controller.saveTelegram()
             }
         }

@@ -16,6 +16,20 @@ void FormController::prefill(const QVariantMap& values)
     emit valuesChanged();
 }
 
+void FormController::setRecordLoaded(bool loaded)
+{
+    if (_recordLoaded == loaded)
+        return;
+    _recordLoaded = loaded;
+    emit recordLoadedChanged();
+}
+
+void FormController::prefillRecord(const QVariantMap& values)
+{
+    prefill(values);
+    setRecordLoaded(true);
+}
+
 QVariantMap FormController::fieldErrorMaps() const
 {
     QVariantMap maps;
@@ -55,7 +69,7 @@ void FormController::showSaveFailure(const Failure& failure)
 
 QCoro::Task<void> FormController::_submit()
 {
-    if (_saving)
+    if (_saving || !_recordLoaded)
         co_return;
     QMap<QString, UiText> errors = validate();
     for (auto it = _limits.cbegin(); it != _limits.cend(); ++it) {

@@ -21,6 +21,8 @@ class FormController : public kalvento::ScreenController {
     Q_PROPERTY(QVariantMap fieldErrors READ fieldErrorMaps NOTIFY errorsChanged)
     Q_PROPERTY(QVariantMap formError READ formErrorMap NOTIFY errorsChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
+    // Whether the record the form edits has loaded (always true for a form that edits none).
+    Q_PROPERTY(bool recordLoaded READ recordLoaded WRITE setRecordLoaded NOTIFY recordLoadedChanged)
 public:
     using ScreenController::ScreenController;
 
@@ -36,19 +38,30 @@ public:
     QVariantMap formErrorMap() const { return _formError.toMap(); }
     bool saving() const { return _saving.on(); }
 
-    // Checks the fields and saves; nothing while saving.
+    // Checks the fields and saves; nothing while saving or before the edited record has loaded.
     Q_INVOKABLE void submit();
+
+    // The gate of a form that edits a stored record: while its load runs or after it failed, the form
+    // holds defaults, and saving them would overwrite what is stored. The record's owner closes the
+    // gate when a load starts or fails; filling the form from the loaded record opens it.
+    bool recordLoaded() const { return _recordLoaded; }
+    void setRecordLoaded(bool loaded);
 
 signals:
     void valuesChanged();
     void errorsChanged();
     // The save succeeded: the sheet closes with a result.
     void saved();
+    void recordLoadedChanged();
 
 protected:
     void setLimit(const QString& field, int limit) { _limits.insert(field, limit); }
     // Fills the fields, keeping every text whole.
     void prefill(const QVariantMap& values);
+    // A form that edits a loaded record calls this in its constructor: it starts with the gate closed.
+    void editsLoadedRecord() { _recordLoaded = false; }
+    // Fills the fields from the loaded record and opens the gate.
+    void prefillRecord(const QVariantMap& values);
 
     // The client's own checks, run before saving: field -> error. Length limits are checked already.
     virtual QMap<QString, UiText> validate() const { return {}; }
@@ -72,6 +85,7 @@ private:
     QMap<QString, UiText> _fieldErrors;
     UiText _formError;
     Busy _saving;
+    bool _recordLoaded = true;
 };
 
 } // namespace kalvento

@@ -23,7 +23,7 @@ AppDialog {
 
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
-        enabled: sheet.opened && !sheet.form.saving
+        enabled: sheet.opened && !sheet.form.saving && sheet.form.recordLoaded
         onActivated: sheet.form.submit()
     }
 
@@ -101,6 +101,8 @@ AppDialog {
             Layout.rightMargin: 16
             label: sheet.submitText
             busy: sheet.form.saving
+            // A record that has not loaded would be saved as defaults.
+            enabled: !busy && sheet.form.recordLoaded
             implicitHeight: 40
             onClicked: sheet.form.submit()
         }

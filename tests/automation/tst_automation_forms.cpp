@@ -347,6 +347,7 @@ private slots:
                      ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
         BirthdayForm form(f->services.get());
         form.edit({}, records({QJsonObject{{"id", 3}, {"name", "Kutlama"}}}), {});
+        form.setRecordLoaded(true); // as the screen does once its load succeeded
         form.setValue("is_active", active);
         form.setValue("template_id", templateId);
         form.setValue("custom_body", body);

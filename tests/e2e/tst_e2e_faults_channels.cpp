@@ -42,8 +42,7 @@ private slots:
                        {
                            {"channelsSend", showing("channelsInfo"), "channelsInfoRetry"},
                            {"channelsSettings",
-                            [this] { return shows("whatsAppCard") && !shows("channelsSettingsResult"); },
-                            "channelsSettingsReload"},
+                            [this] { return shows("whatsAppCard") && !shows("channelsSettingsResult"); }},
                            {"whatsAppQr", showing("waQrStatus")},
                        });
     }
@@ -65,6 +64,37 @@ private slots:
                                          [this] { return sent(); },
                                          true,
                                          countdownTexts()});
+    }
+
+    // Saving both cards after a load that failed once keeps every stored identifier: the cards are
+    // not offered until the load has succeeded, so their empty fields are never sent.
+    void settingsSavedAfterAFailedLoadKeepTheStoredIds()
+    {
+        const QString token = store->values.value("kalvento_token");
+        QCOMPARE(demo->call("PUT", "/v1/panel/channels/settings/telegram",
+                            {{"default_chat_id", "-100424242"}}, token)
+                     .status,
+                 200);
+        setFaults({{"fail_rate", 1}, {"fail_status", 500}});
+        openSection("channelsSettings");
+        QTRY_VERIFY_WITH_TIMEOUT(shows("placeholderAction"), 10000);
+        QVERIFY(!shows("waSave") && !shows("tgSave"));
+        resetFaults();
+        click("placeholderAction");
+        QTRY_COMPARE_WITH_TIMEOUT(textOf("waPhoneId"), QString("1055512345"), 10000);
+        press("waSave");
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(qtTrId("channelsWaSaved")), 10000);
+        press("tgSave");
+        QTRY_VERIFY_WITH_TIMEOUT(showsText(qtTrId("channelsTgSaved")), 10000);
+
+        const Answer stored = demo->call("GET", "/v1/panel/channels/settings", {}, token);
+        QCOMPARE(stored.status, 200);
+        const QJsonObject whatsApp = stored.data().value("whatsapp").toObject();
+        QCOMPARE(whatsApp.value("phone_number_id").toString(), QString("1055512345"));
+        QCOMPARE(whatsApp.value("business_account_id").toString(), QString("2055512345"));
+        QVERIFY(whatsApp.value("has_token").toBool());
+        QCOMPARE(stored.data().value("telegram").toObject().value("default_chat_id").toString(),
+                 QString("-100424242"));
     }
 };
 
