@@ -56,6 +56,7 @@ QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QStri
         _loadingMore = false;
         _error = {};
         _moreError = {};
+        _askedCursors.clear();
         if (placement == Placement::replaceNow) {
             _loadedOnce = false;
             _nextCursor.reset();
@@ -92,12 +93,26 @@ QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QStri
             co_return;
         }
     }
-    _take(*page, placement);
+    if (cursor)
+        _askedCursors.insert(*cursor);
+    std::optional<QString> next = page->hasNext() ? page->nextCursor : std::nullopt;
+    // A cursor already asked for leads back into pages already shown: the rows of this page are
+    // new, only the way on is not.
+    const bool cameBack = placement == Placement::append && next && _askedCursors.contains(*next);
+    if (cameBack) {
+        next.reset();
+        _moreError = UiText::fromKey(QStringLiteral("apiErrorUnexpected"));
+    }
+    _take(*page, placement, next);
     emit stateChanged();
+    if (cameBack)
+        emit loadMoreFailed(_moreError.toMap());
 }
 
-void PagedListModel::_take(const ListPage& page, Placement placement)
+void PagedListModel::_take(const ListPage& page, Placement placement, const std::optional<QString>& next)
 {
+    // The cursor first: a view may ask for more while the rows go in, and must get the next page.
+    _nextCursor = next;
     if (placement == Placement::replaceOnArrival)
         _clearRows();
     if (!page.rows.isEmpty()) {
@@ -109,7 +124,6 @@ void PagedListModel::_take(const ListPage& page, Placement placement)
         endInsertRows();
         emit countChanged();
     }
-    _nextCursor = page.hasNext() ? page.nextCursor : std::nullopt;
     if (_observer)
         _observer(page, placement != Placement::append);
 }

@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,8 +24,9 @@ namespace kalvento {
 // values are made from its JSON record; the record itself stays readable as the role `record`.
 // Endless lists use canFetchMore/fetchMore (ListView calls them near the end), lists with a "Load
 // more" button call loadMore(); it is the same call. After a failed further page, fetchMore waits
-// for the next explicit loadMore() (the view calls it on the next scroll), so a failing page is not
-// asked for in a loop.
+// for the next explicit loadMore() (the view's Retry, or the next scroll), so a failing page is not
+// asked for in a loop. A next cursor that was already asked for ends the list with the
+// unexpected-answer text: following it would fetch the same pages for ever.
 class PagedListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -41,7 +43,8 @@ class PagedListModel : public QAbstractListModel {
     // Why the last first-page load failed ({key, args, text}; empty when it did not).
     Q_PROPERTY(QVariantMap error READ errorMap NOTIFY stateChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    // Why the last further page failed; the rows stay and the screen chooses how to tell.
+    // Why the last further page failed, or why the list ended early; the rows stay. The view shows it
+    // under the rows with Retry while another page exists.
     Q_PROPERTY(QVariantMap moreError READ moreErrorMap NOTIFY stateChanged)
 public:
     // Loads the page that starts at the cursor (none: the first page).
@@ -108,7 +111,7 @@ private:
     };
 
     QCoro::Task<void> _load(Placement placement, std::optional<QString> cursor);
-    void _take(const ListPage& page, Placement placement);
+    void _take(const ListPage& page, Placement placement, const std::optional<QString>& next);
     void _clearRows();
     Row _makeRow(const QJsonObject& record) const;
 
@@ -118,6 +121,8 @@ private:
     QList<QByteArray> _roleNames;
     QList<Row> _rows;
     std::optional<QString> _nextCursor;
+    // Every cursor asked for since the first page, to see a service that leads back to one.
+    QSet<QString> _askedCursors;
     bool _loading = false;
     bool _loadingMore = false;
     bool _loadedOnce = false;

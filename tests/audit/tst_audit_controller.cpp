@@ -75,6 +75,36 @@ private slots:
         qunsetenv("TZ");
     }
 
+    // A filter changed while the export runs reloads the list, but the file keeps the filter it
+    // started with on every page.
+    void filterChangedMidExportKeepsTheFirst()
+    {
+        ScriptedAnswer second = ScriptedAnswer::json(200, auditPage(51, 20, "", 70));
+        second.delay = std::chrono::milliseconds(200);
+        f->server.on("GET", auditPath, {{"cursor", ""}},
+                     ScriptedAnswer::json(200, auditPage(1, 50, "p2", 70)));
+        f->server.on("GET", auditPath, {{"cursor", "p2"}}, second);
+        AuditLogController controller(f->services.get());
+        controller.selectAction("sms.sent");
+        controller.setFromDate(QDate(2025, 3, 1));
+        QVERIFY(waitUntil([&] { return !controller.events()->loading(); }));
+        const auto before = f->requestsTo(auditPath).size();
+
+        QTemporaryDir dir;
+        controller.exportTo(QUrl::fromLocalFile(dir.filePath("audit.csv")));
+        QVERIFY(waitUntil([&] { return controller.exporter()->pages() == 1; }));
+        controller.selectAction("login");
+        controller.setFromDate(QDate(2025, 3, 4));
+        QVERIFY(waitUntil([&] { return !controller.exporter()->running(); }));
+        QCOMPARE(controller.exporter()->rows(), 70);
+
+        QStringList exportAsked;
+        for (const ReceivedRequest& request : f->requestsTo(auditPath).mid(before))
+            if (request.queryValue("cursor") == "p2" || exportAsked.isEmpty())
+                exportAsked.append(request.queryValue("action") + " " + request.queryValue("date_from"));
+        QCOMPARE(exportAsked, QStringList({"sms.sent 2025-03-01", "sms.sent 2025-03-01"}));
+    }
+
     void exportCancelledLeavesNoFile()
     {
         ScriptedAnswer slow = ScriptedAnswer::json(200, auditPage(1, 50, "p2", 100));

@@ -151,6 +151,71 @@ private slots:
         QVERIFY(ui->findAll("placeholderAction").isEmpty());
     }
 
+    // An endless list keeps its progress row while another page exists; a failed further page shows
+    // its error under the rows with Retry, and a cursor that comes back ends the list with no Retry.
+    void failedFurtherPageIsToldUnderTheList()
+    {
+        ScriptedAnswer broken = ScriptedAnswer::json(500, QJsonObject{{"detail", "Olmadı"}});
+        broken.delay = std::chrono::milliseconds(300);
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", ""}}, names({"Ali", "Veli"}, "c2"));
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "c2"}}, broken);
+        QQuickItem* list = ui->find("list");
+        list->setProperty("loadMoreText", QString());
+        rows->setEndless(true);
+        rows->reload();
+        QTRY_COMPARE(ui->findAll("row").size(), 2);
+        rows->loadMore(); // what the view asks for near the end (nothing when it already did)
+        QTRY_VERIFY(rows->loadingMore());
+        QVERIFY(ui->find("listLoadingMore")->isVisible());
+        QVERIFY(ui->findAll("listMoreError").isEmpty());
+
+        QTRY_COMPARE(ui->text("listMoreErrorText"), QString("Olmadı"));
+        QCOMPARE(ui->findAll("row").size(), 2);
+        QVERIFY(ui->find("listMoreRetry")->isVisible());
+        QVERIFY(ui->findAll("listLoadingMore").isEmpty());
+        QVERIFY(ui->findAll("listPlaceholder").isEmpty());
+
+        ScriptedAnswer slow = names({"Can"}, "c4");
+        slow.delay = std::chrono::milliseconds(300);
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "c2"}}, names({"Ayşe"}, "c3"));
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "c3"}}, slow);
+        ui->click("listMoreRetry");
+        QTRY_COMPARE(ui->findAll("row").size(), 3);
+        QCOMPARE(f->requestsTo("/v1/panel/rows").at(2).queryValue("cursor"), QString("c2"));
+        QVERIFY(ui->findAll("listMoreError").isEmpty());
+        rows->loadMore();
+        QTRY_VERIFY(rows->loadingMore());
+        QVERIFY(ui->find("listLoadingMore")->isVisible()); // another page exists: the row stays
+
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "c4"}}, names({"Deniz"}, "c3"));
+        QTRY_VERIFY(rows->count() >= 4);
+        rows->loadMore(); // nothing when the view asked already
+        QTRY_COMPARE(ui->findAll("row").size(), 5);
+        QStringList shown;
+        for (QQuickItem* row : ui->findAll("row"))
+            shown.append(row->property("text").toString());
+        QCOMPARE(shown, QStringList({"Ali", "Veli", "Ayşe", "Can", "Deniz"}));
+        QTRY_COMPARE(ui->text("listMoreErrorText"),
+                     QString("We received an unexpected response. Please try again."));
+        QVERIFY(ui->findAll("listMoreRetry").isEmpty()); // the list has ended: nothing to retry
+        QVERIFY(ui->findAll("listLoadingMore").isEmpty());
+    }
+
+    // A screen that tells a failed further page itself keeps its Load more button.
+    void aScreenMayTellAFailedPageItself()
+    {
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", ""}}, names({"Ali"}, "c2"));
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "c2"}},
+                     ScriptedAnswer::json(500, QJsonObject{{"detail", "Olmadı"}}));
+        ui->find("list")->setProperty("showsMoreError", false);
+        rows->reload();
+        QTRY_COMPARE(ui->findAll("row").size(), 1);
+        ui->click("listLoadMore");
+        QTRY_VERIFY(!rows->moreError().isEmpty());
+        QTRY_VERIFY(ui->find("listLoadMore")->isVisible());
+        QVERIFY(ui->findAll("listMoreError").isEmpty());
+    }
+
     void limitNeverCutsAStoredText()
     {
         QQuickItem* field = ui->find("limited");
