@@ -41,12 +41,27 @@ void PagedListModel::showPage(const std::optional<QString>& cursor)
     _load(Placement::replaceOnArrival, cursor);
 }
 
+void PagedListModel::retry()
+{
+    const std::optional<Placement> failed = _failedPlacement;
+    if (!failed || _loading || _loadingMore)
+        return;
+    if (*failed == Placement::append)
+        loadMore();
+    else if (*failed == Placement::replaceOnArrival)
+        showPage(_failedCursor);
+    else
+        reload();
+}
+
 QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QString> cursor)
 {
     QPointer<PagedListModel> self(this);
     if (!_loader)
         co_return;
     const quint64 generation = ++_generation;
+    _failedPlacement.reset();
+    _failedCursor.reset();
     if (placement == Placement::append) {
         _loadingMore = true;
         _moreError = {};
@@ -74,6 +89,10 @@ QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QStri
     }
     if (!self || generation != _generation)
         co_return;
+    if (failure) {
+        _failedPlacement = placement;
+        _failedCursor = cursor;
+    }
 
     if (placement == Placement::append) {
         _loadingMore = false;

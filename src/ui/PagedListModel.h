@@ -69,6 +69,9 @@ public:
     // Loads the page at the cursor to replace the rows when it arrives; the rows stay until then and
     // on failure (lists paged by page number, see PageNumberPager).
     void showPage(const std::optional<QString>& cursor);
+    // Asks again for what failed last: the further page, the page to be shown in place of the rows,
+    // or the first page.
+    Q_INVOKABLE void retry();
 
     int count() const { return int(_rows.size()); }
     bool loading() const { return _loading; }
@@ -130,6 +133,9 @@ private:
     bool _keepsRecords = true;
     UiText _error;
     UiText _moreError;
+    // What the last failed load asked for, for retry().
+    std::optional<Placement> _failedPlacement;
+    std::optional<QString> _failedCursor;
     // Bumped by every load; an answer whose load is no longer the newest is dropped.
     quint64 _generation = 0;
 };

@@ -7,8 +7,8 @@ import Kalvento.Ui
 // The rows of a PagedListModel with the states of loading them. While no row is held: a spinner for
 // the first page, the error with Retry, or the empty text. With rows, while another page exists: at
 // the end a "Load more" button (when loadMoreText is set) or, for endless lists, a progress row. A
-// failed further page keeps the rows and shows its error under them, with Retry while the page can
-// still be asked for. Pulling the list down past its top reloads it.
+// failed further page (or page to show in their place) keeps the rows and shows its error under
+// them, with Retry while the page can still be asked for. Pulling the list down past its top reloads it.
 ListView {
     id: list
 
@@ -23,8 +23,9 @@ ListView {
     // Whether a failed further page is told under the rows; a screen that tells it elsewhere (a snack
     // bar, a box above the list) turns this off and keeps its Load more button.
     property bool showsMoreError: true
-    // A further page failed (or the list ended early); the rows stay.
-    readonly property bool moreErrorHeld: Object.keys(paged.moreError).length > 0
+    // A load failed while rows are held (a further page, the list ended early, or a page that was to
+    // replace them); the rows stay.
+    readonly property bool moreErrorHeld: paged.hasError || Object.keys(paged.moreError).length > 0
     readonly property bool moreFailed: showsMoreError && moreErrorHeld
     // Rows sit this far from the sides, so headers and rows line up.
     property real sideMargin: 0
@@ -44,9 +45,12 @@ ListView {
             paged.reload()
         pulledDown()
     }
-    // Endless lists ask for the next page near the end; after a failed page, the next scroll asks again.
+    // Endless lists ask for the next page near the end. After a failed page only the user's own
+    // scroll asks again: the layout moving by itself (an error appearing above or below the rows)
+    // would otherwise ask for the failing page in a loop.
     onContentYChanged: {
         if (paged.endless && paged.hasMore && !paged.loading && !paged.loadingMore
+                && (!moreErrorHeld || moving)
                 && contentHeight - (contentY - originY) - height < 300)
             paged.loadMore()
     }
@@ -125,15 +129,15 @@ ListView {
                 id: moreErrorText
                 objectName: "listMoreErrorText"
                 Layout.fillWidth: true
-                text: Texts.show(list.paged.moreError)
+                text: Texts.show(list.paged.hasError ? list.paged.error : list.paged.moreError)
                 wrapMode: Text.Wrap
                 color: Theme.textOnSurface
             }
             IconTextButton {
                 id: moreRetry
                 objectName: "listMoreRetry"
-                visible: list.paged.hasMore
-                enabled: !list.paged.loadingMore
+                visible: list.paged.hasError || list.paged.hasMore
+                enabled: !list.paged.loading && !list.paged.loadingMore
                 iconName: "refresh"
                 text: qsTrId("commonRetry")
                 implicitHeight: 40
@@ -144,7 +148,7 @@ ListView {
                     color: moreRetry.hovered ? Theme.surfaceContainer : "transparent"
                     border.color: moreRetry.visualFocus ? Theme.primary : Theme.outline
                 }
-                onClicked: list.paged.loadMore()
+                onClicked: list.paged.retry()
             }
         }
     }

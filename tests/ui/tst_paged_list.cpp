@@ -381,6 +381,14 @@ private slots:
         QCOMPARE(pager.page(), 2);
         QVERIFY(list->hasError());
         QCOMPARE(f->server.lastRequest().queryValue("per_page"), QString("30"));
+
+        f->server.on("GET", path, {{"page", "3"}}, transfers("third", 3));
+        list->retry(); // the page that failed, not the first
+        QVERIFY(waitUntil([&] { return settled(); }));
+        QCOMPARE(lastAsked, 3);
+        QCOMPARE(shownReasons(), QStringList{"third"});
+        QCOMPARE(pager.page(), 3);
+        QVERIFY(!list->hasError());
     }
 };
 
