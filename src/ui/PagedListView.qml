@@ -88,7 +88,9 @@ ListView {
             objectName: "listLoadingMore"
             anchors.centerIn: parent
             visible: footerItem.progressRow
-            running: visible
+            // Spinning where it is seen (the next page is then on its way) or while a page loads.
+            running: visible && (list.paged.loadingMore
+                                 || footerItem.y < list.contentY + list.height && footerItem.y + footerItem.height > list.contentY)
         }
         IconTextButton {
             id: loadMore
