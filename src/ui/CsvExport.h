@@ -17,9 +17,9 @@ namespace kalvento {
 
 // Writes a whole list of the service to a CSV file: it pages through the list with the screen's own
 // page loader and turns each record into cells with a row formatter. UTF-8 with a byte-order mark
-// (spreadsheets then read the letters right) and a header row. A field holding a comma, a semicolon,
-// a tab, a quote or a line break is quoted: a spreadsheet set to a language whose list separator is
-// the semicolon splits on it, and a piece after it could start a formula. Phone
+// (spreadsheets then read the letters right) and a header row. A field holding a separator that a
+// spreadsheet may split on (the comma; the semicolon, the list separator of a Turkish spreadsheet;
+// the tab), a quote or a line break is quoted. Phone
 // numbers are written as text formulas so a spreadsheet keeps the leading "+" and zeros, and any
 // other cell that a spreadsheet would take for a formula is defused with a leading apostrophe.
 // The file appears only when every page was written: cancelling or a failed page leaves nothing,

@@ -8,7 +8,8 @@ import Kalvento.Ui
 // the first page, the error with Retry, or the empty text. With rows, while another page exists: at
 // the end a "Load more" button (when loadMoreText is set) or, for endless lists, a progress row. A
 // failed further page (or page to show in their place) keeps the rows and shows its error under
-// them, with Retry while the page can still be asked for. Pulling the list down past its top reloads it.
+// them, with Retry while the page can still be asked for. Pulling the list down past its top
+// reloads it.
 ListView {
     id: list
 
@@ -84,13 +85,14 @@ ListView {
             actionText: list.paged.hasError ? qsTrId("commonRetry") : ""
             onAction: list.paged.reload()
         }
+        // Within the list's window: the next page is then on its way.
+        readonly property bool seen: y < list.contentY + list.height && y + height > list.contentY
         BusyIndicator {
             objectName: "listLoadingMore"
             anchors.centerIn: parent
             visible: footerItem.progressRow
-            // Spinning where it is seen (the next page is then on its way) or while a page loads.
-            running: visible && (list.paged.loadingMore
-                                 || footerItem.y < list.contentY + list.height && footerItem.y + footerItem.height > list.contentY)
+            // Spinning where it is seen or while a page loads, not off-screen below a full list.
+            running: visible && (list.paged.loadingMore || footerItem.seen)
         }
         IconTextButton {
             id: loadMore
