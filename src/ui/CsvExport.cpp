@@ -111,7 +111,8 @@ QCoro::Task<void> CsvExport::_write(quint64 run, PagedListModel::PageLoader load
         _rows += int(page->rows.size());
         ++_pages;
         emit stateChanged();
-        if (!page->hasNext() || page->rows.isEmpty())
+        // An empty page with a way on is passed over: the pages after it belong to the list too.
+        if (!page->hasNext())
             break;
         if (cursor)
             asked.insert(*cursor);

@@ -201,6 +201,32 @@ private slots:
         QVERIFY(!QFile::exists(path("loop.csv")));
     }
 
+    // An empty page that still has a way on is no end: stopping there would report a cut file as whole.
+    void anEmptyPageInTheMiddleIsPassedOver()
+    {
+        CsvExport e;
+        e.setHeader([] { return QStringList{"N"}; });
+        e.setFormatter([](const QJsonObject& row) { return QStringList{row.value("n").toString()}; });
+        e.setLoader([](std::optional<QString> cursor) -> QCoro::Task<ListPage> {
+            co_await QCoro::sleepFor(5ms);
+            const int number = cursor ? cursor->toInt() : 1;
+            ListPage page;
+            if (number != 2)
+                page.rows.append(QJsonObject{{"n", QString::number(number)}});
+            if (number < 3)
+                page.nextCursor = QString::number(number + 1);
+            co_return page;
+        });
+        QSignalSpy finished(&e, &CsvExport::finished);
+        e.start(QUrl::fromLocalFile(path("gap.csv")));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(e.rows(), 2);
+        QCOMPARE(e.pages(), 3);
+        QFile file(path("gap.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().mid(3), QByteArray("N\r\n1\r\n3\r\n"));
+    }
+
     // The filters are read once when the export starts: a change while its pages arrive (which
     // reloads the screen's list) cannot mix two lists in one file.
     void filtersChangedMidExportKeepTheFirst()
