@@ -44,6 +44,8 @@ Page {
         emptyText: qsTrId("balanceHistoryEmpty")
         emptyIcon: "receipt_long"
         loadMoreText: qsTrId("balanceHistoryLoadMore")
+        // A failed further page keeps Load more and is told in a snack bar.
+        showsMoreError: false
         pullReloadsList: false
         onPulledDown: controller.loadAll()
 

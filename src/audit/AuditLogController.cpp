@@ -19,8 +19,8 @@ AuditLogController::AuditLogController(AppServices* services, QObject* parent)
     _events.setEndless(true);
     _events.setRoles({"labelKey", "labelText", "hue", "user", "time", "entityShort", "ip"},
                      &auditEvents::presentRow);
-    const PagedListModel::PageLoader loader = [this](std::optional<QString> cursor) { return _page(cursor); };
-    _events.setLoader(loader);
+    // Read when the page is asked for, so a reload after a filter change asks for the new filters.
+    _events.setLoader([this](std::optional<QString> cursor) { return _query()(cursor); });
     _events.setPageObserver([this](const ListPage& page, bool first) {
         if (first) {
             _offeredActions.clear();
@@ -35,7 +35,7 @@ AuditLogController::AuditLogController(AppServices* services, QObject* parent)
     // A failed first page also counts as loaded: the notice then shows above the error.
     connect(&_events, &PagedListModel::stateChanged, this, &AuditLogController::filtersChanged);
 
-    _export.setLoader(loader);
+    _export.setLoaderMaker([this] { return _query(); });
     _export.setHeader(&AuditLogController::exportHeader);
     _export.setFormatter(&AuditLogController::exportRow);
     connect(&_export, &CsvExport::finished, this, [this](const QString&, int rows) {
@@ -48,12 +48,13 @@ AuditLogController::AuditLogController(AppServices* services, QObject* parent)
     });
 }
 
-QCoro::Task<ListPage> AuditLogController::_page(std::optional<QString> cursor) const
+PagedListModel::PageLoader AuditLogController::_query() const
 {
-    // Read when the page is asked for, so a reload after a filter change asks for the new filters.
     const std::optional<QString> from = _from ? std::optional(fromDate()) : std::nullopt;
     const std::optional<QString> to = _to ? std::optional(toDate()) : std::nullopt;
-    return listPageOf(services()->panelApi()->listAuditLogs(_action, cursor, from, to));
+    return [this, action = _action, from, to](std::optional<QString> cursor) {
+        return listPageOf(this->services()->panelApi()->listAuditLogs(action, cursor, from, to));
+    };
 }
 
 QString AuditLogController::_dayText(const std::optional<QDate>& day)

@@ -85,7 +85,8 @@ signals:
 private:
     void _followClock();
     static QString _dayText(const std::optional<QDate>& day);
-    QCoro::Task<ListPage> _page(std::optional<QString> cursor) const;
+    // The pages of the list as the filters are now.
+    PagedListModel::PageLoader _query() const;
 
     PagedListModel _events;
     CsvExport _export;

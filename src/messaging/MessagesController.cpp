@@ -34,11 +34,15 @@ MessagesController::MessagesController(AppServices* services, QObject* parent)
                        &messageRecord::presentListRow);
     // The history can hold many thousands of rows, shown only through their presented values.
     _messages.setKeepsRecords(false);
-    const PagedListModel::PageLoader loader = [this](std::optional<QString> cursor) {
+    _messages.setLoader([this](std::optional<QString> cursor) {
         return this->services()->panelApi()->listSms(cursor, _statusParameter());
-    };
-    _messages.setLoader(loader);
-    _export.setLoader(loader);
+    });
+    // The filter as it was when the export started, for all of its pages.
+    _export.setLoaderMaker([this] {
+        return [this, status = _statusParameter()](std::optional<QString> cursor) {
+            return this->services()->panelApi()->listSms(cursor, status);
+        };
+    });
     _export.setHeader(&MessagesController::exportHeader);
     _export.setFormatter(&MessagesController::exportRow);
     connect(&_export, &CsvExport::finished, this, [this](const QString&, int rows) {

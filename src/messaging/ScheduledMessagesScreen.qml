@@ -33,6 +33,8 @@ Page {
         sideMargin: 24
         emptyText: qsTrId("scheduledEmptyTitle") + "\n" + qsTrId("scheduledEmptyHint")
         emptyIcon: "schedule"
+        // A failed page is told in the box above the list.
+        showsMoreError: false
 
         // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
         // qmllint disable unqualified

@@ -2,10 +2,16 @@
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace kalvento {
 
 CsvExport::CsvExport(QObject* parent) : QObject(parent) {}
+
+void CsvExport::setLoader(PagedListModel::PageLoader loader)
+{
+    _makeLoader = [loader = std::move(loader)] { return loader; };
+}
 
 QString CsvExport::field(const QString& cell)
 {
@@ -19,7 +25,8 @@ QString CsvExport::field(const QString& cell)
         value = QStringLiteral("=\"%1\"").arg(cell);
     else if (!cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell.front()))
         value = '\'' + cell; // a text that a spreadsheet would run as a formula
-    static const QRegularExpression needsQuotes(QStringLiteral("[\",\\r\\n]"));
+    // Comma, semicolon and tab: every separator a spreadsheet may split on.
+    static const QRegularExpression needsQuotes(QStringLiteral("[\",;\\t\\r\\n]"));
     if (!needsQuotes.match(value).hasMatch())
         return value;
     return '"' + QString(value).replace('"', QStringLiteral("\"\"")) + '"';
@@ -50,7 +57,8 @@ void CsvExport::start(const QUrl& file)
     _file->write("\xEF\xBB\xBF");
     _file->write(line(_header ? _header() : QStringList()).toUtf8() + "\r\n");
     emit stateChanged();
-    _write(run);
+    // The filters are read here once; a change while the pages arrive cannot mix two lists.
+    _write(run, _makeLoader ? _makeLoader() : PagedListModel::PageLoader());
 }
 
 void CsvExport::cancel()
@@ -75,15 +83,16 @@ void CsvExport::_fail(const UiText& error)
     emit failed();
 }
 
-QCoro::Task<void> CsvExport::_write(quint64 run)
+QCoro::Task<void> CsvExport::_write(quint64 run, PagedListModel::PageLoader loader)
 {
     QPointer<CsvExport> self(this);
     std::optional<QString> cursor;
+    QSet<QString> asked;
     while (true) {
         std::optional<ListPage> page;
         std::exception_ptr failure;
         try {
-            QCoro::Task<ListPage> request = _loader(cursor);
+            QCoro::Task<ListPage> request = loader(cursor);
             page.emplace(co_await std::move(request));
         } catch (...) {
             failure = std::current_exception();
@@ -102,8 +111,17 @@ QCoro::Task<void> CsvExport::_write(quint64 run)
         _rows += int(page->rows.size());
         ++_pages;
         emit stateChanged();
-        if (!page->hasNext() || page->rows.isEmpty())
+        // An empty page with a way on is passed over: the pages after it belong to the list too.
+        if (!page->hasNext())
             break;
+        if (cursor)
+            asked.insert(*cursor);
+        if (asked.contains(*page->nextCursor)) {
+            // Following it would write the same pages again and again.
+            _stop();
+            _fail(UiText::fromKey(QStringLiteral("apiErrorUnexpected")));
+            co_return;
+        }
         cursor = page->nextCursor;
     }
     const QString path = _file->fileName();

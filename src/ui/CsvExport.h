@@ -17,10 +17,13 @@ namespace kalvento {
 
 // Writes a whole list of the service to a CSV file: it pages through the list with the screen's own
 // page loader and turns each record into cells with a row formatter. UTF-8 with a byte-order mark
-// (spreadsheets then read the letters right) and a header row; fields quoted where needed. Phone
+// (spreadsheets then read the letters right) and a header row. A field holding a separator that a
+// spreadsheet may split on (the comma; the semicolon, the list separator of a Turkish spreadsheet;
+// the tab), a quote or a line break is quoted. Phone
 // numbers are written as text formulas so a spreadsheet keeps the leading "+" and zeros, and any
 // other cell that a spreadsheet would take for a formula is defused with a leading apostrophe.
-// The file appears only when every page was written: cancelling or a failed page leaves nothing.
+// The file appears only when every page was written: cancelling or a failed page leaves nothing,
+// and so does a service whose next cursor leads back to a page already written.
 class CsvExport : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,11 +35,16 @@ class CsvExport : public QObject {
     Q_PROPERTY(QVariantMap error READ errorMap NOTIFY stateChanged)
 public:
     using RowFormatter = std::function<QStringList(const QJsonObject&)>;
+    // Makes the loader of one export; it is called once at every start, so a loader that holds the
+    // screen's filters as they were then writes one list, whatever the screen changes meanwhile.
+    using LoaderMaker = std::function<PagedListModel::PageLoader()>;
 
     explicit CsvExport(QObject* parent = nullptr);
 
     void setHeader(const std::function<QStringList()>& header) { _header = header; }
-    void setLoader(PagedListModel::PageLoader loader) { _loader = std::move(loader); }
+    // A loader that asks for the same list whenever it runs.
+    void setLoader(PagedListModel::PageLoader loader);
+    void setLoaderMaker(LoaderMaker maker) { _makeLoader = std::move(maker); }
     void setFormatter(RowFormatter formatter) { _formatter = std::move(formatter); }
 
     // Starts writing to a local file, replacing an export that runs.
@@ -63,12 +71,12 @@ signals:
     void failed();
 
 private:
-    QCoro::Task<void> _write(quint64 run);
+    QCoro::Task<void> _write(quint64 run, PagedListModel::PageLoader loader);
     void _stop();
     void _fail(const UiText& error);
 
     std::function<QStringList()> _header;
-    PagedListModel::PageLoader _loader;
+    LoaderMaker _makeLoader;
     RowFormatter _formatter;
     std::unique_ptr<QSaveFile> _file;
     int _rows = 0;

@@ -41,12 +41,27 @@ void PagedListModel::showPage(const std::optional<QString>& cursor)
     _load(Placement::replaceOnArrival, cursor);
 }
 
+void PagedListModel::retry()
+{
+    const std::optional<Placement> failed = _failedPlacement;
+    if (!failed || _loading || _loadingMore)
+        return;
+    if (*failed == Placement::append)
+        loadMore();
+    else if (*failed == Placement::replaceOnArrival)
+        showPage(_failedCursor);
+    else
+        reload();
+}
+
 QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QString> cursor)
 {
     QPointer<PagedListModel> self(this);
     if (!_loader)
         co_return;
     const quint64 generation = ++_generation;
+    _failedPlacement.reset();
+    _failedCursor.reset();
     if (placement == Placement::append) {
         _loadingMore = true;
         _moreError = {};
@@ -56,6 +71,7 @@ QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QStri
         _loadingMore = false;
         _error = {};
         _moreError = {};
+        _askedCursors.clear();
         if (placement == Placement::replaceNow) {
             _loadedOnce = false;
             _nextCursor.reset();
@@ -73,6 +89,10 @@ QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QStri
     }
     if (!self || generation != _generation)
         co_return;
+    if (failure) {
+        _failedPlacement = placement;
+        _failedCursor = cursor;
+    }
 
     if (placement == Placement::append) {
         _loadingMore = false;
@@ -92,12 +112,26 @@ QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QStri
             co_return;
         }
     }
-    _take(*page, placement);
+    if (cursor)
+        _askedCursors.insert(*cursor);
+    std::optional<QString> next = page->hasNext() ? page->nextCursor : std::nullopt;
+    // A cursor already asked for leads back into pages already shown: the rows of this page are
+    // new, only the way on is not.
+    const bool cameBack = placement == Placement::append && next && _askedCursors.contains(*next);
+    if (cameBack) {
+        next.reset();
+        _moreError = UiText::fromKey(QStringLiteral("apiErrorUnexpected"));
+    }
+    _take(*page, placement, next);
     emit stateChanged();
+    if (cameBack)
+        emit loadMoreFailed(_moreError.toMap());
 }
 
-void PagedListModel::_take(const ListPage& page, Placement placement)
+void PagedListModel::_take(const ListPage& page, Placement placement, const std::optional<QString>& next)
 {
+    // The cursor first: a view may ask for more while the rows go in, and must get the next page.
+    _nextCursor = next;
     if (placement == Placement::replaceOnArrival)
         _clearRows();
     if (!page.rows.isEmpty()) {
@@ -109,7 +143,6 @@ void PagedListModel::_take(const ListPage& page, Placement placement)
         endInsertRows();
         emit countChanged();
     }
-    _nextCursor = page.hasNext() ? page.nextCursor : std::nullopt;
     if (_observer)
         _observer(page, placement != Placement::append);
 }

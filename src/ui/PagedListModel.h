@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,8 +24,9 @@ namespace kalvento {
 // values are made from its JSON record; the record itself stays readable as the role `record`.
 // Endless lists use canFetchMore/fetchMore (ListView calls them near the end), lists with a "Load
 // more" button call loadMore(); it is the same call. After a failed further page, fetchMore waits
-// for the next explicit loadMore() (the view calls it on the next scroll), so a failing page is not
-// asked for in a loop.
+// for the next explicit loadMore() (the view's Retry, or the next scroll), so a failing page is not
+// asked for in a loop. A next cursor that was already asked for ends the list with the
+// unexpected-answer text: following it would fetch the same pages for ever.
 class PagedListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -41,7 +43,8 @@ class PagedListModel : public QAbstractListModel {
     // Why the last first-page load failed ({key, args, text}; empty when it did not).
     Q_PROPERTY(QVariantMap error READ errorMap NOTIFY stateChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    // Why the last further page failed; the rows stay and the screen chooses how to tell.
+    // Why the last further page failed, or why the list ended early; the rows stay. The view shows it
+    // under the rows with Retry while another page exists.
     Q_PROPERTY(QVariantMap moreError READ moreErrorMap NOTIFY stateChanged)
 public:
     // Loads the page that starts at the cursor (none: the first page).
@@ -66,6 +69,9 @@ public:
     // Loads the page at the cursor to replace the rows when it arrives; the rows stay until then and
     // on failure (lists paged by page number, see PageNumberPager).
     void showPage(const std::optional<QString>& cursor);
+    // Asks again for what failed last: the further page, the page to be shown in place of the rows,
+    // or the first page.
+    Q_INVOKABLE void retry();
 
     int count() const { return int(_rows.size()); }
     bool loading() const { return _loading; }
@@ -108,7 +114,7 @@ private:
     };
 
     QCoro::Task<void> _load(Placement placement, std::optional<QString> cursor);
-    void _take(const ListPage& page, Placement placement);
+    void _take(const ListPage& page, Placement placement, const std::optional<QString>& next);
     void _clearRows();
     Row _makeRow(const QJsonObject& record) const;
 
@@ -118,6 +124,8 @@ private:
     QList<QByteArray> _roleNames;
     QList<Row> _rows;
     std::optional<QString> _nextCursor;
+    // Every cursor asked for since the first page, to see a service that leads back to one.
+    QSet<QString> _askedCursors;
     bool _loading = false;
     bool _loadingMore = false;
     bool _loadedOnce = false;
@@ -125,6 +133,9 @@ private:
     bool _keepsRecords = true;
     UiText _error;
     UiText _moreError;
+    // What the last failed load asked for, for retry().
+    std::optional<Placement> _failedPlacement;
+    std::optional<QString> _failedCursor;
     // Bumped by every load; an answer whose load is no longer the newest is dropped.
     quint64 _generation = 0;
 };

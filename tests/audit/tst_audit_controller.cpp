@@ -98,6 +98,38 @@ private slots:
         qunsetenv("TZ");
     }
 
+    // A filter changed while the export runs reloads the list, but the file keeps the filter it
+    // started with on every page.
+    void filterChangedMidExportKeepsTheFirst()
+    {
+        ScriptedAnswer second = ScriptedAnswer::json(200, auditPage(51, 20, "p3", 80));
+        second.delay = std::chrono::milliseconds(200);
+        f->server.on("GET", auditPath, {{"cursor", ""}},
+                     ScriptedAnswer::json(200, auditPage(1, 50, "p2", 80)));
+        f->server.on("GET", auditPath, {{"cursor", "p2"}}, second);
+        f->server.on("GET", auditPath, {{"cursor", "p3"}},
+                     ScriptedAnswer::json(200, auditPage(71, 10, "", 80)));
+        AuditLogController controller(f->services.get());
+        controller.selectAction("sms.sent");
+        controller.setFromDate(QDate(2025, 3, 1));
+        QVERIFY(waitUntil([&] { return !controller.events()->loading(); }));
+
+        QTemporaryDir dir;
+        controller.exportTo(QUrl::fromLocalFile(dir.filePath("audit.csv")));
+        QVERIFY(waitUntil([&] { return controller.exporter()->pages() == 1; })); // the second on its way
+        controller.selectAction("login");
+        controller.setFromDate(QDate(2025, 3, 4));
+        QVERIFY(waitUntil([&] { return !controller.exporter()->running(); }));
+        QCOMPARE(controller.exporter()->rows(), 80);
+
+        QStringList further;
+        for (const ReceivedRequest& request : f->requestsTo(auditPath))
+            if (!request.queryValue("cursor").isEmpty())
+                further.append(request.queryValue("cursor") + " " + request.queryValue("action") + " " +
+                               request.queryValue("date_from"));
+        QCOMPARE(further, QStringList({"p2 sms.sent 2025-03-01", "p3 sms.sent 2025-03-01"}));
+    }
+
     void exportCancelledLeavesNoFile()
     {
         ScriptedAnswer slow = ScriptedAnswer::json(200, auditPage(1, 50, "p2", 100));

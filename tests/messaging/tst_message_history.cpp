@@ -4,6 +4,7 @@
 #include "SmsDetailController.h"
 
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kalvento;
@@ -283,6 +284,32 @@ private slots:
         sheet.reset();
         QTest::qWait(500); // the answers arrive for controllers that have gone: nothing may happen
         QCOMPARE(f->server.requests().size(), 2);
+    }
+
+    // The export keeps the status it started with for all its pages, whatever the chips do meanwhile.
+    void exportKeepsTheFilterItStartedWith()
+    {
+        ScriptedAnswer second = page({QJsonObject{{"id", 2}, {"status", "failed"}}}, "c3");
+        second.delay = 200ms;
+        f->server.on("GET", listPath, {{"cursor", "c2"}}, second);
+        f->server.on("GET", listPath, {{"cursor", "c3"}},
+                     page({QJsonObject{{"id", 3}, {"status", "failed"}}}));
+        f->server.on("GET", listPath, page({QJsonObject{{"id", 1}, {"status", "failed"}}}, "c2"));
+        MessagesController controller(f->services.get());
+        controller.selectStatus("failed");
+        QVERIFY(waitUntil([&] { return controller.messages()->loadedOnce(); }));
+
+        QTemporaryDir dir;
+        controller.exportTo(QUrl::fromLocalFile(dir.filePath("messages.csv")));
+        QVERIFY(waitUntil([&] { return controller.exporter()->pages() == 1; })); // the second on its way
+        controller.selectStatus("delivered");
+        QVERIFY(waitUntil([&] { return !controller.exporter()->running(); }));
+        QCOMPARE(controller.exporter()->rows(), 3);
+        QStringList further;
+        for (const ReceivedRequest& request : f->requestsTo(listPath))
+            if (!request.queryValue("cursor").isEmpty())
+                further.append(request.queryValue("cursor") + " " + request.queryValue("status"));
+        QCOMPARE(further, QStringList({"c2 failed", "c3 failed"}));
     }
 
     void exportRowIsReadable()

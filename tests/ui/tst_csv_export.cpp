@@ -83,6 +83,23 @@ private slots:
                                             << "'-5 TL";
         QTest::newRow("at sign defused") << "@cmd"
                                          << "'@cmd";
+        // Every separator a spreadsheet may split on is quoted, so no piece of a cell becomes a cell.
+        QTest::newRow("semicolon") << "x;=cmd"
+                                   << "\"x;=cmd\"";
+        QTest::newRow("tab") << "a\tb"
+                             << "\"a\tb\"";
+        QTest::newRow("formula with a semicolon defused inside the quotes") << "=1;2"
+                                                                            << "\"'=1;2\"";
+        QTest::newRow("formula with quotes and a semicolon") << "=\"a;b\""
+                                                             << "\"'=\"\"a;b\"\"\"";
+        QTest::newRow("leading tab defused and quoted") << "\t=cmd"
+                                                        << "\"'\t=cmd\"";
+        QTest::newRow("leading carriage return defused and quoted") << "\r=cmd"
+                                                                    << "\"'\r=cmd\"";
+        QTest::newRow("at sign with a line break") << "@x\ny"
+                                                   << "\"'@x\ny\"";
+        QTest::newRow("numbers split by semicolons stay text") << "+905321234567;+905329876543"
+                                                               << "\"=\"\"+905321234567;+905329876543\"\"\"";
         QTest::newRow("unicode kept")
             << QString::fromUtf8("Şubat “fırsatı”") << QString::fromUtf8("Şubat “fırsatı”");
         QTest::newRow("empty") << ""
@@ -145,6 +162,108 @@ private slots:
         QVERIFY(!e->error().isEmpty());
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("earlier export"));
+    }
+
+    // A next cursor that leads back to a page already written ends the export instead of looping.
+    void aCursorThatComesBackFails_data()
+    {
+        QTest::addColumn<QStringList>("next"); // the next cursor of pages 1, 2, ...
+        QTest::newRow("the same cursor again") << QStringList{"2", "2"};
+        QTest::newRow("back to an earlier page") << QStringList{"2", "3", "2"};
+    }
+
+    void aCursorThatComesBackFails()
+    {
+        QFETCH(QStringList, next);
+        int asked = 0;
+        CsvExport e;
+        e.setHeader([] { return QStringList{"N"}; });
+        e.setFormatter([](const QJsonObject& row) { return QStringList{row.value("n").toString()}; });
+        e.setLoader([&asked, next](std::optional<QString> cursor) -> QCoro::Task<ListPage> {
+            co_await QCoro::sleepFor(5ms);
+            const int number = cursor ? cursor->toInt() : 1;
+            ++asked;
+            ListPage page;
+            page.rows.append(QJsonObject{{"n", QString::number(number)}});
+            page.nextCursor = next.value(number - 1);
+            co_return page;
+        });
+        QSignalSpy failed(&e, &CsvExport::failed);
+        QSignalSpy finished(&e, &CsvExport::finished);
+        e.start(QUrl::fromLocalFile(path("loop.csv")));
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(e.error().key, QString("apiErrorUnexpected"));
+        QCOMPARE(asked, next.size());
+        QTest::qWait(50);
+        QCOMPARE(asked, next.size()); // and nothing more is asked for
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(!e.running());
+        QVERIFY(!QFile::exists(path("loop.csv")));
+    }
+
+    // An empty page that still has a way on is no end: stopping there would report a cut file as whole.
+    void anEmptyPageInTheMiddleIsPassedOver()
+    {
+        CsvExport e;
+        e.setHeader([] { return QStringList{"N"}; });
+        e.setFormatter([](const QJsonObject& row) { return QStringList{row.value("n").toString()}; });
+        e.setLoader([](std::optional<QString> cursor) -> QCoro::Task<ListPage> {
+            co_await QCoro::sleepFor(5ms);
+            const int number = cursor ? cursor->toInt() : 1;
+            ListPage page;
+            if (number != 2)
+                page.rows.append(QJsonObject{{"n", QString::number(number)}});
+            if (number < 3)
+                page.nextCursor = QString::number(number + 1);
+            co_return page;
+        });
+        QSignalSpy finished(&e, &CsvExport::finished);
+        e.start(QUrl::fromLocalFile(path("gap.csv")));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(e.rows(), 2);
+        QCOMPARE(e.pages(), 3);
+        QFile file(path("gap.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().mid(3), QByteArray("N\r\n1\r\n3\r\n"));
+    }
+
+    // The filters are read once when the export starts: a change while its pages arrive (which
+    // reloads the screen's list) cannot mix two lists in one file.
+    void filtersChangedMidExportKeepTheFirst()
+    {
+        QString filter = "sent";
+        QStringList askedWith;
+        int made = 0;
+        CsvExport e;
+        e.setHeader([] { return QStringList{"Status"}; });
+        e.setFormatter([](const QJsonObject& row) { return QStringList{row.value("status").toString()}; });
+        e.setLoaderMaker([&] {
+            ++made;
+            return [&askedWith, status = filter](std::optional<QString> cursor) -> QCoro::Task<ListPage> {
+                askedWith.append(status);
+                co_await QCoro::sleepFor(20ms);
+                const int number = cursor ? cursor->toInt() : 1;
+                ListPage page;
+                page.rows.append(QJsonObject{{"status", status}});
+                if (number < 3)
+                    page.nextCursor = QString::number(number + 1);
+                co_return page;
+            };
+        });
+        QSignalSpy finished(&e, &CsvExport::finished);
+        e.start(QUrl::fromLocalFile(path("filtered.csv")));
+        QVERIFY(QTest::qWaitFor([&] { return e.pages() == 1; }, 5000));
+        filter = "failed";
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(askedWith, QStringList({"sent", "sent", "sent"}));
+        QCOMPARE(made, 1);
+        QFile file(path("filtered.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().mid(3), QByteArray("Status\r\nsent\r\nsent\r\nsent\r\n"));
+
+        e.start(QUrl::fromLocalFile(path("filtered.csv"))); // the next export reads them anew
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(askedWith.mid(3), QStringList({"failed", "failed", "failed"}));
     }
 
     void unwritablePlaceFailsAtOnce()

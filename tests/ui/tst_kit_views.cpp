@@ -5,6 +5,7 @@
 #include "PagedListModel.h"
 #include "PanelFixture.h"
 #include "ScreenHarness.h"
+#include "SnackBarHost.h"
 
 #include <QAccessible>
 #include <QJsonArray>
@@ -151,6 +152,169 @@ private slots:
         QCOMPARE(ui->text("placeholderText"), QString("No messages yet"));
         QVERIFY(ui->find("placeholderText")->isVisible());
         QVERIFY(ui->findAll("placeholderAction").isEmpty());
+    }
+
+    // An endless list keeps its progress row while another page exists; a failed further page shows
+    // its error under the rows with Retry, and a cursor that comes back ends the list with no Retry.
+    void failedFurtherPageIsToldUnderTheList()
+    {
+        ScriptedAnswer broken = ScriptedAnswer::json(500, QJsonObject{{"detail", "Olmadı"}});
+        broken.delay = std::chrono::milliseconds(300);
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", ""}}, names({"Ali", "Veli"}, "c2"));
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "c2"}}, broken);
+        QQuickItem* list = ui->find("list");
+        list->setProperty("loadMoreText", QString());
+        rows->setEndless(true);
+        rows->reload();
+        QTRY_COMPARE(ui->findAll("row").size(), 2);
+        rows->loadMore(); // what the view asks for near the end (nothing when it already did)
+        QTRY_VERIFY(rows->loadingMore());
+        QVERIFY(ui->find("listLoadingMore")->isVisible());
+        QVERIFY(ui->findAll("listMoreError").isEmpty());
+
+        QTRY_COMPARE(ui->text("listMoreErrorText"), QString("Olmadı"));
+        QCOMPARE(ui->findAll("row").size(), 2);
+        QVERIFY(ui->find("listMoreRetry")->isVisible());
+        QVERIFY(ui->findAll("listLoadingMore").isEmpty());
+        QVERIFY(ui->findAll("listPlaceholder").isEmpty());
+
+        ScriptedAnswer slow = names({"Can"}, "c4");
+        slow.delay = std::chrono::milliseconds(300);
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "c2"}}, names({"Ayşe"}, "c3"));
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "c3"}}, slow);
+        ui->click("listMoreRetry");
+        QTRY_COMPARE(ui->findAll("row").size(), 3);
+        QCOMPARE(f->requestsTo("/v1/panel/rows").at(2).queryValue("cursor"), QString("c2"));
+        QVERIFY(ui->findAll("listMoreError").isEmpty());
+        rows->loadMore();
+        QTRY_VERIFY(rows->loadingMore());
+        QVERIFY(ui->find("listLoadingMore")->isVisible()); // another page exists: the row stays
+
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "c4"}}, names({"Deniz"}, "c3"));
+        QTRY_VERIFY(rows->count() >= 4);
+        rows->loadMore(); // nothing when the view asked already
+        QTRY_COMPARE(ui->findAll("row").size(), 5);
+        QStringList shown;
+        for (QQuickItem* row : ui->findAll("row"))
+            shown.append(row->property("text").toString());
+        QCOMPARE(shown, QStringList({"Ali", "Veli", "Ayşe", "Can", "Deniz"}));
+        QTRY_COMPARE(ui->text("listMoreErrorText"),
+                     QString("We received an unexpected response. Please try again."));
+        QVERIFY(ui->findAll("listMoreRetry").isEmpty()); // the list has ended: nothing to retry
+        QVERIFY(ui->findAll("listLoadingMore").isEmpty());
+    }
+
+    // A page that was to replace the rows (a list paged by number) fails: the rows stay, and the
+    // error under them offers Retry, which asks for that page again.
+    void failedPageInPlaceIsToldUnderTheRows()
+    {
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", ""}}, names({"Ali"}));
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "p2"}},
+                     ScriptedAnswer::json(503, QJsonObject{{"detail", "Bakımdayız"}}));
+        rows->reload();
+        QTRY_COMPARE(ui->findAll("row").size(), 1);
+        rows->showPage(QString("p2"));
+        QTRY_COMPARE(ui->text("listMoreErrorText"), QString("Bakımdayız"));
+        QCOMPARE(ui->findAll("row").size(), 1);
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "p2"}}, names({"Veli", "Ayşe"}));
+        ui->click("listMoreRetry");
+        QTRY_COMPARE(ui->findAll("row").size(), 2);
+        QCOMPARE(f->server.lastRequest().queryValue("cursor"), QString("p2"));
+        QVERIFY(ui->findAll("listMoreError").isEmpty());
+    }
+
+    // A screen that tells a failed further page itself keeps its Load more button.
+    void aScreenMayTellAFailedPageItself()
+    {
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", ""}}, names({"Ali"}, "c2"));
+        f->server.on("GET", "/v1/panel/rows", {{"cursor", "c2"}},
+                     ScriptedAnswer::json(500, QJsonObject{{"detail", "Olmadı"}}));
+        ui->find("list")->setProperty("showsMoreError", false);
+        rows->reload();
+        QTRY_COMPARE(ui->findAll("row").size(), 1);
+        ui->click("listLoadMore");
+        QTRY_VERIFY(!rows->moreError().isEmpty());
+        QTRY_VERIFY(ui->find("listLoadMore")->isVisible());
+        QVERIFY(ui->findAll("listMoreError").isEmpty());
+    }
+
+    // Every screen with a list paged by cursor tells a failed further page: under its rows by the
+    // kit, or where its section tells it (the balance history in a snack bar beside Load more, the
+    // scheduled messages in the box above the list).
+    void everyPagedScreenTellsAFailedFurtherPage_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("toldIn");
+        const QString m = "qrc:/Kalvento/Messaging/";
+        QTest::newRow("messages") << m + "MessagesScreen.qml"
+                                  << "/v1/sms" << QString() << "list";
+        QTest::newRow("templates") << m + "TemplatesScreen.qml"
+                                   << "/v1/panel/templates" << QString() << "list";
+        QTest::newRow("contacts") << "qrc:/Kalvento/Contacts/ContactsScreen.qml"
+                                  << "/v1/panel/contacts" << QString() << "list";
+        QTest::newRow("audit log") << "qrc:/Kalvento/Audit/AuditLogScreen.qml"
+                                   << "/v1/panel/audit-logs" << QString() << "list";
+        QTest::newRow("bulk campaigns") << m + "BulkSmsScreen.qml"
+                                        << "/v1/panel/bulk-sms"
+                                        << "bulkTabs_1"
+                                        << "list";
+        QTest::newRow("scheduled messages")
+            << m + "ScheduledMessagesScreen.qml"
+            << "/v1/panel/scheduled-messages" << QString() << "scheduledError";
+        QTest::newRow("balance history") << "qrc:/Kalvento/Account/BalanceScreen.qml"
+                                         << "/v1/panel/balance/history" << QString() << "snack bar";
+    }
+
+    void everyPagedScreenTellsAFailedFurtherPage()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, path);
+        QFETCH(QString, tab);
+        QFETCH(QString, toldIn);
+        ui.reset();
+        const QJsonObject record{
+            {"id", 1},           {"name", "Ayşe"},   {"body", "Merhaba"}, {"status", "pending"},
+            {"action", "login"}, {"reason", "send"}, {"delta", -1}};
+        f->server.on("GET", path, {{"cursor", ""}},
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{record}},
+                                                           {"meta", QJsonObject{{"next_cursor", "c2"}}}}));
+        f->server.on("GET", path, {{"cursor", "c2"}},
+                     ScriptedAnswer::json(503, QJsonObject{{"detail", "Bakımdayız"}}));
+        f->server.on("GET", "/v1/balance", ScriptedAnswer::json(200, QJsonObject{{"balance", 5}}));
+        ui = std::make_unique<ScreenHarness>(f->services.get(), screen, QVariantMap{}, QSize(1100, 800));
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
+        if (!tab.isEmpty())
+            ui->click(tab);
+        const auto askedForMore = [&] {
+            const QList<ReceivedRequest> asked = f->requestsTo(path);
+            return !asked.isEmpty() && asked.last().queryValue("cursor") == "c2";
+        };
+        // Endless lists ask by themselves; a list with a button waits for it.
+        QTRY_VERIFY(askedForMore() || !ui->findAll("listLoadMore").isEmpty());
+        if (!askedForMore())
+            ui->click("listLoadMore");
+        QTRY_VERIFY(askedForMore());
+
+        QTest::qWait(500);
+        // Asked once: the error showing moves the rows, which is no scroll of the user's.
+        int askedAgain = 0;
+        for (const ReceivedRequest& request : f->requestsTo(path))
+            askedAgain += request.queryValue("cursor") == "c2" ? 1 : 0;
+        QCOMPARE(askedAgain, 1);
+        if (toldIn == "list") {
+            QCOMPARE(ui->text("listMoreErrorText"), QString("Bakımdayız"));
+            QVERIFY(ui->find("listMoreRetry")->isVisible());
+            return;
+        }
+        QVERIFY(ui->findAll("listMoreError").isEmpty()); // told once, where the section tells it
+        if (toldIn == "snack bar") {
+            QCOMPARE(f->services->snackBarHost()->text(), QString("Bakımdayız"));
+            QVERIFY(ui->find("listLoadMore")->isVisible());
+        } else {
+            QCOMPARE(ui->text("noticeText", ui->find(toldIn)), QString("Bakımdayız"));
+        }
     }
 
     void limitNeverCutsAStoredText()

@@ -238,6 +238,60 @@ private slots:
         QVERIFY(list->moreError().isEmpty());
     }
 
+    // A service whose next cursor leads back to a page already asked for would be followed for ever.
+    void aCursorThatComesBackEndsTheList_data()
+    {
+        QTest::addColumn<QStringList>("cursors"); // the next cursor of each further page, in turn
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("the same cursor again") << QStringList{"c2"} << QStringList{"send", "topup"};
+        QTest::newRow("back to an earlier page")
+            << QStringList{"c3", "c2"} << QStringList{"send", "topup", "refund"};
+        QTest::newRow("back to the page asked for")
+            << QStringList{"c3", "c3"} << QStringList{"send", "topup", "refund"};
+    }
+
+    void aCursorThatComesBackEndsTheList()
+    {
+        QFETCH(QStringList, cursors);
+        QFETCH(QStringList, rows);
+        f->server.on("GET", historyPath, {{"cursor", ""}}, listAnswer(rowsNamed({"send"}), "c2"));
+        const char* reasons[] = {"topup", "refund"};
+        QString asked = "c2";
+        for (int i = 0; i < cursors.size(); ++i) {
+            f->server.on("GET", historyPath, {{"cursor", asked}},
+                         listAnswer(rowsNamed({reasons[i]}), cursors[i]));
+            asked = cursors[i];
+        }
+        QSignalSpy failed(list.get(), &PagedListModel::loadMoreFailed);
+        list->setEndless(true);
+        list->reload();
+        QVERIFY(waitUntil([&] { return list->loadedOnce(); }));
+        for (int i = 0; i < cursors.size(); ++i) {
+            list->loadMore();
+            QVERIFY(waitUntil([&] { return settled(); }));
+        }
+
+        QCOMPARE(shownReasons(), rows); // the last page's rows are new; only its way on is not
+        QVERIFY(!list->hasMore());
+        QCOMPARE(list->moreError().key, QString("apiErrorUnexpected"));
+        QVERIFY(!list->hasError());
+        QCOMPARE(failed.size(), 1);
+        const auto requests = f->server.requests().size();
+        QVERIFY(!list->canFetchMore({}));
+        list->loadMore();
+        QTest::qWait(50);
+        QCOMPARE(f->server.requests().size(), requests);
+
+        list->reload(); // a reload starts afresh, and may meet the same cursors again
+        QVERIFY(waitUntil([&] { return list->loadedOnce() && settled(); }));
+        QVERIFY(list->moreError().isEmpty());
+        list->loadMore();
+        QVERIFY(waitUntil([&] { return settled(); }));
+        QCOMPARE(shownReasons(), rows.mid(0, 2));
+        QCOMPARE(list->hasMore(), cursors.size() > 1);
+        QCOMPARE(list->moreError().isEmpty(), cursors.size() > 1);
+    }
+
     void endlessListsFetchMoreByThemselves()
     {
         f->server.on("GET", historyPath, {{"cursor", ""}}, listAnswer(rowsNamed({"send"}), "c2"));
@@ -253,6 +307,25 @@ private slots:
         QVERIFY(waitUntil([&] { return settled(); }));
         QCOMPARE(list->count(), 2);
         QVERIFY(!list->canFetchMore({}));
+    }
+
+    // A view asks for more as soon as rows go in when they do not fill it: it gets the next page,
+    // never the one that just arrived again.
+    void viewAskingWhileRowsGoInGetsTheNextPage()
+    {
+        f->server.on("GET", historyPath, {{"cursor", ""}}, listAnswer(rowsNamed({"send"}), "c2"));
+        f->server.on("GET", historyPath, {{"cursor", "c2"}}, listAnswer(rowsNamed({"topup"}), "c3"));
+        f->server.on("GET", historyPath, {{"cursor", "c3"}}, listAnswer(rowsNamed({"refund"})));
+        list->setEndless(true);
+        connect(list.get(), &QAbstractItemModel::rowsInserted, list.get(), [this] { list->fetchMore({}); });
+        list->reload();
+        QVERIFY(waitUntil([&] { return list->count() == 3 && settled(); }));
+        QTest::qWait(50);
+        QCOMPARE(shownReasons(), QStringList({"send", "topup", "refund"}));
+        QStringList cursors;
+        for (const ReceivedRequest& request : f->server.requests())
+            cursors.append(request.queryValue("cursor"));
+        QCOMPARE(cursors, QStringList({"", "c2", "c3"}));
     }
 
     void listGoneBeforeTheAnswer()
@@ -308,6 +381,14 @@ private slots:
         QCOMPARE(pager.page(), 2);
         QVERIFY(list->hasError());
         QCOMPARE(f->server.lastRequest().queryValue("per_page"), QString("30"));
+
+        f->server.on("GET", path, {{"page", "3"}}, transfers("third", 3));
+        list->retry(); // the page that failed, not the first
+        QVERIFY(waitUntil([&] { return settled(); }));
+        QCOMPARE(lastAsked, 3);
+        QCOMPARE(shownReasons(), QStringList{"third"});
+        QCOMPARE(pager.page(), 3);
+        QVERIFY(!list->hasError());
     }
 };
 
