@@ -156,6 +156,7 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 8
             label: qsTrId("paymentsStart")
+            iconName: "lock"
             busy: tab.controller.starting
             onClicked: tab.controller.startPayment()
         }

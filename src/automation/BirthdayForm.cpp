@@ -11,7 +11,15 @@ namespace kalvento {
 BirthdayForm::BirthdayForm(AppServices* services, QObject* parent) : FormController(services, parent)
 {
     setLimit("custom_body", bodyLimit);
+    setFieldLabel("is_active", {"birthdaysActiveSwitch"});
+    setFieldLabel("send_time", {"birthdaysSendTime"});
+    setFieldLabel("gender_filter", {"smsRulesFieldGenderFilter"});
     edit({}, {}, {});
+}
+
+QStringList BirthdayForm::shownFields() const
+{
+    return {"template_id", "custom_body", "sender_id_id"};
 }
 
 QString BirthdayForm::storedSendTime(const QString& text)
@@ -45,8 +53,7 @@ void BirthdayForm::edit(const QVariantMap& setting, const QVariantList& template
                        {"send_time", storedSendTime(setting.value("send_time").toString())},
                        {"gender_filter", gender.isEmpty() ? QStringLiteral("all") : gender}};
     values.insert(_stored);
-    setFieldErrors({});
-    setFormError({});
+    clearErrors();
     prefill(values);
 }
 

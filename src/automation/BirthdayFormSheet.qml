@@ -18,6 +18,7 @@ FormSheet {
 
     form: birthdayForm
     title: qsTrId("birthdaysFormTitle")
+    submitIcon: "save"
 
     function openFor() {
         birthdayForm.edit(sheet.setting, sheet.templates, sheet.senderIds)

@@ -15,7 +15,16 @@ namespace kalvento {
 DoctorCampaignForm::DoctorCampaignForm(AppServices* services, QObject* parent) : RecordForm(services, parent)
 {
     setLimit("custom_body", bodyLimit);
+    setFieldLabel("schedule_days", {"campaignsFieldScheduleType"});
+    setFieldLabel("schedule_day_of_month", {"campaignsFieldDayOfMonth"});
+    setFieldLabel("schedule_time", {"campaignsFieldScheduleTime"});
+    setFieldLabel("is_active", {"commonActive"});
     edit({}, {}, {}, {});
+}
+
+QStringList DoctorCampaignForm::shownFields() const
+{
+    return {"name", "doctor_id", "template_id", "custom_body", "sender_id_id", "channel", "schedule_type"};
 }
 
 void DoctorCampaignForm::edit(const QVariantMap& campaign, const QVariantList& doctors,

@@ -9,19 +9,24 @@ TemplateForm::TemplateForm(AppServices* services, QObject* parent) : FormControl
 {
     setLimit(QStringLiteral("name"), maxNameLength);
     setLimit(QStringLiteral("body"), maxBodyLength);
+    setFieldLabel("is_active", {"templatesFieldIsActive"});
     connect(this, &FormController::valuesChanged, this, &TemplateForm::_measure);
 }
 
 void TemplateForm::edit(const QVariantMap& record)
 {
     _id = record.contains("id") ? std::optional<qint64>(record.value("id").toLongLong()) : std::nullopt;
-    setFieldErrors({});
-    setFormError({});
+    clearErrors();
     prefill({
         {"name", record.value("name").toString()},
         {"body", record.value("body").toString()},
         {"isActive", record.value("is_active", true).toBool()},
     });
+}
+
+QStringList TemplateForm::shownFields() const
+{
+    return {"name", "body"};
 }
 
 void TemplateForm::_measure()

@@ -27,7 +27,60 @@ QVariantMap FormController::fieldErrorMaps() const
 void FormController::setFieldErrors(QMap<QString, UiText> errors)
 {
     _fieldErrors = std::move(errors);
+    _boxErrors.clear();
     emit errorsChanged();
+}
+
+void FormController::clearErrors()
+{
+    if (_fieldErrors.isEmpty() && _formError.isEmpty() && _boxErrors.isEmpty())
+        return;
+    _fieldErrors.clear();
+    _formError = {};
+    _boxErrors.clear();
+    emit errorsChanged();
+}
+
+QVariantMap FormController::BoxError::toMap() const
+{
+    if (labelKeys.isEmpty())
+        return UiText::received(message).toMap();
+    QVariantList labels;
+    for (const QString& key : labelKeys)
+        labels.append(UiText::fromKey(key).toMap());
+    return {{"key", QStringLiteral("commonFieldNamed")},
+            {"args", QVariantList{labels, UiText::received(message).toMap()}},
+            {"text", QString()}};
+}
+
+QString FormController::BoxError::resolved() const
+{
+    if (labelKeys.isEmpty())
+        return message;
+    QStringList labels;
+    for (const QString& key : labelKeys)
+        labels.append(UiText::fromKey(key).resolved());
+    return UiText::fromKey(QStringLiteral("commonFieldNamed")).resolved().arg(labels.join(u", "), message);
+}
+
+QVariantList FormController::boxLineMaps() const
+{
+    QVariantList lines;
+    if (!_formError.isEmpty())
+        lines.append(_formError.toMap());
+    for (const BoxError& error : _boxErrors)
+        lines.append(error.toMap());
+    return lines;
+}
+
+QStringList FormController::boxTexts() const
+{
+    QStringList lines;
+    if (!_formError.isEmpty())
+        lines.append(_formError.resolved());
+    for (const BoxError& error : _boxErrors)
+        lines.append(error.resolved());
+    return lines;
 }
 
 void FormController::setFormError(const UiText& error)
@@ -43,14 +96,35 @@ void FormController::submit()
 
 void FormController::showSaveFailure(const Failure& failure)
 {
+    const QStringList shown = shownFields();
     QMap<QString, UiText> errors;
+    QList<BoxError> boxed;
+    bool anyShown = false;
     if (failure.api && failure.api->fieldErrors) {
-        for (const auto& [field, messages] : failure.api->fieldErrors->entries())
-            if (!messages.isEmpty())
-                errors.insert(field, UiText::received(messages.first()));
+        for (const auto& [field, messages] : failure.api->fieldErrors->entries()) {
+            if (messages.isEmpty())
+                continue;
+            const UiText message = UiText::received(messages.first());
+            errors.insert(field, message);
+            // "emails.1" is an entry of the field "emails".
+            const QString base = field.section(QLatin1Char('.'), 0, 0);
+            if (shown.contains(field)) {
+                anyShown = true;
+            } else if (shown.contains(base)) {
+                anyShown = true;
+                if (!errors.contains(base))
+                    errors.insert(base, message);
+            } else {
+                const QStringList label = _labels.contains(field) ? _labels.value(field) : _labels.value(base);
+                boxed.append({field, label, messages.first()});
+            }
+        }
     }
-    setFieldErrors(errors);
-    setFormError(errors.isEmpty() ? failure.text : UiText());
+    _fieldErrors = std::move(errors);
+    _boxErrors = std::move(boxed);
+    // Nothing under a field and nothing in the box would be a silent refusal: then the service's message.
+    _formError = anyShown || !_boxErrors.isEmpty() ? UiText() : failure.text;
+    emit errorsChanged();
 }
 
 QCoro::Task<void> FormController::_submit()

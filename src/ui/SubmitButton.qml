@@ -4,12 +4,18 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kalvento.Core
 
-// A full-width filled submit button that shows a spinner while busy and the wait after a 429.
+// A full-width filled submit button: its icon and label, or while busy a spinner beside the action's own
+// busy text, and the wait after a 429.
 Button {
     id: button
     property bool busy: false
     property int secondsLeft: 0
     property string label: ""
+    // What the button reads while busy: the action's own word ("Saving", "Creating..."). A send keeps
+    // its caption beside the spinner; only the sign-in steps read "Loading...".
+    property string busyText: qsTrId("commonSaving")
+    // The icon's ligature name shown before the label when not busy, for example "save"; none if empty.
+    property string iconName: ""
     // The label's colour on the fill; a red (destructive) button uses Theme.textOnError.
     property color contentColor: Theme.textOnPrimary
 
@@ -22,7 +28,7 @@ Button {
     highlighted: true
     font.capitalization: Font.MixedCase
     implicitHeight: 48
-    text: busy ? qsTrId("commonLoading")
+    text: busy ? busyText
                : secondsLeft > 0 ? qsTrId("authWaitSeconds").arg(secondsLeft) : label
 
     contentItem: RowLayout {
@@ -34,6 +40,15 @@ Button {
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
             Material.accent: button.contentColor
+        }
+        Label {
+            objectName: "submitIcon"
+            visible: !button.busy && button.iconName.length > 0
+            text: button.iconName
+            font.family: Theme.iconFontFamily
+            font.pixelSize: 18
+            color: button.enabled ? button.contentColor : Theme.textOnSurfaceVariant
+            Accessible.ignored: true
         }
         Label {
             text: button.text
