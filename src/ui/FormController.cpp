@@ -115,7 +115,8 @@ void FormController::showSaveFailure(const Failure& failure)
                 if (!errors.contains(base))
                     errors.insert(base, message);
             } else {
-                const QStringList label = _labels.contains(field) ? _labels.value(field) : _labels.value(base);
+                const QStringList label =
+                    _labels.contains(field) ? _labels.value(field) : _labels.value(base);
                 boxed.append({field, label, messages.first()});
             }
         }

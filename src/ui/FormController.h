@@ -70,7 +70,10 @@ protected:
     // field go to the box, so a refusal always shows; "emails.1" counts as its base field "emails".
     virtual QStringList shownFields() const { return {}; }
     // The field's name in the box, as catalogue keys (several are joined, such as a section and a row).
-    void setFieldLabel(const QString& field, const QStringList& labelKeys) { _labels.insert(field, labelKeys); }
+    void setFieldLabel(const QString& field, const QStringList& labelKeys)
+    {
+        _labels.insert(field, labelKeys);
+    }
     // Fills the fields, keeping every text whole.
     void prefill(const QVariantMap& values);
 

@@ -9,5 +9,10 @@ NoticeBox {
     visible: message.length > 0
     tone: "error"
     icon: "error_outline"
-    message: form.boxLines.map(line => Texts.show(line)).join("\n")
+    message: {
+        const shown = []
+        for (const line of form.boxLines)
+            shown.push(Texts.show(line))
+        return shown.join("\n")
+    }
 }

@@ -92,8 +92,8 @@ void scriptResellers(ScriptedServer& server)
                   200, QJsonObject{{"data", QJsonArray{QJsonObject{{"id", 4}, {"name", "Eczane"}}}},
                                    {"reseller", QJsonObject{{"available", 100}, {"distributed_total", 0}}}}));
     server.on("GET", "/v1/panel/reseller/transfers",
-              ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}},
-                                                    {"meta", QJsonObject{{"last_page", 1}}}}));
+              ScriptedAnswer::json(
+                  200, QJsonObject{{"data", QJsonArray{}}, {"meta", QJsonObject{{"last_page", 1}}}}));
 }
 
 QMap<QString, FormCase> formCases()
@@ -152,7 +152,9 @@ QMap<QString, FormCase> formCases()
         .script =
             [](ScriptedServer& s) {
                 s.on("GET", "/v1/panel/birthday",
-                     data({{"setting", QJsonValue()}, {"templates", QJsonArray{}}, {"sender_ids", QJsonArray{}}}));
+                     data({{"setting", QJsonValue()},
+                           {"templates", QJsonArray{}},
+                           {"sender_ids", QJsonArray{}}}));
                 s.on("GET", "/v1/panel/birthday/today", list());
                 s.on("GET", "/v1/panel/birthday/upcoming", list());
             },
@@ -184,8 +186,9 @@ QMap<QString, FormCase> formCases()
         .script =
             [](ScriptedServer& s) {
                 s.on("GET", "/v1/panel/contacts",
-                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}},
-                                                           {"meta", QJsonObject{{"can_see_full_msisdn", true}}}}));
+                     ScriptedAnswer::json(200,
+                                          QJsonObject{{"data", QJsonArray{}},
+                                                      {"meta", QJsonObject{{"can_see_full_msisdn", true}}}}));
             },
         .open = [](ScreenHarness& ui) { ui.click("contactsNew"); },
         .fill = [](ScreenHarness& ui) { ui.type("contactMsisdn", "5321234567"); },
@@ -235,7 +238,9 @@ QMap<QString, FormCase> formCases()
         .script =
             [](ScriptedServer& s) {
                 s.on("GET", "/v1/panel/payments",
-                     data({{"packages", QJsonArray{}}, {"providers", QJsonArray{}}, {"invoice_complete", false}}));
+                     data({{"packages", QJsonArray{}},
+                           {"providers", QJsonArray{}},
+                           {"invoice_complete", false}}));
                 s.on("GET", "/v1/panel/payments/history", list());
                 s.on("GET", "/v1/panel/payments/invoice-info", data({{"invoice_info", QJsonValue()}}));
             },
@@ -313,8 +318,8 @@ QSet<QString> registeredForms()
     engine.addImportPath(QStringLiteral("qrc:/"));
     for (const QString& module : QDir(QStringLiteral(":/Kalvento")).entryList(QDir::Dirs)) {
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import Kalvento.%1\nimport QtQml\nQtObject {}").arg(module).toUtf8(),
-                          QUrl());
+        component.setData(
+            QStringLiteral("import Kalvento.%1\nimport QtQml\nQtObject {}").arg(module).toUtf8(), QUrl());
         std::unique_ptr<QObject> made(component.create());
         if (!made)
             qWarning() << "module" << module << "did not import:" << component.errorString();
@@ -426,6 +431,10 @@ private slots:
         }
         QCOMPARE(ui.find(c.typedField)->property("text").toString(), typed);
         QCOMPARE(saves(), 1); // never sent twice
+        // KALVENTO_SWEEP_SHOTS=<folder> keeps a picture of each failure, to look at.
+        if (const QString shots = qEnvironmentVariable("KALVENTO_SWEEP_SHOTS"); !shots.isEmpty())
+            ui.window()->grabWindow().save(shots + "/" + QString(QTest::currentDataTag()).replace(' ', '_') +
+                                           ".png");
         if (!c.sheet)
             return;
 
