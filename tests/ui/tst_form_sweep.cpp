@@ -56,6 +56,9 @@ struct FormCase {
     // Where a refusal of that key shows when it is not the box (an entry of a listed field).
     QString underField = {};
     bool sendLike = false;
+    // An editing dialog outside the form kit that tells its failures in a red snack bar.
+    bool snack = false;
+    QString cancel = QStringLiteral("sheetCancel");
 };
 
 QString box(const FormCase& form)
@@ -307,6 +310,31 @@ QMap<QString, FormCase> formCases()
         .shownAs = "",
         .underField = "alertEmails",
     };
+    // Not a form of the kit: its failures show in a red snack bar and the dialog keeps the text.
+    cases["scheduled message"] = {
+        .screen = "Messaging/ScheduledMessagesScreen",
+        .script =
+            [](ScriptedServer& s) {
+                const QJsonObject message{{"id", 5},
+                                          {"body", "Merhaba"},
+                                          {"run_at", "2035-01-20T09:00:00Z"},
+                                          {"status", "pending"}};
+                s.on("GET", "/v1/panel/scheduled-messages",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{message}},
+                                                           {"meta", QJsonObject{}},
+                                                           {"stats", QJsonObject{}}}));
+            },
+        .open = [](ScreenHarness& ui) { ui.click("scheduledEdit"); },
+        .fill = [](ScreenHarness& ui) { ui.type("scheduledEditBody", " dünya"); },
+        .typedField = "scheduledEditBody",
+        .submit = "scheduledEditSave",
+        .method = "PATCH",
+        .path = "/v1/panel/scheduled-messages/5",
+        .refusedKey = "run_at",
+        .shownAs = "",
+        .snack = true,
+        .cancel = "scheduledEditCancel",
+    };
     return cases;
 }
 
@@ -406,9 +434,10 @@ private slots:
         QTest::qWait(300); // the screen's loads
         c.open(ui);
         QTRY_VERIFY(ui.find(c.submit) && ui.find(c.submit)->isVisible());
-        QObject* formObject = formOf(ui, c);
-        QVERIFY(formObject);
-        opened.insert(formObject->metaObject()->className());
+        QObject* formObject = c.snack ? nullptr : formOf(ui, c);
+        QVERIFY(formObject || c.snack);
+        if (formObject)
+            opened.insert(formObject->metaObject()->className());
         c.fill(ui);
         const QString typed = ui.find(c.typedField)->property("text").toString();
         QVERIFY(!typed.isEmpty());
@@ -421,8 +450,12 @@ private slots:
         };
         ui.click(c.submit);
         QTRY_COMPARE(saves(), 1);
-        QTRY_VERIFY(!formObject->property("saving").toBool());
-        if (c.underField.isEmpty() || failure != u"refused field without a line") {
+        if (formObject)
+            QTRY_VERIFY(!formObject->property("saving").toBool());
+        if (c.snack) {
+            QTRY_VERIFY(f.snackBars()->isError());
+            QVERIFY2(f.snackBars()->text().contains(expected), qPrintable(f.snackBars()->text()));
+        } else if (c.underField.isEmpty() || failure != u"refused field without a line") {
             QTRY_VERIFY(ui.find(box(c))->isVisible());
             QVERIFY2(ui.find(box(c))->property("message").toString().contains(expected),
                      qPrintable(ui.find(box(c))->property("message").toString()));
@@ -439,13 +472,16 @@ private slots:
             return;
 
         // Opened again, the sheet shows nothing of the last attempt.
-        QPointer<QQuickItem> shownBox = ui.find(box(c));
+        QPointer<QQuickItem> shownBox = c.snack ? nullptr : ui.find(box(c));
         QPointer<QQuickItem> submit = ui.find(c.submit);
-        ui.click("sheetCancel");
+        ui.click(c.cancel);
         QTRY_VERIFY(!submit->isVisible());
         QTest::qWait(300); // the closing transition
         c.open(ui);
         QTRY_VERIFY(submit->isVisible());
+        QVERIFY(ui.find(c.typedField)->property("errorText").toString().isEmpty());
+        if (c.snack)
+            return;
         QVERIFY(shownBox && !shownBox->isVisible());
         QVERIFY(formObject->property("fieldErrors").toMap().isEmpty());
         QVERIFY(formObject->property("boxLines").toList().isEmpty());
