@@ -215,7 +215,8 @@ QMap<QString, FormCase> formCases()
                 ui.type("childAdminName", "Ali Veli");
                 ui.type("childAdminEmail", "ali@abc.test");
                 ui.type("childAdminPassword", "uzun-bir-parola");
-                ui.type("childSlug", "abc-eczane");
+                // The blank is filtered out of a URL key as it is typed.
+                ui.type("childSlug", "abc eczane");
             },
         .typedField = "childSlug",
         .method = "POST",
@@ -482,6 +483,8 @@ private slots:
         QVERIFY(ui.find(c.typedField)->property("errorText").toString().isEmpty());
         if (c.snack)
             return;
+        // Every row opens a new record (or the defaults): the field is empty again.
+        QCOMPARE(ui.find(c.typedField)->property("text").toString(), QString());
         QVERIFY(shownBox && !shownBox->isVisible());
         QVERIFY(formObject->property("fieldErrors").toMap().isEmpty());
         QVERIFY(formObject->property("boxLines").toList().isEmpty());
