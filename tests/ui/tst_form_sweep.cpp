@@ -59,6 +59,8 @@ struct FormCase {
     // An editing dialog outside the form kit that tells its failures in a red snack bar.
     bool snack = false;
     QString cancel = QStringLiteral("sheetCancel");
+    // Answers the question the submit button asks first, if it asks one.
+    std::function<void(ScreenHarness&)> confirm = {};
 };
 
 QString box(const FormCase& form)
@@ -336,6 +338,27 @@ QMap<QString, FormCase> formCases()
         .snack = true,
         .cancel = "scheduledEditCancel",
     };
+    // The consent withdrawal is a request, not a form: asked first, told in a snack bar.
+    cases["consent withdrawal"] = {
+        .screen = "Account/SettingsScreen",
+        .script = [](ScriptedServer& s) { scriptSettings(s, "admin"); },
+        .open = [](ScreenHarness& ui) { clickTab(ui, "settingsController", 2); },
+        .sheet = false,
+        .fill = [](ScreenHarness& ui) { ui.type("kvkkReason", "Hesabı kapatıyorum"); },
+        .typedField = "kvkkReason",
+        .submit = "kvkkSubmit",
+        .method = "POST",
+        .path = "/v1/panel/settings/kvkk-revoke",
+        .refusedKey = "reason",
+        .shownAs = "",
+        .sendLike = true,
+        .snack = true,
+        .confirm =
+            [](ScreenHarness& ui) {
+                QTRY_VERIFY(ui.find("confirmAccept") && ui.find("confirmAccept")->isVisible());
+                ui.click("confirmAccept");
+            },
+    };
     return cases;
 }
 
@@ -450,6 +473,8 @@ private slots:
             return count;
         };
         ui.click(c.submit);
+        if (c.confirm)
+            c.confirm(ui);
         QTRY_COMPARE(saves(), 1);
         if (formObject)
             QTRY_VERIFY(!formObject->property("saving").toBool());
