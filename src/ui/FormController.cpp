@@ -44,23 +44,25 @@ void FormController::clearErrors()
 QVariantMap FormController::BoxError::toMap() const
 {
     if (labelKeys.isEmpty())
-        return UiText::received(message).toMap();
+        return message.toMap();
     QVariantList labels;
     for (const QString& key : labelKeys)
         labels.append(UiText::fromKey(key).toMap());
     return {{"key", QStringLiteral("commonFieldNamed")},
-            {"args", QVariantList{labels, UiText::received(message).toMap()}},
+            {"args", QVariantList{labels, message.toMap()}},
             {"text", QString()}};
 }
 
 QString FormController::BoxError::resolved() const
 {
     if (labelKeys.isEmpty())
-        return message;
+        return message.resolved();
     QStringList labels;
     for (const QString& key : labelKeys)
         labels.append(UiText::fromKey(key).resolved());
-    return UiText::fromKey(QStringLiteral("commonFieldNamed")).resolved().arg(labels.join(u", "), message);
+    return UiText::fromKey(QStringLiteral("commonFieldNamed"))
+        .resolved()
+        .arg(labels.join(u", "), message.resolved());
 }
 
 QVariantList FormController::boxLineMaps() const
@@ -94,37 +96,41 @@ void FormController::submit()
     _submit();
 }
 
-void FormController::showSaveFailure(const Failure& failure)
+bool FormController::_place(const QList<std::pair<QString, UiText>>& entries)
 {
     const QStringList shown = shownFields();
     QMap<QString, UiText> errors;
     QList<BoxError> boxed;
     bool anyShown = false;
-    if (failure.api && failure.api->fieldErrors) {
-        for (const auto& [field, messages] : failure.api->fieldErrors->entries()) {
-            if (messages.isEmpty())
-                continue;
-            const UiText message = UiText::received(messages.first());
-            errors.insert(field, message);
-            // "emails.1" is an entry of the field "emails".
-            const QString base = field.section(QLatin1Char('.'), 0, 0);
-            if (shown.contains(field)) {
-                anyShown = true;
-            } else if (shown.contains(base)) {
-                anyShown = true;
-                if (!errors.contains(base))
-                    errors.insert(base, message);
-            } else {
-                const QStringList label =
-                    _labels.contains(field) ? _labels.value(field) : _labels.value(base);
-                boxed.append({field, label, messages.first()});
-            }
+    for (const auto& [field, message] : entries) {
+        errors.insert(field, message);
+        // "emails.1" is an entry of the field "emails".
+        const QString base = field.section(QLatin1Char('.'), 0, 0);
+        if (shown.contains(field)) {
+            anyShown = true;
+        } else if (shown.contains(base)) {
+            anyShown = true;
+            if (!errors.contains(base))
+                errors.insert(base, message);
+        } else {
+            boxed.append(
+                {field, _labels.contains(field) ? _labels.value(field) : _labels.value(base), message});
         }
     }
     _fieldErrors = std::move(errors);
     _boxErrors = std::move(boxed);
+    return anyShown || !_boxErrors.isEmpty();
+}
+
+void FormController::showSaveFailure(const Failure& failure)
+{
+    QList<std::pair<QString, UiText>> entries;
+    if (failure.api && failure.api->fieldErrors)
+        for (const auto& [field, messages] : failure.api->fieldErrors->entries())
+            if (!messages.isEmpty())
+                entries.append({field, UiText::received(messages.first())});
     // Nothing under a field and nothing in the box would be a silent refusal: then the service's message.
-    _formError = anyShown || !_boxErrors.isEmpty() ? UiText() : failure.text;
+    _formError = _place(entries) ? UiText() : failure.text;
     emit errorsChanged();
 }
 
@@ -139,7 +145,11 @@ QCoro::Task<void> FormController::_submit()
                                                     {QString::number(it.value())}));
     }
     _formError = {};
-    setFieldErrors(errors);
+    QList<std::pair<QString, UiText>> entries;
+    for (auto it = errors.cbegin(); it != errors.cend(); ++it)
+        entries.append({it.key(), it.value()});
+    _place(entries);
+    emit errorsChanged();
     if (!errors.isEmpty())
         co_return;
     if (const UiText formError = validateForm(); !formError.isEmpty()) {

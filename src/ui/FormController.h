@@ -43,7 +43,7 @@ public:
     struct BoxError {
         QString field;
         QStringList labelKeys; // empty when the form knows no label
-        QString message;
+        UiText message;
         QVariantMap toMap() const;
         QString resolved() const;
     };
@@ -93,6 +93,9 @@ protected:
 
 private:
     QCoro::Task<void> _submit();
+    // Puts each error under its field when the form shows that field, else in the box; false when
+    // nothing went anywhere.
+    bool _place(const QList<std::pair<QString, UiText>>& errors);
 
     QVariantMap _values;
     QMap<QString, int> _limits;

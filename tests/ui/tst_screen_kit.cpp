@@ -85,6 +85,7 @@ public:
     {
         setFieldLabel("is_active", {"commonActive"});
         setFieldLabel("weekday_end", {"smsRulesSectionWeekday", "smsRulesFieldEnd"});
+        setLimit("weekday_end", 2);
     }
 
 protected:
@@ -388,6 +389,17 @@ private slots:
         QVERIFY(form.fieldErrors().isEmpty());
         QVERIFY(form.boxTexts().isEmpty());
         QCOMPARE(form.text("name"), QString("Ali"));
+    }
+
+    // The client's own check of a field without a line is told in the box too, and nothing is sent.
+    void clientCheckOfAFieldWithoutALineShowsInTheBox()
+    {
+        LinedProbeForm form(f->services.get());
+        form.setValue("weekday_end", "17:00");
+        form.submit();
+        QTest::qWait(50);
+        QVERIFY(f->server.requests().isEmpty());
+        QCOMPARE(form.boxTexts(), QStringList{"Weekdays, End: At most 2 characters."});
     }
 
     // A failure text the client built, and a snack bar raised with it, follow a later language
