@@ -28,6 +28,11 @@ void InvoiceForm::fill(const QJsonObject& info)
     prefillRecord(values);
 }
 
+QStringList InvoiceForm::shownFields() const
+{
+    return {"vkn_tckn", "unvan", "adres", "vergi_dairesi", "eposta"};
+}
+
 QJsonObject InvoiceForm::body() const
 {
     QJsonObject json{{"vkn_tckn", text("vkn_tckn").trimmed()},

@@ -22,6 +22,7 @@ public:
     QJsonObject body() const;
 
 protected:
+    QStringList shownFields() const override;
     QMap<QString, UiText> validate() const override;
     QCoro::Task<void> save() override;
 };

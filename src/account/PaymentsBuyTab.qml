@@ -155,6 +155,7 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 8
             label: qsTrId("paymentsStart")
+            iconName: "lock"
             busy: tab.controller.starting
             onClicked: tab.controller.startPayment()
         }

@@ -22,10 +22,10 @@ FormColumn {
         Accessible.name: text
     }
 
-    NoticeBox {
+    FormErrorBox {
+        objectName: "formErrorBox"
         Layout.fillWidth: true
-        visible: message.length > 0
-        message: Texts.show(tab.form.formError)
+        form: tab.form
     }
 
     OutlinedTextField {
@@ -82,6 +82,7 @@ FormColumn {
         objectName: "invoiceSave"
         Layout.fillWidth: true
         label: qsTrId("commonSave")
+        iconName: "save"
         busy: tab.form.saving
         enabled: !busy && tab.form.recordLoaded
         onClicked: tab.form.submit()

@@ -12,7 +12,8 @@ FormSheet {
     required property ResellerChildForm childForm
     form: childForm
     title: qsTrId("resellerNewSheetTitle")
-    submitText: childForm.saving ? qsTrId("resellerActionSaving") : qsTrId("resellerActionCreate")
+    submitText: qsTrId("resellerActionCreate")
+    submitBusyText: qsTrId("resellerActionSaving")
     submitIcon: "add_business"
 
     readonly property var fieldErrors: childForm.fieldErrors
@@ -51,11 +52,15 @@ FormSheet {
         text: sheet.values.slug || ""
         errorText: Texts.show(sheet.fieldErrors.slug)
         onTextEdited: {
-            // Typed or pasted, only the characters a URL key may hold stay.
+            // Typed or pasted, only the characters a URL key may hold stay. The filtered text goes
+            // through the form's value and the field stays bound to it, so a reset reaches it.
             const kept = sheet.childForm.slugOnly(text)
-            if (kept !== text)
-                text = kept
             sheet.childForm.setValue("slug", kept)
+            if (kept !== text) {
+                const cursor = Math.max(0, cursorPosition - (text.length - kept.length))
+                text = Qt.binding(() => sheet.values.slug || "")
+                cursorPosition = Math.min(cursor, length)
+            }
         }
     }
     Label {

@@ -13,6 +13,27 @@ ResellerChildForm::ResellerChildForm(AppServices* services, QObject* parent)
     setLimit("admin_name", 120);
     setLimit("admin_email", 160);
     setLimit("admin_password", 120);
+    setFieldLabel("name", {"resellerFieldName"});
+    setFieldLabel("slug", {"resellerFieldSlug"});
+    setFieldLabel("admin_name", {"resellerFieldAdminName"});
+    setFieldLabel("admin_email", {"resellerFieldAdminEmail"});
+    setFieldLabel("admin_password", {"resellerFieldAdminPassword"});
+    createNew();
+}
+
+void ResellerChildForm::createNew()
+{
+    prefill({{"name", QString()},
+             {"slug", QString()},
+             {"admin_name", QString()},
+             {"admin_email", QString()},
+             {"admin_password", QString()}});
+    clearErrors();
+}
+
+QStringList ResellerChildForm::shownFields() const
+{
+    return {"name", "slug", "admin_name", "admin_email", "admin_password"};
 }
 
 QString ResellerChildForm::slugOnly(const QString& text)
@@ -63,6 +84,14 @@ ResellerTransferForm::ResellerTransferForm(AppServices* services, QObject* paren
     : FormController(services, parent)
 {
     setLimit("note", 500);
+    setFieldLabel("kind", {"resellerTransferKind"});
+    setFieldLabel("amount", {"resellerTransferAmount"});
+    setFieldLabel("note", {"resellerTransferNote"});
+}
+
+QStringList ResellerTransferForm::shownFields() const
+{
+    return {"amount", "note"};
 }
 
 void ResellerTransferForm::openFor(double childId, const QString& childName, double available)
@@ -70,8 +99,7 @@ void ResellerTransferForm::openFor(double childId, const QString& childName, dou
     _childId = qint64(childId);
     _childName = childName;
     _available = qint64(available);
-    setFieldErrors({});
-    setFormError({});
+    clearErrors();
     prefill({{"kind", QStringLiteral("sms")}, {"amount", QString()}, {"note", QString()}});
     emit childChanged();
 }

@@ -16,8 +16,11 @@ public:
 
     // Keeps only what a URL key may hold: A-Z, a-z, 0-9, "_" and "-".
     Q_INVOKABLE static QString slugOnly(const QString& text);
+    // Empties the five fields for a new sub-customer.
+    Q_INVOKABLE void createNew();
 
 protected:
+    QStringList shownFields() const override;
     QMap<QString, UiText> validate() const override;
     QCoro::Task<void> save() override;
     // The service's field errors under their fields and its message in the box above them.
@@ -43,6 +46,7 @@ signals:
     void childChanged();
 
 protected:
+    QStringList shownFields() const override;
     QMap<QString, UiText> validate() const override;
     QCoro::Task<void> save() override;
     void showSaveFailure(const Failure& failure) override;

@@ -12,7 +12,8 @@ FormSheet {
     required property ResellerTransferForm transferForm
     form: transferForm
     title: qsTrId("resellerTransferSheetTitle").arg(transferForm.childName)
-    submitText: transferForm.saving ? qsTrId("resellerActionSaving") : qsTrId("resellerActionTransfer")
+    submitText: qsTrId("resellerActionTransfer")
+    submitBusyText: qsTrId("resellerActionSaving")
     submitIcon: "send"
 
     readonly property var fieldErrors: transferForm.fieldErrors

@@ -87,7 +87,7 @@ Page {
                     Layout.fillWidth: true
                     label: qsTrId("resellerActionNewChild")
                     onClicked: {
-                        childForm.reset()
+                        childForm.createNew()
                         childSheet.open()
                     }
                 }
@@ -102,10 +102,6 @@ Page {
     ResellerChildForm {
         id: childForm
         services: page.services
-        function reset() {
-            for (const field of ["name", "slug", "admin_name", "admin_email", "admin_password"])
-                setValue(field, "")
-        }
     }
     ResellerChildSheet {
         id: childSheet

@@ -47,10 +47,10 @@ Item {
             icon: "lock"
             message: qsTrId("settingsAlertAdminOnly")
         }
-        NoticeBox {
+        FormErrorBox {
+            objectName: "formErrorBox"
             Layout.fillWidth: true
-            visible: message.length > 0
-            message: Texts.show(tab.form.formError)
+            form: tab.form
         }
         OutlinedTextField {
             objectName: "alertThresholds"
@@ -85,6 +85,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 label: qsTrId("settingsAlertSave")
+                iconName: "save"
                 busy: tab.form.saving
                 enabled: !tab.busy && tab.form.recordLoaded
                 onClicked: tab.form.submit()

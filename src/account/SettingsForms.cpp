@@ -30,6 +30,18 @@ ProfileForm::ProfileForm(AppServices* services, QObject* parent) : FormControlle
 {
     setLimit("default_originator", 11);
     editsLoadedRecord();
+    setFieldLabel("name", {"settingsProfileName"});
+    setFieldLabel("tenant_name", {"settingsProfileTenantName"});
+    setFieldLabel("default_originator", {"settingsProfileDefaultOriginator"});
+    setFieldLabel("webhook_url", {"settingsProfileWebhookUrl"});
+}
+
+QStringList ProfileForm::shownFields() const
+{
+    // The organisation's fields show only to administrators.
+    if (_admin)
+        return {"name", "tenant_name", "default_originator", "webhook_url"};
+    return {"name"};
 }
 
 void ProfileForm::fill(const QJsonObject& settings, bool admin)
@@ -40,8 +52,7 @@ void ProfileForm::fill(const QJsonObject& settings, bool admin)
          {"tenant_name", textOf(settings.value("tenant").toObject().value("name"))},
          {"default_originator", textOf(settings.value("settings").toObject().value("default_originator"))},
          {"webhook_url", textOf(settings.value("settings").toObject().value("webhook_url"))}});
-    setFieldErrors({});
-    setFormError({});
+    clearErrors();
 }
 
 QMap<QString, UiText> ProfileForm::validate() const
@@ -64,6 +75,19 @@ QCoro::Task<void> ProfileForm::save()
         webhook = text("webhook_url").trimmed();
     }
     co_await services()->panelApi()->updateProfile(originator, name, tenantName, webhook);
+}
+
+PasswordForm::PasswordForm(AppServices* services, QObject* parent) : FormController(services, parent)
+{
+    setFieldLabel("current_password", {"settingsPasswordCurrent"});
+    setFieldLabel("new_password", {"settingsPasswordNew"});
+    setFieldLabel("password", {"settingsPasswordNew"});
+    setFieldLabel("new_password_confirmation", {"settingsPasswordConfirm"});
+}
+
+QStringList PasswordForm::shownFields() const
+{
+    return {"current_password", "new_password", "new_password_confirmation"};
 }
 
 void PasswordForm::clear()
@@ -103,6 +127,13 @@ QCoro::Task<void> PasswordForm::save()
 BalanceAlertForm::BalanceAlertForm(AppServices* services, QObject* parent) : FormController(services, parent)
 {
     editsLoadedRecord();
+    setFieldLabel("thresholds", {"settingsAlertThresholdsLabel"});
+    setFieldLabel("emails", {"settingsAlertEmailsLabel"});
+}
+
+QStringList BalanceAlertForm::shownFields() const
+{
+    return {"thresholds", "emails"};
 }
 
 void BalanceAlertForm::fill(const QJsonObject& alert)
@@ -115,8 +146,7 @@ void BalanceAlertForm::fill(const QJsonObject& alert)
         emails.append(jsonTextForm(value));
     prefillRecord({{"thresholds", thresholds.join(QStringLiteral(", "))},
                    {"emails", emails.join(QStringLiteral(", "))}});
-    setFieldErrors({});
-    setFormError({});
+    clearErrors();
 }
 
 BalanceAlertForm::Thresholds BalanceAlertForm::readThresholds(const QString& text)

@@ -19,6 +19,7 @@ public:
     bool admin() const { return _admin; }
 
 protected:
+    QStringList shownFields() const override;
     QMap<QString, UiText> validate() const override;
     QCoro::Task<void> save() override;
 
@@ -33,12 +34,13 @@ class PasswordForm : public kalvento::FormController {
     QML_UNCREATABLE("Owned by the settings screen")
 public:
     static constexpr int minLength = 12;
-    using FormController::FormController;
+    explicit PasswordForm(AppServices* services = nullptr, QObject* parent = nullptr);
 
     // Forgets the typed passwords.
     void clear();
 
 protected:
+    QStringList shownFields() const override;
     QMap<QString, UiText> validate() const override;
     QCoro::Task<void> save() override;
 };
@@ -62,6 +64,7 @@ public:
     static QStringList readEmails(const QString& text);
 
 protected:
+    QStringList shownFields() const override;
     QMap<QString, UiText> validate() const override;
     QCoro::Task<void> save() override;
 };

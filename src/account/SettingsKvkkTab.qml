@@ -57,6 +57,9 @@ FormColumn {
         objectName: "kvkkSubmit"
         Layout.fillWidth: true
         label: qsTrId("settingsKvkkSubmit")
+        // A request that is sent, not saved: its caption stays beside the spinner.
+        busyText: label
+        iconName: "shield"
         busy: tab.controller.revoking
         enabled: !busy && !reason.overLimit
         Material.background: Theme.error

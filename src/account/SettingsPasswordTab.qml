@@ -42,10 +42,10 @@ FormColumn {
         wrapMode: Text.Wrap
         color: Theme.textOnSurfaceVariant
     }
-    NoticeBox {
+    FormErrorBox {
+        objectName: "formErrorBox"
         Layout.fillWidth: true
-        visible: message.length > 0
-        message: Texts.show(tab.form.formError)
+        form: tab.form
     }
     PasswordField {
         objectName: "passwordCurrent"
@@ -81,6 +81,7 @@ FormColumn {
         objectName: "passwordSave"
         Layout.fillWidth: true
         label: qsTrId("settingsPasswordSave")
+        iconName: "lock"
         busy: tab.form.saving
         onClicked: tab.form.submit()
     }

@@ -27,10 +27,10 @@ FormColumn {
             color: Theme.textOnSurface
         }
     }
-    NoticeBox {
+    FormErrorBox {
+        objectName: "formErrorBox"
         Layout.fillWidth: true
-        visible: message.length > 0
-        message: Texts.show(tab.form.formError)
+        form: tab.form
     }
     OutlinedTextField {
         objectName: "profileName"
@@ -90,6 +90,7 @@ FormColumn {
         objectName: "profileSave"
         Layout.fillWidth: true
         label: qsTrId("settingsProfileSave")
+        iconName: "save"
         busy: tab.form.saving
         enabled: !busy && tab.form.recordLoaded
         onClicked: tab.form.submit()

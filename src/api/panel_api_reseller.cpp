@@ -23,6 +23,8 @@ QCoro::Task<void> PanelApi::createResellerChild(QString adminEmail, QString admi
                            {"admin_password", adminPassword}};
     ApiRequest request = ApiRequest::post(panelPath(QStringLiteral("/reseller/children")), body);
     request.jsonKeyOrder = {"name", "slug", "admin_name", "admin_email", "admin_password"};
+    // A retry after an unseen success would be refused as a slug already taken.
+    request.sendLike = true;
     const ApiResponse response = co_await _client->send(std::move(request));
     record(response);
 }

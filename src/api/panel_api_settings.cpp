@@ -33,6 +33,8 @@ QCoro::Task<void> PanelApi::updatePassword(QString current, QString newPassword,
                            {"new_password_confirmation", confirmation}};
     ApiRequest request = ApiRequest::put(panelPath(QStringLiteral("/settings/password")), body);
     request.jsonKeyOrder = {"current_password", "new_password", "new_password_confirmation"};
+    // A retry after an unseen success would be refused as a wrong current password.
+    request.sendLike = true;
     const ApiResponse response = co_await _client->send(std::move(request));
     record(response);
 }
@@ -43,6 +45,8 @@ QCoro::Task<QJsonObject> PanelApi::requestKvkkRevoke(std::optional<QString> reas
     if (reason && !reason->isEmpty())
         body.insert("reason", *reason);
     ApiRequest request = ApiRequest::post(panelPath(QStringLiteral("/settings/kvkk-revoke")), body);
+    // A withdrawal that may have reached the service is not to be filed twice.
+    request.sendLike = true;
     const ApiResponse response = co_await _client->send(std::move(request));
     co_return record(response);
 }
@@ -69,6 +73,8 @@ QCoro::Task<void> PanelApi::updateBalanceAlert(QStringList emails, QList<qint64>
 QCoro::Task<void> PanelApi::testBalanceAlert()
 {
     ApiRequest request = ApiRequest::post(panelPath(QStringLiteral("/balance-alert/test")));
+    // It sends an e-mail.
+    request.sendLike = true;
     const ApiResponse response = co_await _client->send(std::move(request));
     record(response);
 }

@@ -12,7 +12,15 @@ BirthdayForm::BirthdayForm(AppServices* services, QObject* parent) : FormControl
 {
     setLimit("custom_body", bodyLimit);
     editsLoadedRecord();
+    setFieldLabel("is_active", {"birthdaysActiveSwitch"});
+    setFieldLabel("send_time", {"birthdaysSendTime"});
+    setFieldLabel("gender_filter", {"smsRulesFieldGenderFilter"});
     edit({}, {}, {});
+}
+
+QStringList BirthdayForm::shownFields() const
+{
+    return {"template_id", "custom_body", "sender_id_id"};
 }
 
 QString BirthdayForm::storedSendTime(const QString& text)
@@ -46,8 +54,7 @@ void BirthdayForm::edit(const QVariantMap& setting, const QVariantList& template
                        {"send_time", storedSendTime(setting.value("send_time").toString())},
                        {"gender_filter", gender.isEmpty() ? QStringLiteral("all") : gender}};
     values.insert(_stored);
-    setFieldErrors({});
-    setFormError({});
+    clearErrors();
     prefill(values);
 }
 

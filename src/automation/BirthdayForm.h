@@ -36,6 +36,7 @@ public:
     QJsonObject requestBody() const;
 
 protected:
+    QStringList shownFields() const override;
     UiText validateForm() const override;
     QCoro::Task<void> save() override;
 

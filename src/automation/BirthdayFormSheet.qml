@@ -20,6 +20,7 @@ FormSheet {
 
     form: birthdayForm
     title: qsTrId("birthdaysFormTitle")
+    submitIcon: "save"
 
     function openFor() {
         if (!sheet.settingLoaded)

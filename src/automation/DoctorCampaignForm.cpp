@@ -15,7 +15,25 @@ namespace kalvento {
 DoctorCampaignForm::DoctorCampaignForm(AppServices* services, QObject* parent) : RecordForm(services, parent)
 {
     setLimit("custom_body", bodyLimit);
+    setFieldLabel("template_id", {"birthdaysTemplate"});
+    setFieldLabel("custom_body", {"sendSmsMessageLabel"});
+    setFieldLabel("sender_id_id", {"campaignsFieldSenderId"});
+    setFieldLabel("schedule_days", {"campaignsFieldScheduleType"});
+    setFieldLabel("schedule_day_of_month", {"campaignsFieldDayOfMonth"});
+    setFieldLabel("schedule_time", {"campaignsFieldScheduleTime"});
+    setFieldLabel("is_active", {"commonActive"});
     edit({}, {}, {}, {});
+}
+
+QStringList DoctorCampaignForm::shownFields() const
+{
+    // The template and the custom text show one at a time, the sender only when there are senders.
+    QStringList shown{"name", "doctor_id", "channel", "schedule_type"};
+    shown.append(values().value("templateMode").toBool() ? QStringLiteral("template_id")
+                                                         : QStringLiteral("custom_body"));
+    if (offersSender())
+        shown.append(QStringLiteral("sender_id_id"));
+    return shown;
 }
 
 void DoctorCampaignForm::edit(const QVariantMap& campaign, const QVariantList& doctors,

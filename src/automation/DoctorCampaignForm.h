@@ -40,6 +40,7 @@ public:
     QJsonObject requestBody() const override;
 
 protected:
+    QStringList shownFields() const override;
     QMap<QString, UiText> validate() const override;
     UiText validateForm() const override;
     QCoro::Task<QJsonObject> createCall(PanelApi* api, QJsonObject body) const override;

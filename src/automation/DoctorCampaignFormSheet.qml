@@ -19,6 +19,8 @@ FormSheet {
 
     form: campaignForm
     title: campaignForm.editing ? qsTrId("campaignsFormEditTitle") : qsTrId("campaignsNew")
+    // A plain Save; while saving, "Saving" beside the spinner.
+    submitIcon: ""
 
     function openFor(campaign) {
         campaignForm.edit(campaign, sheet.doctors, sheet.templates, sheet.senderIds)

@@ -16,7 +16,13 @@ QList<QJsonObject> recordsFromQml(const QVariantList& records)
 DoctorForm::DoctorForm(AppServices* services, QObject* parent) : RecordForm(services, parent)
 {
     setLimit("notes", notesLimit);
+    setFieldLabel("is_active", {"commonActive"});
     edit({}, {});
+}
+
+QStringList DoctorForm::shownFields() const
+{
+    return {"name", "branch", "phone_external", "phone_internal", "sms_rule_id", "priority", "notes"};
 }
 
 void DoctorForm::edit(const QVariantMap& doctor, const QVariantList& rules)

@@ -25,6 +25,7 @@ public:
     QJsonObject requestBody() const override;
 
 protected:
+    QStringList shownFields() const override;
     QMap<QString, UiText> validate() const override;
     QCoro::Task<QJsonObject> createCall(PanelApi* api, QJsonObject body) const override;
     QCoro::Task<QJsonObject> updateCall(PanelApi* api, qint64 id, QJsonObject body) const override;

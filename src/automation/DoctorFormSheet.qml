@@ -16,6 +16,8 @@ FormSheet {
 
     form: doctorForm
     title: doctorForm.editing ? qsTrId("doctorsFormEditTitle") : qsTrId("doctorsNew")
+    // A plain Save; while saving, "Saving" beside the spinner.
+    submitIcon: ""
 
     function openFor(doctor) {
         doctorForm.edit(doctor, sheet.rules)

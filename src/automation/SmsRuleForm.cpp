@@ -18,7 +18,27 @@ QString storedTime(const QVariant& value)
 
 SmsRuleForm::SmsRuleForm(AppServices* services, QObject* parent) : RecordForm(services, parent)
 {
+    setFieldLabel("name", {"smsRulesFieldName"});
+    setFieldLabel("outer_lines_count", {"smsRulesFieldOuterLines"});
+    setFieldLabel("inner_lines_count", {"smsRulesFieldInnerLines"});
+    const std::pair<const char*, const char*> sections[] = {{"weekday", "smsRulesSectionWeekday"},
+                                                            {"saturday", "smsRulesSectionSaturday"},
+                                                            {"sunday", "smsRulesSectionSunday"},
+                                                            {"lunch_break", "smsRulesFieldLunchActive"}};
+    for (const auto& [prefix, section] : sections) {
+        const QString field = QLatin1String(prefix);
+        setFieldLabel(field + "_start", {section, "smsRulesFieldStart"});
+        setFieldLabel(field + "_end", {section, "smsRulesFieldEnd"});
+    }
+    setFieldLabel("lunch_break_active", {"smsRulesFieldLunchActive"});
+    setFieldLabel("is_active", {"commonActive"});
+    setFieldLabel("gender_filter", {"smsRulesFieldGenderFilter"});
     createNew();
+}
+
+QStringList SmsRuleForm::shownFields() const
+{
+    return {"name"};
 }
 
 void SmsRuleForm::createNew()

@@ -15,6 +15,8 @@ FormSheet {
 
     form: ruleForm
     title: ruleForm.editing ? qsTrId("smsRulesFormEditTitle") : qsTrId("smsRulesFormNewTitle")
+    // A plain Save; while saving, "Saving" beside the spinner.
+    submitIcon: ""
 
     function openFor(rule) {
         if (rule.id === undefined)

@@ -374,6 +374,9 @@ Page {
             busy: controller.sending
             enabled: controller.canSend
             label: Texts.show(controller.sendLabel)
+            // A send keeps its caption beside the spinner.
+            busyText: label
+            iconName: "send"
             onClicked: controller.send()
         }
 

@@ -18,11 +18,9 @@ QString textOf(const QVariantMap& contact, const char* key)
 
 } // namespace
 
-const QStringList& ContactForm::fieldsWithErrorLine()
+QStringList ContactForm::shownFields() const
 {
-    static const QStringList fields{"name",     "msisdn", "address_province", "address_district",
-                                    "landline", "sector", "gender",           "tags"};
-    return fields;
+    return {"name", "msisdn", "address_province", "address_district", "landline", "sector", "gender", "tags"};
 }
 
 ContactForm::ContactForm(AppServices* services, QObject* parent) : FormController(services, parent)
@@ -33,6 +31,7 @@ ContactForm::ContactForm(AppServices* services, QObject* parent) : FormControlle
     setLimit("address_district", 64);
     setLimit("landline", 20);
     setLimit("sector", 64);
+    setFieldLabel("address_country", {"contactsFieldCountry"});
     createNew();
 }
 
@@ -111,17 +110,6 @@ QCoro::Task<void> ContactForm::save()
         co_await api->updateContact(_id, body);
     else
         co_await api->createContact(body);
-}
-
-void ContactForm::showSaveFailure(const Failure& failure)
-{
-    FormController::showSaveFailure(failure);
-    // Errors only for keys without a line of their own would otherwise show nothing at all.
-    bool shown = false;
-    for (const QString& field : fieldErrors().keys())
-        shown = shown || fieldsWithErrorLine().contains(field);
-    if (!fieldErrors().isEmpty() && !shown)
-        setFormError(failure.text);
 }
 
 } // namespace kalvento

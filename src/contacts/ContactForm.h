@@ -17,9 +17,6 @@ class ContactForm : public kalvento::FormController {
     Q_PROPERTY(QVariantList countries READ countries CONSTANT)
     Q_PROPERTY(QStringList provinces READ provinces CONSTANT)
 public:
-    // The fields that show an error line of their own; the country has none.
-    static const QStringList& fieldsWithErrorLine();
-
     explicit ContactForm(AppServices* services = nullptr, QObject* parent = nullptr);
 
     bool editing() const { return _id > 0; }
@@ -36,8 +33,9 @@ public:
     QJsonObject requestBody() const;
 
 protected:
+    // The country has no error line of its own.
+    QStringList shownFields() const override;
     QCoro::Task<void> save() override;
-    void showSaveFailure(const Failure& failure) override;
 
 private:
     qint64 _id = 0;

@@ -3236,6 +3236,10 @@
         <source>commonFieldTooLong</source>
         <translation>At most %1 characters.</translation>
     </message>
+    <message id="commonFieldNamed">
+        <source>commonFieldNamed</source>
+        <translation>%1: %2</translation>
+    </message>
     <message id="commonMenu">
         <source>commonMenu</source>
         <translation>Menu</translation>

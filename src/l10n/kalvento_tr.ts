@@ -3236,6 +3236,10 @@
         <source>commonFieldTooLong</source>
         <translation>En fazla %1 karakter.</translation>
     </message>
+    <message id="commonFieldNamed">
+        <source>commonFieldNamed</source>
+        <translation>%1: %2</translation>
+    </message>
     <message id="commonMenu">
         <source>commonMenu</source>
         <translation>Menü</translation>

@@ -9,6 +9,7 @@ TemplateForm::TemplateForm(AppServices* services, QObject* parent) : FormControl
 {
     setLimit(QStringLiteral("name"), maxNameLength);
     setLimit(QStringLiteral("body"), maxBodyLength);
+    setFieldLabel("is_active", {"templatesFieldIsActive"});
     connect(this, &FormController::valuesChanged, this, &TemplateForm::_measure);
 }
 
@@ -23,13 +24,17 @@ bool activeAsShown(const QVariant& value)
 void TemplateForm::edit(const QVariantMap& record)
 {
     _id = record.contains("id") ? std::optional<qint64>(record.value("id").toLongLong()) : std::nullopt;
-    setFieldErrors({});
-    setFormError({});
+    clearErrors();
     prefill({
         {"name", record.value("name").toString()},
         {"body", record.value("body").toString()},
         {"isActive", activeAsShown(record.value("is_active"))},
     });
+}
+
+QStringList TemplateForm::shownFields() const
+{
+    return {"name", "body"};
 }
 
 void TemplateForm::_measure()

@@ -42,6 +42,7 @@ signals:
     void measured();
 
 protected:
+    QStringList shownFields() const override;
     QCoro::Task<void> save() override;
 
 private:

@@ -100,6 +100,7 @@ Page {
             SubmitButton {
                 objectName: "kvkkSubmit"
                 Layout.fillWidth: true
+                busyText: qsTrId("commonLoading")
                 busy: controller.busy
                 secondsLeft: controller.secondsLeft
                 enabled: controller.canSubmit

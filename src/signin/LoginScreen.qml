@@ -103,6 +103,7 @@ Page {
             SubmitButton {
                 objectName: "loginSubmit"
                 Layout.fillWidth: true
+                busyText: qsTrId("commonLoading")
                 busy: controller.busy
                 secondsLeft: controller.secondsLeft
                 label: qsTrId("loginSubmit")

@@ -41,7 +41,62 @@ QVariantMap FormController::fieldErrorMaps() const
 void FormController::setFieldErrors(QMap<QString, UiText> errors)
 {
     _fieldErrors = std::move(errors);
+    _boxErrors.clear();
     emit errorsChanged();
+}
+
+void FormController::clearErrors()
+{
+    if (_fieldErrors.isEmpty() && _formError.isEmpty() && _boxErrors.isEmpty())
+        return;
+    _fieldErrors.clear();
+    _formError = {};
+    _boxErrors.clear();
+    emit errorsChanged();
+}
+
+QVariantMap FormController::BoxError::toMap() const
+{
+    if (labelKeys.isEmpty())
+        return message.toMap();
+    QVariantList labels;
+    for (const QString& key : labelKeys)
+        labels.append(UiText::fromKey(key).toMap());
+    return {{"key", QStringLiteral("commonFieldNamed")},
+            {"args", QVariantList{labels, message.toMap()}},
+            {"text", QString()}};
+}
+
+QString FormController::BoxError::resolved() const
+{
+    if (labelKeys.isEmpty())
+        return message.resolved();
+    QStringList labels;
+    for (const QString& key : labelKeys)
+        labels.append(UiText::fromKey(key).resolved());
+    return UiText::fromKey(QStringLiteral("commonFieldNamed"))
+        .resolved()
+        .arg(labels.join(u", "), message.resolved());
+}
+
+QVariantList FormController::boxLineMaps() const
+{
+    QVariantList lines;
+    if (!_formError.isEmpty())
+        lines.append(_formError.toMap());
+    for (const BoxError& error : _boxErrors)
+        lines.append(error.toMap());
+    return lines;
+}
+
+QStringList FormController::boxTexts() const
+{
+    QStringList lines;
+    if (!_formError.isEmpty())
+        lines.append(_formError.resolved());
+    for (const BoxError& error : _boxErrors)
+        lines.append(error.resolved());
+    return lines;
 }
 
 void FormController::setFormError(const UiText& error)
@@ -55,16 +110,42 @@ void FormController::submit()
     _submit();
 }
 
+bool FormController::_place(const QList<std::pair<QString, UiText>>& entries)
+{
+    const QStringList shown = shownFields();
+    QMap<QString, UiText> errors;
+    QList<BoxError> boxed;
+    bool anyShown = false;
+    for (const auto& [field, message] : entries) {
+        errors.insert(field, message);
+        // "emails.1" is an entry of the field "emails".
+        const QString base = field.section(QLatin1Char('.'), 0, 0);
+        if (shown.contains(field)) {
+            anyShown = true;
+        } else if (shown.contains(base)) {
+            anyShown = true;
+            if (!errors.contains(base))
+                errors.insert(base, message);
+        } else {
+            boxed.append(
+                {field, _labels.contains(field) ? _labels.value(field) : _labels.value(base), message});
+        }
+    }
+    _fieldErrors = std::move(errors);
+    _boxErrors = std::move(boxed);
+    return anyShown || !_boxErrors.isEmpty();
+}
+
 void FormController::showSaveFailure(const Failure& failure)
 {
-    QMap<QString, UiText> errors;
-    if (failure.api && failure.api->fieldErrors) {
+    QList<std::pair<QString, UiText>> entries;
+    if (failure.api && failure.api->fieldErrors)
         for (const auto& [field, messages] : failure.api->fieldErrors->entries())
             if (!messages.isEmpty())
-                errors.insert(field, UiText::received(messages.first()));
-    }
-    setFieldErrors(errors);
-    setFormError(errors.isEmpty() ? failure.text : UiText());
+                entries.append({field, UiText::received(messages.first())});
+    // Nothing under a field and nothing in the box would be a silent refusal: then the service's message.
+    _formError = _place(entries) ? UiText() : failure.text;
+    emit errorsChanged();
 }
 
 QCoro::Task<void> FormController::_submit()
@@ -78,7 +159,11 @@ QCoro::Task<void> FormController::_submit()
                                                     {QString::number(it.value())}));
     }
     _formError = {};
-    setFieldErrors(errors);
+    QList<std::pair<QString, UiText>> entries;
+    for (auto it = errors.cbegin(); it != errors.cend(); ++it)
+        entries.append({it.key(), it.value()});
+    _place(entries);
+    emit errorsChanged();
     if (!errors.isEmpty())
         co_return;
     if (const UiText formError = validateForm(); !formError.isEmpty()) {

@@ -20,6 +20,9 @@ class FormController : public kalvento::ScreenController {
     // field -> {key, args, text} of the error shown under it
     Q_PROPERTY(QVariantMap fieldErrors READ fieldErrorMaps NOTIFY errorsChanged)
     Q_PROPERTY(QVariantMap formError READ formErrorMap NOTIFY errorsChanged)
+    // What the form's box shows, one {key, args, text} per line: the form's error, then each refused
+    // field that has no error line of its own.
+    Q_PROPERTY(QVariantList boxLines READ boxLineMaps NOTIFY errorsChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
     // Whether the record the form edits has loaded (always true for a form that edits none).
     Q_PROPERTY(bool recordLoaded READ recordLoaded WRITE setRecordLoaded NOTIFY recordLoadedChanged)
@@ -37,6 +40,22 @@ public:
     const UiText& formError() const { return _formError; }
     QVariantMap formErrorMap() const { return _formError.toMap(); }
     bool saving() const { return _saving.on(); }
+
+    // A refused field without an error line of its own, shown in the box under its label.
+    struct BoxError {
+        QString field;
+        QStringList labelKeys; // empty when the form knows no label
+        UiText message;
+        QVariantMap toMap() const;
+        QString resolved() const;
+    };
+    const QList<BoxError>& boxErrors() const { return _boxErrors; }
+    QVariantList boxLineMaps() const;
+    // The box's lines in the current language, for C++ callers and tests.
+    QStringList boxTexts() const;
+
+    // Forgets the last attempt's field errors and box: every open of the form starts with this.
+    Q_INVOKABLE void clearErrors();
 
     // Checks the fields and saves; nothing while saving or before the edited record has loaded.
     Q_INVOKABLE void submit();
@@ -56,6 +75,14 @@ signals:
 
 protected:
     void setLimit(const QString& field, int limit) { _limits.insert(field, limit); }
+    // The fields that have an error line of their own on the form. The service's errors for any other
+    // field go to the box, so a refusal always shows; "emails.1" counts as its base field "emails".
+    virtual QStringList shownFields() const { return {}; }
+    // The field's name in the box, as catalogue keys (several are joined, such as a section and a row).
+    void setFieldLabel(const QString& field, const QStringList& labelKeys)
+    {
+        _labels.insert(field, labelKeys);
+    }
     // Fills the fields, keeping every text whole.
     void prefill(const QVariantMap& values);
     // A form that edits a loaded record calls this in its constructor: it starts with the gate closed.
@@ -70,8 +97,8 @@ protected:
     virtual UiText validateForm() const { return {}; }
     // The service call that saves the form.
     virtual QCoro::Task<void> save() = 0;
-    // A failed save: the service's field errors under their fields when it sent some, otherwise its
-    // message in the form's error box.
+    // A failed save: the service's field errors under the fields that show them and in the box for
+    // the others; its message in the box when it sent no field error that shows.
     virtual void showSaveFailure(const Failure& failure);
 
     void setFieldErrors(QMap<QString, UiText> errors);
@@ -79,11 +106,16 @@ protected:
 
 private:
     QCoro::Task<void> _submit();
+    // Puts each error under its field when the form shows that field, else in the box; false when
+    // nothing went anywhere.
+    bool _place(const QList<std::pair<QString, UiText>>& errors);
 
     QVariantMap _values;
     QMap<QString, int> _limits;
     QMap<QString, UiText> _fieldErrors;
     UiText _formError;
+    QList<BoxError> _boxErrors;
+    QMap<QString, QStringList> _labels;
     Busy _saving;
     bool _recordLoaded = true;
 };

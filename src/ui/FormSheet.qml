@@ -9,12 +9,15 @@ import Kalvento.Ui
 // its errorText to Texts.show(form.fieldErrors.<field>). While saving, every field and button is
 // disabled and the sheet cannot be closed; the form's error shows in a box at the top. The sheet
 // closes with accepted() only after a successful save; Cancel, the close button and Escape reject.
+// Every open starts fresh: the last attempt's field errors and box are gone.
 AppDialog {
     id: sheet
 
     required property FormController form
     property string submitText: qsTrId("commonSave")
+    // The submit button's icon ("" for none) and what it reads while saving.
     property string submitIcon: "check"
+    property string submitBusyText: qsTrId("commonSaving")
     default property alias fields: fieldColumn.data
 
     implicitWidth: 560
@@ -30,6 +33,10 @@ AppDialog {
     Connections {
         target: sheet.form
         function onSaved() { sheet.accept() }
+    }
+    onAboutToShow: {
+        form.clearErrors()
+        scroll.ScrollBar.vertical.position = 0
     }
 
     header: RowLayout {
@@ -65,13 +72,10 @@ AppDialog {
             id: body
             width: scroll.availableWidth
             spacing: 12
-            NoticeBox {
+            FormErrorBox {
                 objectName: "sheetError"
                 Layout.fillWidth: true
-                visible: message.length > 0
-                tone: "error"
-                icon: "error_outline"
-                message: Texts.show(sheet.form.formError)
+                form: sheet.form
             }
             ColumnLayout {
                 id: fieldColumn
@@ -100,9 +104,11 @@ AppDialog {
             Layout.bottomMargin: 16
             Layout.rightMargin: 16
             label: sheet.submitText
+            iconName: sheet.submitIcon
+            busyText: sheet.submitBusyText
             busy: sheet.form.saving
             // A record that has not loaded would be saved as defaults.
-            enabled: !busy && sheet.form.recordLoaded
+            enabled: !busy && secondsLeft <= 0 && sheet.form.recordLoaded
             implicitHeight: 40
             onClicked: sheet.form.submit()
         }

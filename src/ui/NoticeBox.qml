@@ -48,6 +48,8 @@ Rectangle {
             objectName: "noticeText"
             Layout.fillWidth: true
             text: box.message
+            // The service's words are shown as written, never as markup; lines break at "\n".
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.toneOnContainer(box.tone)
         }

@@ -7,8 +7,7 @@ namespace kalvento {
 void RecordForm::beginRecord(qint64 id)
 {
     _id = id;
-    setFieldErrors({});
-    setFormError({});
+    clearErrors();
 }
 
 QCoro::Task<void> RecordForm::save()

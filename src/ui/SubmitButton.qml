@@ -4,16 +4,17 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kalvento.Core
 
-// A full-width filled submit button: its icon before the label, a spinner and the action's busy text
-// while busy, and the wait after a 429.
+// A full-width filled submit button: its icon and label, or while busy a spinner beside the action's own
+// busy text, and the wait after a 429.
 Button {
     id: button
     property bool busy: false
     property int secondsLeft: 0
     property string label: ""
-    // What the button says while its action runs.
+    // What the button reads while busy: the action's own word ("Saving", "Creating..."). A send keeps
+    // its caption beside the spinner; only the sign-in steps read "Loading...".
     property string busyText: qsTrId("commonSaving")
-    // The icon's ligature name, shown before the label while not busy; none when empty.
+    // The icon's ligature name shown before the label when not busy, for example "save"; none if empty.
     property string iconName: ""
     // The label's colour on the fill; a red (destructive) button uses Theme.textOnError.
     property color contentColor: Theme.textOnPrimary
@@ -41,11 +42,13 @@ Button {
             Material.accent: button.contentColor
         }
         Label {
+            objectName: "submitIcon"
             visible: !button.busy && button.iconName.length > 0
             text: button.iconName
             font.family: Theme.iconFontFamily
             font.pixelSize: 18
             color: button.enabled ? button.contentColor : Theme.textOnSurfaceVariant
+            Accessible.ignored: true
         }
         Label {
             text: button.text

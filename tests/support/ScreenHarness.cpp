@@ -119,6 +119,11 @@ QQuickItem* ScreenHarness::find(const QString& name, QQuickItem* within) const
     QList<QQuickItem*> found;
     if (QQuickItem* from = within ? within : root())
         collect(from, name, found);
+    // A hidden item of a popup, such as an empty error box in a sheet.
+    if (found.isEmpty() && !within && _window)
+        collect(_window->contentItem()->parentItem() ? _window->contentItem()->parentItem()
+                                                     : _window->contentItem(),
+                name, found);
     if (found.isEmpty())
         qWarning("no item %s", qPrintable(name));
     return found.isEmpty() ? nullptr : found.first();

@@ -352,8 +352,13 @@ private slots:
         QQuickItem* name = ui->find("sheetName");
         name->setProperty("text", "");
         ui->type(name, "Ayşe");
+        QQuickItem* submit = ui->find("sheetSubmit");
+        QVERIFY(ui->find("submitIcon", submit)->isVisible());
         ui->key(Qt::Key_Return, Qt::ControlModifier);     // saves as the button does
         QTRY_VERIFY(!ui->find("sheetName")->isEnabled()); // saving: every field and button waits
+        // The button names the action, its spinner in place of the icon.
+        QCOMPARE(submit->property("text").toString(), QString("Saving"));
+        QVERIFY(ui->findAll("submitIcon", submit).isEmpty());
         QVERIFY(!ui->find("sheetCancel")->isEnabled());
         QVERIFY(!ui->find("sheetClose")->isEnabled());
         ui->key(Qt::Key_Escape);

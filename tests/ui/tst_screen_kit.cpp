@@ -78,6 +78,19 @@ protected:
         co_await services()->apiClient()->send(std::move(request));
     }
 };
+// The probe with an error line for "name" and "emails" only, and labels for two other fields.
+class LinedProbeForm : public ProbeForm {
+public:
+    explicit LinedProbeForm(AppServices* services) : ProbeForm(services, "Ali")
+    {
+        setFieldLabel("is_active", {"commonActive"});
+        setFieldLabel("weekday_end", {"smsRulesSectionWeekday", "smsRulesFieldEnd"});
+        setLimit("weekday_end", 2);
+    }
+
+protected:
+    QStringList shownFields() const override { return {"name", "emails"}; }
+};
 } // namespace
 
 // The controller base, the parallel-load helper, the poller and the form state.
@@ -325,6 +338,68 @@ private slots:
         QCOMPARE(form.formError().text, formError);
         QVERIFY(saved.isEmpty());
         QCOMPARE(form.text("name"), QString("Ali"));
+    }
+
+    // A refused field without a line of its own shows in the box, named where the form knows its label;
+    // an entry of a listed field ("emails.1") shows under that field; nothing shown means the message.
+    void refusalIsNeverSilent_data()
+    {
+        QTest::addColumn<QJsonObject>("errors");
+        QTest::addColumn<QStringList>("fieldErrors"); // field=text of the lines under fields
+        QTest::addColumn<QStringList>("box");
+        QTest::newRow("shown field: under it, box empty")
+            << QJsonObject{{"name", QJsonArray{"Kısa"}}} << QStringList{"name=Kısa"} << QStringList{};
+        QTest::newRow("unshown fields: one line each, labelled where known")
+            << QJsonObject{{"weekday_end", QJsonArray{"Başlangıçtan önce", "ikinci"}},
+                           {"is_active", QJsonArray{"Geçersiz"}},
+                           {"mystery", QJsonArray{"Bilinmiyor"}}}
+            << QStringList{"is_active=Geçersiz", "mystery=Bilinmiyor", "weekday_end=Başlangıçtan önce"}
+            << QStringList{"Active: Geçersiz", "Bilinmiyor", "Weekdays, End: Başlangıçtan önce"};
+        QTest::newRow("entry of a listed field: under the field")
+            << QJsonObject{{"emails.1", QJsonArray{"Geçerli bir adres değil"}}}
+            << QStringList{"emails=Geçerli bir adres değil", "emails.1=Geçerli bir adres değil"}
+            << QStringList{};
+        QTest::newRow("shown and unshown together")
+            << QJsonObject{{"name", QJsonArray{"Kısa"}}, {"is_active", QJsonArray{"Geçersiz"}}}
+            << QStringList{"is_active=Geçersiz", "name=Kısa"} << QStringList{"Active: Geçersiz"};
+        QTest::newRow("fields without messages: the service's message")
+            << QJsonObject{{"is_active", QJsonValue()}, {"name", QJsonArray{}}} << QStringList{}
+            << QStringList{"Kaydedilemedi"};
+    }
+
+    void refusalIsNeverSilent()
+    {
+        QFETCH(QJsonObject, errors);
+        QFETCH(QStringList, fieldErrors);
+        QFETCH(QStringList, box);
+        f->server.on("PUT", "/v1/panel/probe",
+                     ScriptedAnswer::json(422, QJsonObject{{"detail", "Kaydedilemedi"}, {"errors", errors}}));
+        LinedProbeForm form(f->services.get());
+        form.submit();
+        QVERIFY(waitUntil([&] { return !form.saving() && !f->server.requests().isEmpty(); }));
+        QTest::qWait(20);
+        QStringList under;
+        for (auto it = form.fieldErrors().cbegin(); it != form.fieldErrors().cend(); ++it)
+            under.append(it.key() + "=" + it.value().text);
+        QCOMPARE(under, fieldErrors);
+        QCOMPARE(form.boxTexts(), box);
+        QCOMPARE(form.boxLineMaps().size(), box.size());
+
+        form.clearErrors();
+        QVERIFY(form.fieldErrors().isEmpty());
+        QVERIFY(form.boxTexts().isEmpty());
+        QCOMPARE(form.text("name"), QString("Ali"));
+    }
+
+    // The client's own check of a field without a line is told in the box too, and nothing is sent.
+    void clientCheckOfAFieldWithoutALineShowsInTheBox()
+    {
+        LinedProbeForm form(f->services.get());
+        form.setValue("weekday_end", "17:00");
+        form.submit();
+        QTest::qWait(50);
+        QVERIFY(f->server.requests().isEmpty());
+        QCOMPARE(form.boxTexts(), QStringList{"Weekdays, End: At most 2 characters."});
     }
 
     // A failure text the client built, and a snack bar raised with it, follow a later language
