@@ -23,9 +23,6 @@ FormSheet {
     // Opens the sheet for a template's record, or for a new one with an empty map.
     function openFor(record) {
         templateForm.edit(record)
-        nameField.text = sheet.values.name || ""
-        bodyField.text = sheet.values.body || ""
-        activeSwitch.checked = sheet.values.isActive !== false
         open()
         nameField.forceActiveFocus()
     }
@@ -60,6 +57,8 @@ FormSheet {
         label: qsTrId("templatesFieldName") + " *"
         limit: templateForm.limitOf("name")
         showCounter: true
+        // Bound to the form's value, so every open shows the record it was opened for.
+        text: sheet.values.name || ""
         errorText: Texts.show(sheet.fieldErrors.name)
         onTextChanged: templateForm.setValue("name", text)
     }
@@ -75,6 +74,7 @@ FormSheet {
         maximumLines: 6
         limit: templateForm.limitOf("body")
         showCounter: true
+        text: sheet.values.body || ""
         errorText: Texts.show(sheet.fieldErrors.body)
         onTextChanged: templateForm.setValue("body", text)
     }
@@ -105,7 +105,7 @@ FormSheet {
     CostSaverBox {
         Layout.fillWidth: true
         text: sheet.values.body || ""
-        onReplaceRequested: replaced => bodyField.text = replaced
+        onReplaceRequested: replaced => templateForm.setValue("body", replaced)
     }
 
     Flow {
@@ -133,6 +133,7 @@ FormSheet {
         Layout.fillWidth: true
         text: qsTrId("templatesFieldIsActive")
         font.capitalization: Font.MixedCase
+        checked: sheet.values.isActive !== false
         onToggled: templateForm.setValue("isActive", checked)
         Accessible.name: text
     }

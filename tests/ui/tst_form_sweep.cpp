@@ -313,6 +313,22 @@ QMap<QString, FormCase> formCases()
         .shownAs = "",
         .underField = "alertEmails",
     };
+    // The test e-mail is a request beside the alert form: told in a snack bar, the form's text kept.
+    cases["balance alert test e-mail"] = {
+        .screen = "Account/SettingsScreen",
+        .script = [](ScriptedServer& s) { scriptSettings(s, "admin"); },
+        .open = [](ScreenHarness& ui) { clickTab(ui, "settingsController", 3); },
+        .sheet = false,
+        .fill = [](ScreenHarness& ui) { ui.type("alertEmails", ", b@x.test"); },
+        .typedField = "alertEmails",
+        .submit = "alertTest",
+        .method = "POST",
+        .path = "/v1/panel/balance-alert/test",
+        .refusedKey = "emails",
+        .shownAs = "",
+        .sendLike = true,
+        .snack = true,
+    };
     // Not a form of the kit: its failures show in a red snack bar and the dialog keeps the text.
     cases["scheduled message"] = {
         .screen = "Messaging/ScheduledMessagesScreen",
