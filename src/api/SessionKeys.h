@@ -18,7 +18,8 @@ struct SessionKeys {
     static SessionKeys own();
     // The names for `serviceRoot`: the plain ones when it is the same root as `ownRoot`.
     static SessionKeys forService(const QUrl& serviceRoot, const QUrl& ownRoot);
-    // Scheme, host, port and path, in one spelling for one root ("HTTP://Host:80/v1/" is "http://host:80/v1").
+    // Scheme, host, port and path, in one spelling for one root ("HTTP://Host:80/v1/" is
+    // "http://host:80/v1").
     static QString normalisedRoot(const QUrl& root);
 };
 

@@ -16,8 +16,7 @@ QString key(const char* name)
 
 TokenStorage::TokenStorage(std::shared_ptr<SecureStore> store, SessionKeys keys)
     : _store(std::move(store)), _keys(std::move(keys))
-{
-}
+{}
 
 QCoro::Task<std::optional<QString>> TokenStorage::getToken()
 {

@@ -43,7 +43,8 @@ TokenStorage* AppServices::tokenStorage()
 {
     if (!_tokenStorage)
         _tokenStorage = std::make_unique<TokenStorage>(
-            _config.secureStoreFactory(), SessionKeys::forService(_config.endpoints.api, _config.ownServiceRoot));
+            _config.secureStoreFactory(),
+            SessionKeys::forService(_config.endpoints.api, _config.ownServiceRoot));
     return _tokenStorage.get();
 }
 

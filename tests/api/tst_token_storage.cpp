@@ -253,7 +253,8 @@ void TokenStorageTest::sessionsOfTwoServicesStayApart()
 {
     auto store = std::make_shared<MemorySecureStore>();
     TokenStorage own(store);
-    TokenStorage demo(store, SessionKeys::forService(QUrl("http://127.0.0.1:8787"), QUrl("https://api.kalvento.com")));
+    TokenStorage demo(
+        store, SessionKeys::forService(QUrl("http://127.0.0.1:8787"), QUrl("https://api.kalvento.com")));
     const QDateTime expiry(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC);
     waitForTask(own.setSession("real", expiry));
     for (const char* token : {"r1", "r2", "r3", "r4", "r5"})

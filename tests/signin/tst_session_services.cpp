@@ -25,7 +25,8 @@ struct Service {
         if (!server.listen())
             qFatal("scripted server did not start");
         server.on("POST", "/v1/auth/login",
-                  ScriptedAnswer::json(200, QJsonObject{{"access_token", token}, {"expires_at", "2099-01-01T00:00:00Z"}}));
+                  ScriptedAnswer::json(
+                      200, QJsonObject{{"access_token", token}, {"expires_at", "2099-01-01T00:00:00Z"}}));
         server.on("GET", "/v1/auth/me", ScriptedAnswer::json(200, SignInFixture::user()));
     }
 
@@ -62,8 +63,11 @@ class SessionServicesTest : public QObject {
     QString start(Service& service)
     {
         services.reset();
-        services = std::make_unique<AppServices>(AppConfig{
-            ServiceEndpoints::withServiceRoot(service.server.url()), [s = store] { return s; }, {}, own->server.url()});
+        services =
+            std::make_unique<AppServices>(AppConfig{ServiceEndpoints::withServiceRoot(service.server.url()),
+                                                    [s = store] { return s; },
+                                                    {},
+                                                    own->server.url()});
         SplashController splash;
         splash.setServices(services.get());
         splash.decide();
@@ -137,8 +141,8 @@ private slots:
         signOutAndRevoke("other-token");
         QCOMPARE(other->logouts(), 1);
         QCOMPARE(start(*other), Navigator::loginPage());
-        QCOMPARE(other->authorizations(), (QList<QByteArray>{"/v1/auth/me Bearer other-token",
-                                                             "/v1/auth/logout Bearer other-token"}));
+        QCOMPARE(other->authorizations(),
+                 (QList<QByteArray>{"/v1/auth/me Bearer other-token", "/v1/auth/logout Bearer other-token"}));
         QCOMPARE(store->values.value("kalvento_pending_revokes"), QString(R"(["own-token"])"));
 
         own->server.on("POST", "/v1/auth/logout", ScriptedAnswer::empty(204));
