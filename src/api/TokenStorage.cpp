@@ -14,30 +14,32 @@ QString key(const char* name)
 }
 } // namespace
 
-TokenStorage::TokenStorage(std::shared_ptr<SecureStore> store) : _store(std::move(store)) {}
+TokenStorage::TokenStorage(std::shared_ptr<SecureStore> store, SessionKeys keys)
+    : _store(std::move(store)), _keys(std::move(keys))
+{}
 
 QCoro::Task<std::optional<QString>> TokenStorage::getToken()
 {
-    co_return co_await _store->read(key(tokenKey));
+    co_return co_await _store->read(_keys.token);
 }
 
 QCoro::Task<void> TokenStorage::setToken(QString token)
 {
-    co_await _store->write(key(tokenKey), token);
+    co_await _store->write(_keys.token, token);
 }
 
 QCoro::Task<void> TokenStorage::setSession(QString token, std::optional<QDateTime> expiry)
 {
     co_await setToken(token);
     if (expiry)
-        co_await _store->write(key(tokenExpiresAtKey), apiInstant(*expiry));
+        co_await _store->write(_keys.tokenExpiresAt, apiInstant(*expiry));
     else
-        co_await _delete(key(tokenExpiresAtKey));
+        co_await _delete(_keys.tokenExpiresAt);
 }
 
 QCoro::Task<std::optional<QDateTime>> TokenStorage::getTokenExpiresAt()
 {
-    const auto stored = co_await _store->read(key(tokenExpiresAtKey));
+    const auto stored = co_await _store->read(_keys.tokenExpiresAt);
     if (!stored)
         co_return std::nullopt;
     co_return parseIso8601(stored->trimmed());
@@ -45,14 +47,14 @@ QCoro::Task<std::optional<QDateTime>> TokenStorage::getTokenExpiresAt()
 
 QCoro::Task<void> TokenStorage::clearToken()
 {
-    co_await _delete(key(tokenKey));
-    co_await _delete(key(tokenExpiresAtKey));
+    co_await _delete(_keys.token);
+    co_await _delete(_keys.tokenExpiresAt);
 }
 
 QCoro::Task<void> TokenStorage::clearAll()
 {
     co_await clearToken();
-    co_await _delete(key(actingAsTenantIdKey));
+    co_await _delete(_keys.actingAsTenantId);
 }
 
 QCoro::Task<QString> TokenStorage::getLocale()
@@ -91,7 +93,7 @@ QCoro::Task<void> TokenStorage::removePendingRevoke(QString token)
     QStringList queue = co_await _readQueue();
     queue.removeAll(token);
     if (queue.isEmpty())
-        co_await _delete(key(pendingRevokesKey));
+        co_await _delete(_keys.pendingRevokes);
     else
         co_await _writeQueue(queue);
 }
@@ -103,7 +105,7 @@ QCoro::Task<void> TokenStorage::_delete(QString name)
 
 QCoro::Task<QStringList> TokenStorage::_readQueue()
 {
-    const auto stored = co_await _store->read(key(pendingRevokesKey));
+    const auto stored = co_await _store->read(_keys.pendingRevokes);
     if (!stored || stored->isEmpty())
         co_return QStringList();
     QJsonParseError error;
@@ -120,7 +122,7 @@ QCoro::Task<QStringList> TokenStorage::_readQueue()
 QCoro::Task<void> TokenStorage::_writeQueue(QStringList queue)
 {
     const QJsonArray array = QJsonArray::fromStringList(queue);
-    co_await _store->write(key(pendingRevokesKey),
+    co_await _store->write(_keys.pendingRevokes,
                            QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
 }
 

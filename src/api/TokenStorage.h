@@ -2,6 +2,7 @@
 
 #include "AsyncMutex.h"
 #include "SecureStore.h"
+#include "SessionKeys.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -11,7 +12,8 @@
 namespace kalvento {
 
 // The session token and its expiry, the interface language and the queue of tokens still to be
-// revoked, kept in the secure store. Store failures reach the caller.
+// revoked, kept in the secure store. Store failures reach the caller. The session values (token,
+// expiry, queue, acting-as tenant) are kept under the names of one service; the language is shared.
 class TokenStorage {
 public:
     static constexpr const char* tokenKey = "kalvento_token";
@@ -21,7 +23,10 @@ public:
     static constexpr const char* actingAsTenantIdKey = "kalvento_acting_as_tenant_id";
     static constexpr qsizetype maxPendingRevokes = 5;
 
-    explicit TokenStorage(std::shared_ptr<SecureStore> store);
+    // The key constants above are the build's own service's names; `keys` may name another service's.
+    explicit TokenStorage(std::shared_ptr<SecureStore> store, SessionKeys keys = SessionKeys::own());
+
+    const SessionKeys& keys() const { return _keys; }
 
     QCoro::Task<std::optional<QString>> getToken();
     QCoro::Task<void> setToken(QString token);
@@ -44,6 +49,7 @@ private:
     QCoro::Task<void> _writeQueue(QStringList queue);
 
     std::shared_ptr<SecureStore> _store;
+    SessionKeys _keys;
     // Queue updates read, change and write back the whole queue; without this two of them lose one.
     AsyncMutex _queueMutex;
 };

@@ -42,7 +42,9 @@ SnackBarHost* AppServices::snackBarHost()
 TokenStorage* AppServices::tokenStorage()
 {
     if (!_tokenStorage)
-        _tokenStorage = std::make_unique<TokenStorage>(_config.secureStoreFactory());
+        _tokenStorage = std::make_unique<TokenStorage>(
+            _config.secureStoreFactory(),
+            SessionKeys::forService(_config.endpoints.api, _config.ownServiceRoot));
     return _tokenStorage.get();
 }
 

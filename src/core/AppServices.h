@@ -32,6 +32,8 @@ struct AppConfig {
     std::function<std::shared_ptr<SecureStore>()> secureStoreFactory;
     // The network state shown to the user; the system's report about the service's address when empty.
     std::function<NetworkStatus*(QObject* parent)> networkStatusFactory = {};
+    // The service whose session keeps the keyring's plain names; any other API root keeps its own.
+    QUrl ownServiceRoot = ServiceEndpoints::fromBuild().api;
 };
 
 // The composition root: each shared service is created once, on first use, and lives for the run.

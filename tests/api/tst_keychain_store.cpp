@@ -1,7 +1,9 @@
 #include "KeychainSecureStore.h"
 #include "TestSupport.h"
+#include "TokenStorage.h"
 
 #include <QProcess>
+#include <QTimeZone>
 #include <QUuid>
 #include <QtTest>
 
@@ -41,6 +43,7 @@ private slots:
     void initTestCase();
     void valueSurvivesIntoANewProcess();
     void missingKeyIsAbsentAndRemovable();
+    void sessionsOfTwoServicesInTheKeyring();
 };
 
 void KeychainStoreTest::initTestCase()
@@ -75,6 +78,37 @@ void KeychainStoreTest::missingKeyIsAbsentAndRemovable()
     const QString key = testKey();
     QCOMPARE(waitForTask(store.read(key)), std::nullopt);
     waitForTask(store.remove(key));
+}
+
+// Two services of this run only, so that no real session is touched; both get names of their own.
+void KeychainStoreTest::sessionsOfTwoServicesInTheKeyring()
+{
+    const QUrl ownRoot("https://api.kalvento.com");
+    const auto keysOf = [&](const QString& host) {
+        return SessionKeys::forService(QUrl("https://" + host + ".test/v1"), ownRoot);
+    };
+    const QString hostA = QUuid::createUuid().toString(QUuid::Id128);
+    const QString hostB = QUuid::createUuid().toString(QUuid::Id128);
+    auto keyring = std::make_shared<KeychainSecureStore>();
+    TokenStorage a(keyring, keysOf(hostA));
+    TokenStorage b(keyring, keysOf(hostB));
+    waitForTask(a.setSession("token-a", QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC)));
+    waitForTask(a.addPendingRevoke("queued-a"));
+
+    // Read back through a store of its own, as the next start does.
+    TokenStorage again(std::make_shared<KeychainSecureStore>(), keysOf(hostA));
+    const auto token = waitForTask(again.getToken());
+    const auto queue = waitForTask(again.getPendingRevokes());
+    const auto otherToken = waitForTask(b.getToken());
+    const auto otherQueue = waitForTask(b.getPendingRevokes());
+    waitForTask(a.clearAll());
+    waitForTask(a.removePendingRevoke("queued-a"));
+
+    QVERIFY(token == std::optional<QString>("token-a"));
+    QCOMPARE(queue, QStringList{"queued-a"});
+    QCOMPARE(otherToken, std::nullopt);
+    QCOMPARE(otherQueue, QStringList());
+    QCOMPARE(waitForTask(again.getToken()), std::nullopt);
 }
 
 int main(int argc, char** argv)

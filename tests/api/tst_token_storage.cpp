@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "TokenStorage.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -33,6 +34,9 @@ private slots:
     void revocationQueue();
     void concurrentQueueUpdatesAreNotLost();
     void storeFailuresReachTheCaller();
+    void keysFollowTheServiceRoot_data();
+    void keysFollowTheServiceRoot();
+    void sessionsOfTwoServicesStayApart();
 };
 
 void TokenStorageTest::localeDefaultsToTurkish()
@@ -206,6 +210,81 @@ void TokenStorageTest::storeFailuresReachTheCaller()
     fx.store->failRemoves = false;
     waitForTask(fx.storage.addPendingRevoke("t3"));
     QCOMPARE(waitForTask(fx.storage.getPendingRevokes()), (QStringList{"t1", "t3"}));
+}
+
+void TokenStorageTest::keysFollowTheServiceRoot_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("the same root") << "https://api.kalvento.com" << true;
+    QTest::newRow("spelt otherwise") << "HTTPS://API.Kalvento.com:443/" << true;
+    QTest::newRow("another port") << "https://api.kalvento.com:8443" << false;
+    QTest::newRow("another path") << "https://api.kalvento.com/staging" << false;
+    QTest::newRow("plain http") << "http://api.kalvento.com" << false;
+    QTest::newRow("the local demo") << "http://127.0.0.1:8787" << false;
+}
+
+void TokenStorageTest::keysFollowTheServiceRoot()
+{
+    QFETCH(QString, root);
+    QFETCH(bool, own);
+    const QUrl ownRoot("https://api.kalvento.com");
+    const SessionKeys keys = SessionKeys::forService(QUrl(root), ownRoot);
+    const SessionKeys plain = SessionKeys::own();
+    QCOMPARE(plain.token, QString(TokenStorage::tokenKey));
+    QCOMPARE(plain.tokenExpiresAt, QString(TokenStorage::tokenExpiresAtKey));
+    QCOMPARE(plain.pendingRevokes, QString(TokenStorage::pendingRevokesKey));
+    QCOMPARE(plain.actingAsTenantId, QString(TokenStorage::actingAsTenantIdKey));
+    if (own) {
+        QCOMPARE(keys.token, plain.token);
+        return;
+    }
+    // Names of its own, the same in every run, made of characters any keyring takes.
+    const QRegularExpression name("^kalvento_[0-9a-f]{16}_(token|token_expires_at|pending_revokes|"
+                                  "acting_as_tenant_id)$");
+    for (const QString& key : {keys.token, keys.tokenExpiresAt, keys.pendingRevokes, keys.actingAsTenantId})
+        QVERIFY2(name.match(key).hasMatch(), qPrintable(key));
+    QCOMPARE(SessionKeys::forService(QUrl(root + "/"), ownRoot).token, keys.token);
+    QVERIFY(keys.token != SessionKeys::forService(QUrl("https://other.test"), ownRoot).token);
+}
+
+// One keyring, two services: neither reads, queues over or clears the other's session.
+void TokenStorageTest::sessionsOfTwoServicesStayApart()
+{
+    auto store = std::make_shared<MemorySecureStore>();
+    TokenStorage own(store);
+    TokenStorage demo(
+        store, SessionKeys::forService(QUrl("http://127.0.0.1:8787"), QUrl("https://api.kalvento.com")));
+    const QDateTime expiry(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC);
+    waitForTask(own.setSession("real", expiry));
+    for (const char* token : {"r1", "r2", "r3", "r4", "r5"})
+        waitForTask(own.addPendingRevoke(token));
+    store->values.insert(TokenStorage::actingAsTenantIdKey, "12");
+    store->values.insert(demo.keys().actingAsTenantId, "99");
+
+    QCOMPARE(waitForTask(demo.getToken()), std::nullopt);
+    QCOMPARE(waitForTask(demo.getTokenExpiresAt()), std::nullopt);
+    QCOMPARE(waitForTask(demo.getPendingRevokes()), QStringList());
+
+    waitForTask(demo.setSession("demo", std::nullopt));
+    for (const char* token : {"d1", "d2", "d3", "d4", "d5", "d6"})
+        waitForTask(demo.addPendingRevoke(token));
+    waitForTask(demo.removePendingRevoke("r1"));
+    waitForTask(demo.clearAll());
+    waitForTask(demo.setLocale("de"));
+
+    QCOMPARE(waitForTask(own.getToken()), std::optional<QString>("real"));
+    QCOMPARE(waitForTask(own.getTokenExpiresAt()), std::optional<QDateTime>(expiry));
+    QCOMPARE(waitForTask(own.getPendingRevokes()), (QStringList{"r1", "r2", "r3", "r4", "r5"}));
+    QCOMPARE(store->values.value(TokenStorage::actingAsTenantIdKey), QStringLiteral("12"));
+    QCOMPARE(waitForTask(demo.getPendingRevokes()), (QStringList{"d2", "d3", "d4", "d5", "d6"}));
+    QCOMPARE(waitForTask(demo.getToken()), std::nullopt);
+    QVERIFY(!store->values.contains(demo.keys().actingAsTenantId));
+    // The language belongs to the person, not to a service.
+    QCOMPARE(waitForTask(own.getLocale()), QStringLiteral("de"));
+
+    waitForTask(own.clearAll());
+    QCOMPARE(waitForTask(demo.getPendingRevokes()).size(), 5);
 }
 
 QTEST_GUILESS_MAIN(TokenStorageTest)

@@ -49,10 +49,10 @@ protected:
     void startClient()
     {
         ui.reset();
+        // The demo stands in for the build's own service: the session keeps the plain key names.
+        const QUrl root(QStringLiteral("http://127.0.0.1:%1").arg(demo->service().port()));
         services = std::make_unique<AppServices>(
-            AppConfig{ServiceEndpoints::withServiceRoot(
-                          QUrl(QStringLiteral("http://127.0.0.1:%1").arg(demo->service().port()))),
-                      [s = store] { return s; }});
+            AppConfig{ServiceEndpoints::withServiceRoot(root), [s = store] { return s; }, {}, root});
         ui = ScreenHarness::program(services.get());
         QVERIFY2(ui->ready(), qPrintable(ui->errors()));
         window = ui->window();

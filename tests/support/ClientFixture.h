@@ -24,8 +24,9 @@ struct ClientFixture {
             qFatal("scripted server did not start");
         if (language)
             store->values.insert("kalvento_locale", *language);
-        services = std::make_unique<AppServices>(
-            AppConfig{ServiceEndpoints::withServiceRoot(server.url()), [s = store] { return s; }});
+        // The scripted server stands in for the build's own service: the session keeps the plain key names.
+        services = std::make_unique<AppServices>(AppConfig{
+            ServiceEndpoints::withServiceRoot(server.url()), [s = store] { return s; }, {}, server.url()});
         if (language && !waitUntil([&] { return services->localeState()->locale() == *language; }))
             qFatal("the language was not applied");
     }
