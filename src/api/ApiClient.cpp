@@ -1,6 +1,7 @@
 #include "ApiClient.h"
 
 #include "AuthInterceptor.h"
+#include "BoundedReplyBody.h"
 #include "JsonContentTypeInterceptor.h"
 #include "OneShotBody.h"
 #include "RateLimitInterceptor.h"
@@ -213,6 +214,7 @@ QCoro::Task<ApiResponse> ApiClient::sendRaw(ApiRequest request)
         const std::unique_ptr<QNetworkReply, ReplyDeleter> reply(_start(request));
         auto exchange = std::make_shared<ExchangeProgress>();
         _watchExchange(reply.get(), exchange, request);
+        auto* body = new BoundedReplyBody(reply.get(), _answerLimit);
 
         co_await reply.get();
 
@@ -220,8 +222,12 @@ QCoro::Task<ApiResponse> ApiClient::sendRaw(ApiRequest request)
         if (exchange->connectTimedOut) {
             failure.emplace(TransportError::Kind::connectTimeout, std::nullopt,
                             QStringLiteral("connection timed out"));
+        } else if (body->exceeded()) {
+            // Refused like an answer of the wrong shape, whatever its status.
+            failure.emplace(TransportError::Kind::badResponse, std::nullopt,
+                            QStringLiteral("the answer is larger than %1 bytes").arg(body->limit()));
         } else if (status.isValid() && !isConnectionLevel(reply->error())) {
-            response = ApiResponse::make(status.toInt(), lowerCaseHeaders(*reply), reply->readAll());
+            response = ApiResponse::make(status.toInt(), lowerCaseHeaders(*reply), body->take());
             if (response.status < 200 || response.status > 399)
                 failure.emplace(TransportError::Kind::badResponse, response,
                                 QStringLiteral("the service answered with status %1").arg(response.status));

@@ -25,6 +25,8 @@ class ApiClient : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds defaultConnectTimeout{15000};
+    // No answer of the service comes near this; a larger one is refused rather than held in memory.
+    static constexpr qint64 defaultAnswerLimit = 64LL * 1024 * 1024;
 
     ApiClient(TokenStorage* storage, QUrl baseUrl, std::function<void()> onUnauthorized,
               std::function<void(QString)> onAccountBlocked, QObject* parent = nullptr);
@@ -41,6 +43,9 @@ public:
     QUrl baseUrl() const { return _baseUrl; }
 
     void setConnectTimeout(std::chrono::milliseconds timeout) { _connectTimeout = timeout; }
+    // The largest answer body taken, in bytes; request bodies are not limited.
+    void setAnswerLimit(qint64 bytes) { _answerLimit = bytes; }
+    qint64 answerLimit() const { return _answerLimit; }
 
 private:
     // What became of one exchange while it ran.
@@ -64,6 +69,7 @@ private:
     RateLimitInterceptor* _rateLimit;
     std::vector<std::unique_ptr<Interceptor>> _interceptors;
     std::chrono::milliseconds _connectTimeout = defaultConnectTimeout;
+    qint64 _answerLimit = defaultAnswerLimit;
 };
 
 } // namespace kalvento

@@ -36,6 +36,17 @@ const QRegularExpression& secretField()
     return re;
 }
 
+// A one-time code's field, named exactly so: "error_code" and "country_code" say nothing secret and
+// stay readable, so the name must not run on from a longer one on either side.
+const QRegularExpression& oneTimeCodeField()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(((?<![A-Za-z0-9_\-])["']?(?:code|recovery_code|otp|totp)["']?\s*[:=]\s*))"
+                       R"((\[redacted\]|"(?:[^"\\]|\\.)*"|'(?:[^'\\]|\\.)*'|[^\s,;&}\]"']+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
 QString replaceValues(const QString& text, const QRegularExpression& re)
 {
     QString out;
@@ -71,13 +82,15 @@ void redactingHandler(QtMsgType type, const QMessageLogContext& context, const Q
 QString redactSecrets(const QString& line)
 {
     // Cheap test first: most lines hold nothing to hide.
-    static const QRegularExpression hint(QStringLiteral("authorization|bearer|password|passwd|token|secret"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression hint(
+        QStringLiteral("authorization|bearer|password|passwd|token|secret|code|otp"),
+        QRegularExpression::CaseInsensitiveOption);
     if (!hint.match(line).hasMatch())
         return line;
     QString text = replaceValues(line, authorizationValue());
     text = replaceValues(text, bearerToken());
-    return replaceValues(text, secretField());
+    text = replaceValues(text, secretField());
+    return replaceValues(text, oneTimeCodeField());
 }
 
 void installLogRedaction()

@@ -1,5 +1,6 @@
 #include "UpdateChecker.h"
 
+#include "BoundedReplyBody.h"
 #include "BuildConfig.h"
 #include "ServiceEndpoints.h"
 
@@ -146,14 +147,16 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateChecker::_check()
     if (!_network)
         _network = new QNetworkAccessManager(this);
     ReplyGuard reply(_network->get(request));
+    const QPointer<BoundedReplyBody> body(new BoundedReplyBody(&*reply, manifestLimit));
     QPointer<UpdateChecker> self(this);
     const bool finished = co_await qCoro(*reply).waitForFinished(manifestTimeout);
-    if (!self || !finished || reply->error() != QNetworkReply::NoError ||
+    // An aborted reply reports an error, so a manifest over the limit ends here too.
+    if (!self || !finished || !body || body->exceeded() || reply->error() != QNetworkReply::NoError ||
         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
         co_return std::nullopt;
 
     QJsonParseError parseError;
-    const QJsonDocument manifest = QJsonDocument::fromJson(reply->readAll(), &parseError);
+    const QJsonDocument manifest = QJsonDocument::fromJson(body->take(), &parseError);
     if (parseError.error != QJsonParseError::NoError)
         co_return std::nullopt;
     co_return offerFrom(manifest, ownBuild, download);

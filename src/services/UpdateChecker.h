@@ -28,6 +28,8 @@ class UpdateChecker : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds manifestTimeout{8000};
+    // The manifest is a few hundred bytes; anything near this is not one.
+    static constexpr qint64 manifestLimit = 256 * 1024;
     static constexpr std::chrono::seconds snoozePeriod{604800};
     static inline const QString snoozeKey = QStringLiteral("update_snoozed_until");
 

@@ -11,6 +11,17 @@ using namespace kalvento::test;
 
 using Query = QList<std::pair<QString, QString>>;
 Q_DECLARE_METATYPE(Query)
+Q_DECLARE_METATYPE(kalvento::test::ScriptedAnswer)
+
+namespace {
+constexpr qint64 testAnswerLimit = 64 * 1024;
+
+// A zlib stream as a "deflate" body (qCompress puts the length in front of it).
+QByteArray deflated(const QByteArray& bytes)
+{
+    return qCompress(bytes, 9).mid(4);
+}
+} // namespace
 
 class ApiClientTest : public QObject {
     Q_OBJECT
@@ -33,6 +44,9 @@ private slots:
     void addressesJoinWithOneSlash();
     void buildAddressesFollowTheSameRule_data();
     void buildAddressesFollowTheSameRule();
+    void answersPastTheLimitAreRefused_data();
+    void answersPastTheLimitAreRefused();
+    void requestBodiesAreNotLimited();
 
 private:
     std::optional<LocalCertificate> _certificate;
@@ -369,6 +383,80 @@ void ApiClientTest::buildAddressesFollowTheSameRule()
         QCOMPARE(chosen->api, QUrl(chosenApi));
     else
         QVERIFY(refusal.contains(overrideRoot.isEmpty() ? QStringLiteral("build") : overrideRoot));
+}
+
+void ApiClientTest::answersPastTheLimitAreRefused_data()
+{
+    QTest::addColumn<ScriptedAnswer>("answer");
+    QTest::addColumn<bool>("refused");
+
+    const QByteArray full(testAnswerLimit, 'x');
+    // The connection stays open after the headers: only a check of the declared length ends the wait.
+    ScriptedAnswer declared = ScriptedAnswer::raw(200, "{", "application/json");
+    declared.declaredLength = testAnswerLimit + 1;
+    QTest::newRow("declared length over") << declared << true;
+    ScriptedAnswer declaredError = ScriptedAnswer::raw(500, "{", "application/json");
+    declaredError.declaredLength = 1LL << 40;
+    QTest::newRow("error answer declared over") << declaredError << true;
+    // Never ends: only counting the bytes as they arrive stops it.
+    ScriptedAnswer endless = ScriptedAnswer::raw(200, QByteArray(4096, 'y'), "text/plain");
+    endless.chunkSize = 4096;
+    endless.endlessChunks = true;
+    QTest::newRow("endless chunked stream") << endless << true;
+    ScriptedAnswer chunkedOver = ScriptedAnswer::raw(200, full + 'x', "text/plain");
+    chunkedOver.chunkSize = 1000;
+    QTest::newRow("chunked one byte over") << chunkedOver << true;
+    // Small on the wire, past the limit once unpacked.
+    QTest::newRow("compressed unpacks over")
+        << ScriptedAnswer::raw(200, deflated(QByteArray(16 * testAnswerLimit, 'z')), "text/plain",
+                               {{"Content-Encoding", "deflate"}})
+        << true;
+
+    QTest::newRow("declared length at the limit") << ScriptedAnswer::raw(200, full, "text/plain") << false;
+    ScriptedAnswer chunkedAt = ScriptedAnswer::raw(200, full, "text/plain");
+    chunkedAt.chunkSize = 1000;
+    QTest::newRow("chunked at the limit") << chunkedAt << false;
+    QTest::newRow("compressed at the limit")
+        << ScriptedAnswer::raw(200, deflated(full), "text/plain", {{"Content-Encoding", "deflate"}}) << false;
+}
+
+void ApiClientTest::answersPastTheLimitAreRefused()
+{
+    QFETCH(ScriptedAnswer, answer);
+    QFETCH(bool, refused);
+
+    ApiFixture fx;
+    fx.client->setAnswerLimit(testAnswerLimit);
+    fx.server.on("GET", "/v1/panel/reports", answer);
+    const auto request = ApiRequest::get(panelPath("/reports"));
+    if (!refused) {
+        const ApiResponse response = waitForTask(fx.client->send(request), std::chrono::seconds(10));
+        QCOMPARE(response.body.size(), testAnswerLimit);
+        QCOMPARE(response.body, QByteArray(testAnswerLimit, 'x'));
+        return;
+    }
+    const auto failure = waitForFailure<ApiException>(fx.client->send(request), std::chrono::seconds(10));
+    QVERIFY(failure);
+    QCOMPARE(failure->status, 0);
+    QCOMPARE(failure->detailKey, std::optional<QString>("apiErrorUnexpected"));
+    QCOMPARE(failure->detail, ApiMessages::text("apiErrorUnexpected"));
+}
+
+void ApiClientTest::requestBodiesAreNotLimited()
+{
+    ApiFixture fx;
+    fx.client->setAnswerLimit(1024);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("numbers.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64 * 1024, '5'));
+    file.close();
+    fx.server.on("POST", "/v1/panel/bulk-sms", ScriptedAnswer::json(200, QJsonObject{{"data", 1}}));
+    ApiRequest request = ApiRequest::post(panelPath("/bulk-sms"));
+    request.upload = MultipartUpload{{}, "file", file.fileName(), {}};
+    const ApiResponse response = waitForTask(fx.client->send(request));
+    QCOMPARE(response.status, 200);
+    QCOMPARE(fx.server.lastRequest().multipartParts().value(0).body.size(), 64 * 1024);
 }
 
 QTEST_GUILESS_MAIN(ApiClientTest)

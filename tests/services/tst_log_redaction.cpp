@@ -60,6 +60,25 @@ void LogRedactionTest::secretsAreReplacedNamesKept_data()
     QTest::newRow("single quotes") << "{'api_token': 'qwe rty'}"
                                    << "qwe rty"
                                    << "api_token";
+    // One-time codes: only fields named exactly so.
+    QTest::newRow("two-factor code") << R"({"challenge_token":"ch","code":"481516"})"
+                                     << "481516"
+                                     << R"("code":")";
+    QTest::newRow("recovery code") << R"({"recovery_code":"abcd-2342"})"
+                                   << "abcd-2342"
+                                   << "recovery_code";
+    QTest::newRow("otp form field") << "verify otp=654321&remember=1"
+                                    << "654321"
+                                    << "&remember=1";
+    QTest::newRow("totp name and value") << "TOTP: 112233 accepted"
+                                         << "112233"
+                                         << "accepted";
+    QTest::newRow("code beside error_code") << R"({"error_code":"E1001","code":"908172"})"
+                                            << "908172"
+                                            << R"("error_code":"E1001")";
+    QTest::newRow("code in a query") << "GET /cb?country_code=TR&code=77aa1"
+                                     << "77aa1"
+                                     << "country_code=TR&";
 }
 void LogRedactionTest::secretsAreReplacedNamesKept()
 {
@@ -77,7 +96,11 @@ void LogRedactionTest::plainLinesPassUnchanged()
 {
     for (const QString& line :
          {QStringLiteral("GET /v1/balance 200 in 35 ms"),
-          QStringLiteral("qrc:/Kalvento/Ui/AppDialog.qml:12: TypeError"), QStringLiteral("Tokenizer ready")})
+          QStringLiteral("qrc:/Kalvento/Ui/AppDialog.qml:12: TypeError"), QStringLiteral("Tokenizer ready"),
+          // Names that merely hold "code" or "otp" are not one-time codes.
+          QStringLiteral(R"({"error_code":"E1001","country_code":"TR"})"),
+          QStringLiteral("country_code=90&zipcode=34000&otp_length=6"),
+          QStringLiteral(R"({"codes":["a"],"code_sent_at":"12:00","barcode":"869"})")})
         QCOMPARE(redactSecrets(line), line);
 }
 

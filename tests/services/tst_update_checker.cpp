@@ -99,6 +99,32 @@ private slots:
         }
     }
 
+    // Valid manifests padded with blanks: only their size can keep them from being offered.
+    void oversizedManifestGivesNothing_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("at the limit") << UpdateChecker::manifestLimit << false << true;
+        QTest::newRow("over the limit") << UpdateChecker::manifestLimit + 1 << false << false;
+        QTest::newRow("chunked over the limit") << UpdateChecker::manifestLimit + 1 << true << false;
+    }
+
+    void oversizedManifestGivesNothing()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, chunked);
+        QFETCH(bool, offered);
+        UpdateFixture fixture;
+        QVERIFY(fixture.web.listen());
+        QByteArray manifest = readyManifest("42");
+        manifest += QByteArray(size - manifest.size(), ' ');
+        ScriptedAnswer answer = ScriptedAnswer::raw(200, manifest, "application/json");
+        answer.chunkSize = chunked ? 8192 : 0;
+        fixture.web.on("GET", manifestPath, answer);
+        QCOMPARE(waitForTask(fixture.checker("41")->check()).has_value(), offered);
+    }
+
     void droppedConnectionGivesNothing()
     {
         UpdateFixture fixture;

@@ -1,6 +1,7 @@
 #include "ScriptedServer.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QJsonArray>
 
@@ -351,6 +352,41 @@ void ScriptedServer::_onReadyRead(QTcpSocket* socket)
     }
 }
 
+namespace {
+// Writes the body in chunks of the given size, one a timer tick, without letting unsent bytes pile up;
+// an endless stream starts over at the end of the body and stops only when the client hangs up.
+void streamChunks(const QPointer<QTcpSocket>& target, const QByteArray& body, qsizetype chunkSize,
+                  bool endless, bool close)
+{
+    auto* timer = new QTimer(target);
+    timer->setInterval(1);
+    auto offset = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, target,
+                     [target, timer, body, chunkSize, endless, close, offset] {
+                         if (!target || target->state() != QAbstractSocket::ConnectedState) {
+                             timer->stop();
+                             return;
+                         }
+                         if (target->bytesToWrite() > 4 * chunkSize)
+                             return;
+                         if (*offset >= body.size()) {
+                             if (!endless || body.isEmpty()) {
+                                 timer->stop();
+                                 target->write("0\r\n\r\n");
+                                 if (close)
+                                     target->disconnectFromHost();
+                                 return;
+                             }
+                             *offset = 0;
+                         }
+                         const QByteArray chunk = body.mid(*offset, chunkSize);
+                         *offset += chunk.size();
+                         target->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+                     });
+    timer->start();
+}
+} // namespace
+
 void ScriptedServer::_answer(QTcpSocket* socket, const ReceivedRequest& request, bool close)
 {
     ScriptedAnswer answer;
@@ -389,8 +425,22 @@ void ScriptedServer::_answer(QTcpSocket* socket, const ReceivedRequest& request,
             "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonPhrase(answer.status) + "\r\n";
         for (const auto& [name, value] : answer.headers)
             head += name + ": " + value + "\r\n";
-        head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        if (answer.chunkSize > 0)
+            head += "Transfer-Encoding: chunked\r\n";
+        else
+            head +=
+                "Content-Length: " + QByteArray::number(answer.declaredLength.value_or(answer.body.size())) +
+                "\r\n";
         head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+        if (answer.chunkSize > 0) {
+            target->write(head);
+            streamChunks(target, answer.body, answer.chunkSize, answer.endlessChunks, close);
+            return;
+        }
+        if (answer.declaredLength) {
+            target->write(head + answer.body);
+            return;
+        }
         if (answer.closeAfterBytes) {
             target->write((head + answer.body).left(*answer.closeAfterBytes));
             target->disconnectFromHost();

@@ -34,6 +34,14 @@ struct ScriptedAnswer {
     bool neverAnswer = false;
     // Write only this many bytes of the answer, then close the connection in order (0: close at once).
     std::optional<qsizetype> closeAfterBytes;
+    // Announce this Content-Length in place of the body's own size; after the body the connection
+    // stays open, waiting for bytes that never come.
+    std::optional<qint64> declaredLength;
+    // Above 0: send the body chunked (no Content-Length), this many bytes a chunk, a chunk every
+    // millisecond or so.
+    qsizetype chunkSize = 0;
+    // With chunkSize: send the body again and again, never ending it, until the client hangs up.
+    bool endlessChunks = false;
 
     // A JSON body with the JSON content type.
     static ScriptedAnswer json(int status, const QJsonValue& body,
