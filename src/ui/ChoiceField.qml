@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kalvento.Core
 
@@ -45,6 +46,24 @@ ColumnLayout {
             currentIndex = Qt.binding(() => root.indexOfValue(root.value))
         }
         Accessible.name: root.label
+        // The entries are often received names (templates, senders, doctors): the popup's rows show
+        // them as text, where Qt's own rows would read markup.
+        delegate: MenuItem {
+            id: entry
+            required property int index
+            required property string modelData
+            width: ListView.view.width
+            highlighted: box.highlightedIndex === index
+            hoverEnabled: box.hoverEnabled
+            text: modelData
+            contentItem: Label {
+                text: entry.modelData
+                font: entry.font
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                color: box.currentIndex === entry.index ? Theme.primaryText : Theme.textOnSurface
+            }
+        }
     }
     Label {
         Layout.fillWidth: true
