@@ -48,6 +48,8 @@ ColumnLayout {
         Accessible.name: root.label
         // The entries are often received names (templates, senders, doctors): the popup's rows show
         // them as text, where Qt's own rows would read markup.
+        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+        // qmllint disable unqualified
         delegate: MenuItem {
             id: entry
             required property int index
@@ -64,6 +66,7 @@ ColumnLayout {
                 color: box.currentIndex === entry.index ? Theme.primaryText : Theme.textOnSurface
             }
         }
+        // qmllint enable unqualified
     }
     Label {
         Layout.fillWidth: true

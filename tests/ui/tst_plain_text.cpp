@@ -21,10 +21,11 @@ namespace {
 QJsonObject markupRecord(int id, const QString& markup)
 {
     QJsonObject record{{"id", id}};
-    for (const char* key : {"name", "title", "body", "content", "message", "sender", "sender_id",
-                            "description", "notes", "keyword", "reply", "province", "sector", "user",
-                            "user_name", "action", "entity", "entity_type", "ip_address", "email",
-                            "specialty", "clinic", "template_name", "campaign_name"})
+    for (const char* key :
+         {"name",       "title",       "body",      "content", "message",       "sender",
+          "sender_id",  "description", "notes",     "keyword", "reply",         "province",
+          "sector",     "user",        "user_name", "action",  "entity",        "entity_type",
+          "ip_address", "email",       "specialty", "clinic",  "template_name", "campaign_name"})
         record.insert(QLatin1String(key), markup);
     record.insert("msisdn", "905321234567");
     record.insert("active", true);
@@ -77,10 +78,9 @@ private slots:
         QTest::newRow("rules") << "Automation/SmsRulesScreen" << QStringList{"/v1/panel/rules"};
         QTest::newRow("doctors") << "Automation/DoctorsScreen"
                                  << QStringList{"/v1/panel/doctors", "/v1/panel/rules"};
-        QTest::newRow("doctor campaigns")
-            << "Automation/DoctorCampaignsScreen"
-            << QStringList{"/v1/panel/campaigns", "/v1/panel/doctors", "/v1/panel/templates",
-                           "/v1/panel/sender-ids"};
+        QTest::newRow("doctor campaigns") << "Automation/DoctorCampaignsScreen"
+                                          << QStringList{"/v1/panel/campaigns", "/v1/panel/doctors",
+                                                         "/v1/panel/templates", "/v1/panel/sender-ids"};
         QTest::newRow("audit log") << "Audit/AuditLogScreen" << QStringList{"/v1/panel/audit-logs"};
     }
 
@@ -99,9 +99,10 @@ private slots:
         PanelFixture f;
         const QJsonArray rows{markupRecord(1, image), markupRecord(2, bold)};
         for (const QString& path : paths)
-            f.server.on("GET", path,
-                        ScriptedAnswer::json(200, QJsonObject{{"data", rows},
-                                                              {"meta", QJsonObject{{"can_see_full_msisdn", true}}}}));
+            f.server.on(
+                "GET", path,
+                ScriptedAnswer::json(
+                    200, QJsonObject{{"data", rows}, {"meta", QJsonObject{{"can_see_full_msisdn", true}}}}));
 
         ScreenHarness ui(f.services.get(), "qrc:/Kalvento/" + screen + ".qml", {}, QSize(1100, 1000));
         QVERIFY2(ui.ready(), qPrintable(ui.errors()));
@@ -128,9 +129,9 @@ private slots:
                 continue;
             offenders.append(describe(text) + ": " + shown.left(60));
         }
+        QCOMPARE(beacon.requests().size(), 0);
         QVERIFY2(offenders.isEmpty(), qPrintable("not plain text:\n" + offenders.join('\n')));
         QVERIFY(imageShown);
-        QCOMPARE(beacon.requests().size(), 0);
     }
 };
 
