@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace kalvento;
 using namespace kalvento::test;
@@ -21,11 +22,13 @@ namespace {
 QJsonObject markupRecord(int id, const QString& markup)
 {
     QJsonObject record{{"id", id}};
-    for (const char* key :
-         {"name",       "title",       "body",      "content", "message",       "sender",
-          "sender_id",  "description", "notes",     "keyword", "reply",         "province",
-          "sector",     "user",        "user_name", "action",  "entity",        "entity_type",
-          "ip_address", "email",       "specialty", "clinic",  "template_name", "campaign_name"})
+    const char* const keys[] = {"name",      "title",     "body",          "content",       "message",
+                                "sender",    "sender_id", "description",   "notes",         "keyword",
+                                "reply",     "province",  "sector",        "user",          "user_name",
+                                "action",    "entity",    "entity_type",   "ip_address",    "email",
+                                "specialty", "clinic",    "template_name", "campaign_name", "originator",
+                                "recipient", "company",   "label",         "reason"};
+    for (const char* key : keys)
         record.insert(QLatin1String(key), markup);
     record.insert("msisdn", "905321234567");
     record.insert("active", true);
@@ -33,16 +36,43 @@ QJsonObject markupRecord(int id, const QString& markup)
     return record;
 }
 
+// A screen, the lists it loads (each answered with the markup records) and how a record's detail,
+// sheet or tab is opened, if it has one.
 struct ScreenCase {
     QString screen;
-    QStringList listPaths;
+    QStringList paths;
+    std::function<void(ScreenHarness&)> open = {};
+    // What shows once it is open.
+    QString opened = {};
 };
 
-// Text items whose format lets Qt read markup, with what they show.
-struct Offender {
-    QString item;
-    QString text;
-};
+QMap<QString, ScreenCase> screenCases()
+{
+    const auto click = [](const QString& name) { return [name](ScreenHarness& ui) { ui.click(name); }; };
+    return {
+        {"templates", {"Messaging/TemplatesScreen", {"/v1/panel/templates"}}},
+        {"template sheet",
+         {"Messaging/TemplatesScreen", {"/v1/panel/templates"}, click("templateEdit"), "templateName"}},
+        {"messages", {"Messaging/MessagesScreen", {"/v1/sms"}}},
+        {"message detail",
+         {"Messaging/MessagesScreen",
+          {"/v1/sms", "/v1/panel/sms/1", "/v1/panel/sms/2"},
+          click("messageRow"),
+          "smsDetailOriginator"}},
+        {"scheduled messages", {"Messaging/ScheduledMessagesScreen", {"/v1/panel/scheduled-messages"}}},
+        {"bulk campaigns",
+         {"Messaging/BulkSmsScreen", {"/v1/panel/bulk-sms"}, click("bulkTabs_1"), "bulkTabs_1"}},
+        {"contacts", {"Contacts/ContactsScreen", {"/v1/panel/contacts"}}},
+        {"rules", {"Automation/SmsRulesScreen", {"/v1/panel/rules"}}},
+        {"doctors", {"Automation/DoctorsScreen", {"/v1/panel/doctors", "/v1/panel/rules"}}},
+        {"doctor campaigns",
+         {"Automation/DoctorCampaignsScreen",
+          {"/v1/panel/campaigns", "/v1/panel/doctors", "/v1/panel/templates", "/v1/panel/sender-ids"}}},
+        {"resellers",
+         {"Account/ResellersScreen", {"/v1/panel/reseller/children", "/v1/panel/reseller/transfers"}}},
+        {"audit log", {"Audit/AuditLogScreen", {"/v1/panel/audit-logs"}}},
+    };
+}
 
 void collectTexts(QQuickItem* item, QList<QQuickItem*>& found)
 {
@@ -71,25 +101,17 @@ private slots:
 
     void receivedMarkupStaysText_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("paths");
-        QTest::newRow("templates") << "Messaging/TemplatesScreen" << QStringList{"/v1/panel/templates"};
-        QTest::newRow("contacts") << "Contacts/ContactsScreen" << QStringList{"/v1/panel/contacts"};
-        QTest::newRow("rules") << "Automation/SmsRulesScreen" << QStringList{"/v1/panel/rules"};
-        QTest::newRow("doctors") << "Automation/DoctorsScreen"
-                                 << QStringList{"/v1/panel/doctors", "/v1/panel/rules"};
-        QTest::newRow("doctor campaigns") << "Automation/DoctorCampaignsScreen"
-                                          << QStringList{"/v1/panel/campaigns", "/v1/panel/doctors",
-                                                         "/v1/panel/templates", "/v1/panel/sender-ids"};
-        QTest::newRow("audit log") << "Audit/AuditLogScreen" << QStringList{"/v1/panel/audit-logs"};
+        QTest::addColumn<QString>("name");
+        for (const QString& name : screenCases().keys())
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     // A list of records named with markup: the client fetches nothing the names point at, every text
     // item shows plain text (bar the kit's few rich ones), and the names appear as typed.
     void receivedMarkupStaysText()
     {
-        QFETCH(QString, screen);
-        QFETCH(QStringList, paths);
+        QFETCH(QString, name);
+        const ScreenCase c = screenCases().value(name);
 
         ScriptedServer beacon;
         QVERIFY(beacon.listen());
@@ -98,14 +120,24 @@ private slots:
 
         PanelFixture f;
         const QJsonArray rows{markupRecord(1, image), markupRecord(2, bold)};
-        for (const QString& path : paths)
+        for (const QString& path : c.paths) {
+            // A record's own address answers with that record, a list's with both.
+            const int id = path.section('/', -1).toInt();
+            const QJsonValue body = id > 0 ? rows[id - 1] : QJsonValue(rows);
             f.server.on(
                 "GET", path,
                 ScriptedAnswer::json(
-                    200, QJsonObject{{"data", rows}, {"meta", QJsonObject{{"can_see_full_msisdn", true}}}}));
+                    200, QJsonObject{{"data", body}, {"meta", QJsonObject{{"can_see_full_msisdn", true}}}}));
+        }
 
-        ScreenHarness ui(f.services.get(), "qrc:/Kalvento/" + screen + ".qml", {}, QSize(1100, 1000));
+        ScreenHarness ui(f.services.get(), "qrc:/Kalvento/" + c.screen + ".qml", {}, QSize(1100, 1000));
         QVERIFY2(ui.ready(), qPrintable(ui.errors()));
+        if (c.open) {
+            QTest::qWait(300); // the screen's loads
+            c.open(ui);
+            QTRY_VERIFY(ui.find(c.opened) && ui.find(c.opened)->isVisible());
+            QTest::qWait(500); // the sheet's own loads and its opening
+        }
         QList<QQuickItem*> texts;
         QVERIFY(ScreenHarness::waitFor([&] {
             texts.clear();
