@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kalvento.Core
 
@@ -46,27 +45,6 @@ ColumnLayout {
             currentIndex = Qt.binding(() => root.indexOfValue(root.value))
         }
         Accessible.name: root.label
-        // The entries are often received names (templates, senders, doctors): the popup's rows show
-        // them as text, where Qt's own rows would read markup.
-        // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
-        // qmllint disable unqualified
-        delegate: MenuItem {
-            id: entry
-            required property int index
-            required property string modelData
-            width: ListView.view.width
-            highlighted: box.highlightedIndex === index
-            hoverEnabled: box.hoverEnabled
-            text: modelData
-            contentItem: Label {
-                text: entry.modelData
-                font: entry.font
-                elide: Text.ElideRight
-                verticalAlignment: Text.AlignVCenter
-                color: box.currentIndex === entry.index ? Theme.primaryText : Theme.textOnSurface
-            }
-        }
-        // qmllint enable unqualified
     }
     Label {
         Layout.fillWidth: true

@@ -68,6 +68,21 @@ QMap<QString, ScreenCase> screenCases()
         {"doctor campaigns",
          {"Automation/DoctorCampaignsScreen",
           {"/v1/panel/campaigns", "/v1/panel/doctors", "/v1/panel/templates", "/v1/panel/sender-ids"}}},
+        {"doctor choice",
+         {"Automation/DoctorCampaignsScreen",
+          {"/v1/panel/campaigns", "/v1/panel/doctors", "/v1/panel/templates", "/v1/panel/sender-ids"},
+          [](ScreenHarness& ui) {
+              ui.click("recordNew");
+              QTRY_VERIFY(ui.find("campaignDoctorBox") && ui.find("campaignDoctorBox")->isVisible());
+              QTest::qWait(300); // the sheet opens
+              ui.click("campaignDoctorBox");
+              QTRY_VERIFY(ui.find("campaignDoctorBox")
+                              ->property("popup")
+                              .value<QObject*>()
+                              ->property("opened")
+                              .toBool());
+          },
+          "campaignDoctorBox"}},
         {"resellers",
          {"Account/ResellersScreen", {"/v1/panel/reseller/children", "/v1/panel/reseller/transfers"}}},
         {"audit log", {"Audit/AuditLogScreen", {"/v1/panel/audit-logs"}}},
@@ -150,6 +165,10 @@ private slots:
             });
         }));
         QTest::qWait(300); // images, if any were asked for, go out now
+
+        // KALVENTO_PLAIN_SHOTS=<folder> keeps a picture of each screen, to look at.
+        if (const QString shots = qEnvironmentVariable("KALVENTO_PLAIN_SHOTS"); !shots.isEmpty())
+            ui.window()->grabWindow().save(shots + "/" + QString(name).replace(' ', '-') + ".png");
 
         const QStringList allowed = richTextItems();
         QStringList offenders;
