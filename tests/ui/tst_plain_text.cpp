@@ -4,9 +4,12 @@
 #include "ScriptedServer.h"
 #include "TestSupport.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -183,6 +186,45 @@ private slots:
         QCOMPARE(beacon.requests().size(), 0);
         QVERIFY2(offenders.isEmpty(), qPrintable("not plain text:\n" + offenders.join('\n')));
         QVERIFY(imageShown);
+    }
+
+    // Kalvento.Core's Label, CheckBox, ComboBox ... stand in for Qt's only where Core is imported
+    // after every unqualified import of Qt's controls (the last import wins): a file in another
+    // order would show markup again.
+    void everyFileTakesTheKitsControls()
+    {
+        const QString sources = qEnvironmentVariable("KALVENTO_SOURCE_DIR");
+        QVERIFY2(!sources.isEmpty(), "KALVENTO_SOURCE_DIR is not set");
+        const QRegularExpression uses(
+            QStringLiteral(R"(\b(Label|CheckBox|RadioButton|Switch|ComboBox|ItemDelegate|MenuItem)\s*\{)"));
+        const QRegularExpression qtControls(
+            QStringLiteral(R"(^import QtQuick\.(Controls|Templates)[\w.]*\s*$)"),
+            QRegularExpression::MultilineOption);
+        const QRegularExpression core(QStringLiteral(R"(^import Kalvento\.Core\s*$)"),
+                                      QRegularExpression::MultilineOption);
+        QStringList wrong;
+        int checked = 0;
+        QDirIterator files(sources + "/src", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.contains("/src/core/"))
+                continue; // the stand-ins themselves
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            if (!text.contains(uses))
+                continue;
+            ++checked;
+            qsizetype lastQt = -1;
+            for (auto match = qtControls.globalMatch(text); match.hasNext();)
+                lastQt = match.next().capturedStart();
+            const qsizetype coreAt = core.match(text).capturedStart();
+            if (lastQt >= 0 && coreAt < lastQt)
+                wrong.append(path.mid(sources.size() + 1));
+        }
+        QVERIFY(checked > 50);
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable("import Kalvento.Core after Qt's controls in:\n" + wrong.join('\n')));
     }
 };
 
