@@ -47,6 +47,8 @@ struct ScreenCase {
     std::function<void(ScreenHarness&)> open = {};
     // What shows once it is open.
     QString opened = {};
+    // The screen's own properties, given the two markup names.
+    std::function<QVariantMap(const QString&, const QString&)> properties = {};
 };
 
 QMap<QString, ScreenCase> screenCases()
@@ -86,6 +88,14 @@ QMap<QString, ScreenCase> screenCases()
                               .toBool());
           },
           "campaignDoctorBox"}},
+        {"shell with its drawer",
+         {"App/AppShell",
+          {},
+          {},
+          {},
+          [](const QString& image, const QString& bold) {
+              return QVariantMap{{"user", QVariantMap{{"name", bold}, {"email", image}, {"role", "admin"}}}};
+          }}},
         {"resellers",
          {"Account/ResellersScreen", {"/v1/panel/reseller/children", "/v1/panel/reseller/transfers"}}},
         {"audit log", {"Audit/AuditLogScreen", {"/v1/panel/audit-logs"}}},
@@ -148,7 +158,8 @@ private slots:
                     200, QJsonObject{{"data", body}, {"meta", QJsonObject{{"can_see_full_msisdn", true}}}}));
         }
 
-        ScreenHarness ui(f.services.get(), "qrc:/Kalvento/" + c.screen + ".qml", {}, QSize(1100, 1000));
+        ScreenHarness ui(f.services.get(), "qrc:/Kalvento/" + c.screen + ".qml",
+                         c.properties ? c.properties(image, bold) : QVariantMap{}, QSize(1100, 1000));
         QVERIFY2(ui.ready(), qPrintable(ui.errors()));
         if (c.open) {
             QTest::qWait(300); // the screen's loads
