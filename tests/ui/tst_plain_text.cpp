@@ -49,6 +49,8 @@ struct ScreenCase {
     QString opened = {};
     // The screen's own properties, given the two markup names.
     std::function<QVariantMap(const QString&, const QString&)> properties = {};
+    // The answer's data when it is not a list of the markup records.
+    std::function<QJsonValue(const QString&, const QString&)> data = {};
 };
 
 QMap<QString, ScreenCase> screenCases()
@@ -95,6 +97,25 @@ QMap<QString, ScreenCase> screenCases()
           {},
           [](const QString& image, const QString& bold) {
               return QVariantMap{{"user", QVariantMap{{"name", bold}, {"email", image}, {"role", "admin"}}}};
+          }}},
+        {"dashboard chart and its tool tip",
+         {"Reports/DashboardScreen",
+          {"/v1/panel/reports", "/v1/balance"},
+          [](ScreenHarness& ui) {
+              QTRY_VERIFY(ui.find("chartColumn1") && ui.find("chartColumn1")->isVisible());
+              QQuickItem* column = ui.find("chartColumn1");
+              const QPoint centre = column->mapToScene(column->boundingRect().center()).toPoint();
+              QTest::mouseMove(ui.window(), centre - QPoint(0, 10));
+              QTest::mouseMove(ui.window(), centre);
+              QObject* tip = column->findChild<QObject*>("barTooltip");
+              QVERIFY(tip);
+              QTRY_VERIFY(tip->property("opened").toBool());
+          },
+          "chartColumn1",
+          {},
+          [](const QString& image, const QString& bold) {
+              return QJsonObject{{"monthly_chart", QJsonArray{QJsonObject{{"label", image}, {"count", 3}},
+                                                              QJsonObject{{"label", bold}, {"count", 5}}}}};
           }}},
         {"resellers",
          {"Account/ResellersScreen", {"/v1/panel/reseller/children", "/v1/panel/reseller/transfers"}}},
@@ -151,7 +172,7 @@ private slots:
         for (const QString& path : c.paths) {
             // A record's own address answers with that record, a list's with both.
             const int id = path.section('/', -1).toInt();
-            const QJsonValue body = id > 0 ? rows[id - 1] : QJsonValue(rows);
+            const QJsonValue body = c.data ? c.data(image, bold) : id > 0 ? rows[id - 1] : QJsonValue(rows);
             f.server.on(
                 "GET", path,
                 ScriptedAnswer::json(
