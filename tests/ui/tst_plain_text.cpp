@@ -117,6 +117,20 @@ QMap<QString, ScreenCase> screenCases()
               return QJsonObject{{"monthly_chart", QJsonArray{QJsonObject{{"label", image}, {"count", 3}},
                                                               QJsonObject{{"label", bold}, {"count", 5}}}}};
           }}},
+        {"audit detail",
+         {"Audit/AuditLogScreen", {"/v1/panel/audit-logs"}, click("auditRow"), "auditDetailTitle"}},
+        {"settings",
+         {"Account/SettingsScreen",
+          {"/v1/panel/settings"},
+          {},
+          {},
+          {},
+          [](const QString& image, const QString& bold) {
+              return QJsonObject{
+                  {"user", QJsonObject{{"name", bold}, {"email", image}, {"role", "admin"}}},
+                  {"tenant", QJsonObject{{"name", image}}},
+                  {"settings", QJsonObject{{"default_originator", bold}, {"webhook_url", image}}}};
+          }}},
         {"resellers",
          {"Account/ResellersScreen", {"/v1/panel/reseller/children", "/v1/panel/reseller/transfers"}}},
         {"audit log", {"Audit/AuditLogScreen", {"/v1/panel/audit-logs"}}},
@@ -125,7 +139,8 @@ QMap<QString, ScreenCase> screenCases()
 
 void collectTexts(QQuickItem* item, QList<QQuickItem*>& found)
 {
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+    // Text fields hold no markup at all; they count where the names must show as typed.
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput"))
         found.append(item);
     for (QQuickItem* child : item->childItems())
         collectTexts(child, found);
@@ -211,7 +226,8 @@ private slots:
         for (QQuickItem* text : std::as_const(texts)) {
             const QString shown = text->property("text").toString();
             imageShown = imageShown || (text->isVisible() && shown.contains(image));
-            if (text->property("textFormat").toInt() == Qt::PlainText || allowed.contains(text->objectName()))
+            if (text->inherits("QQuickTextInput") || text->property("textFormat").toInt() == Qt::PlainText ||
+                allowed.contains(text->objectName()))
                 continue;
             offenders.append(describe(text) + ": " + shown.left(60));
         }
