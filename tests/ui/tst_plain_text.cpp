@@ -49,8 +49,8 @@ struct ScreenCase {
     QString opened = {};
     // The screen's own properties, given the two markup names.
     std::function<QVariantMap(const QString&, const QString&)> properties = {};
-    // The answer's data when it is not a list of the markup records.
-    std::function<QJsonValue(const QString&, const QString&)> data = {};
+    // The answer's data at a path when it is not a list of the markup records (an undefined value).
+    std::function<QJsonValue(const QString&, const QJsonArray&)> data = {};
 };
 
 QMap<QString, ScreenCase> screenCases()
@@ -113,7 +113,8 @@ QMap<QString, ScreenCase> screenCases()
           },
           "chartColumn1",
           {},
-          [](const QString& image, const QString& bold) {
+          [](const QString&, const QJsonArray& rows) -> QJsonValue {
+              const QJsonValue image = rows[0]["name"], bold = rows[1]["name"];
               return QJsonObject{{"monthly_chart", QJsonArray{QJsonObject{{"label", image}, {"count", 3}},
                                                               QJsonObject{{"label", bold}, {"count", 5}}}}};
           }}},
@@ -125,11 +126,25 @@ QMap<QString, ScreenCase> screenCases()
           {},
           {},
           {},
-          [](const QString& image, const QString& bold) {
+          [](const QString&, const QJsonArray& rows) -> QJsonValue {
+              const QJsonValue image = rows[0]["name"], bold = rows[1]["name"];
               return QJsonObject{
                   {"user", QJsonObject{{"name", bold}, {"email", image}, {"role", "admin"}}},
                   {"tenant", QJsonObject{{"name", image}}},
                   {"settings", QJsonObject{{"default_originator", bold}, {"webhook_url", image}}}};
+          }}},
+        {"birthdays",
+         {"Automation/BirthdaysScreen",
+          {"/v1/panel/birthday", "/v1/panel/birthday/today", "/v1/panel/birthday/upcoming"},
+          {},
+          {},
+          {},
+          [](const QString& path, const QJsonArray& rows) -> QJsonValue {
+              if (path.endsWith("/birthday"))
+                  return QJsonObject{{"setting", QJsonValue()}, {"templates", rows}, {"sender_ids", rows}};
+              if (path.endsWith("/upcoming"))
+                  return QJsonArray{QJsonObject{{"date", "2026-12-20"}, {"contacts", rows}}};
+              return QJsonValue(QJsonValue::Undefined);
           }}},
         {"resellers",
          {"Account/ResellersScreen", {"/v1/panel/reseller/children", "/v1/panel/reseller/transfers"}}},
@@ -187,7 +202,9 @@ private slots:
         for (const QString& path : c.paths) {
             // A record's own address answers with that record, a list's with both.
             const int id = path.section('/', -1).toInt();
-            const QJsonValue body = c.data ? c.data(image, bold) : id > 0 ? rows[id - 1] : QJsonValue(rows);
+            QJsonValue body = c.data ? c.data(path, rows) : QJsonValue(QJsonValue::Undefined);
+            if (body.isUndefined())
+                body = id > 0 ? rows[id - 1] : QJsonValue(rows);
             f.server.on(
                 "GET", path,
                 ScriptedAnswer::json(
