@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kalvento.Core
 
 // A list row that opens something: Tab reaches it (an ItemDelegate alone takes no keyboard focus), it
 // is outlined while it has the keyboard, and the list scrolls to show it when the keyboard arrives.

@@ -110,9 +110,12 @@ Item {
                     onTriggered: column.longPressed = false
                 }
 
-                ToolTip.visible: hover.hovered || longPressed
-                ToolTip.text: modelData.tooltip
-                ToolTip.delay: hover.hovered ? 300 : 0
+                PlainToolTip {
+                    objectName: "barTooltip"
+                    visible: hover.hovered || column.longPressed
+                    text: column.modelData.tooltip
+                    delay: hover.hovered ? 300 : 0
+                }
             }
             // qmllint enable unqualified
         }

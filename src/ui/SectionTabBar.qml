@@ -18,6 +18,7 @@ TabBar {
     Repeater {
         model: bar.labelKeys
         delegate: TabButton {
+            id: tab
             required property string modelData
             required property int index
             objectName: bar.objectName + "_" + index
@@ -25,6 +26,16 @@ TabBar {
             font.capitalization: Font.MixedCase
             Accessible.name: text
             Accessible.onPressAction: bar.currentIndex = index
+            // Qt's own tab label reads markup; the kit's labels never do.
+            contentItem: Label {
+                text: tab.text
+                font: tab.font
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: !tab.enabled ? tab.Material.hintTextColor
+                     : tab.down || tab.checked ? tab.Material.accentColor : tab.Material.foreground
+            }
         }
     }
     // qmllint enable unqualified
