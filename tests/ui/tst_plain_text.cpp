@@ -149,6 +149,55 @@ QMap<QString, ScreenCase> screenCases()
         {"resellers",
          {"Account/ResellersScreen", {"/v1/panel/reseller/children", "/v1/panel/reseller/transfers"}}},
         {"audit log", {"Audit/AuditLogScreen", {"/v1/panel/audit-logs"}}},
+        {"balance history",
+         {"Account/BalanceScreen",
+          {"/v1/balance", "/v1/panel/balance/history"},
+          {},
+          {},
+          {},
+          [](const QString& path, const QJsonArray&) -> QJsonValue {
+              if (path == u"/v1/balance")
+                  return QJsonObject{{"balance", 900}, {"reserved", 0}, {"available", 900}};
+              return QJsonValue(QJsonValue::Undefined);
+          }}},
+        {"payments",
+         {"Account/PaymentsScreen",
+          {"/v1/panel/payments", "/v1/panel/payments/history", "/v1/panel/payments/invoice-info"},
+          {},
+          {},
+          {},
+          [](const QString& path, const QJsonArray& rows) -> QJsonValue {
+              if (path == u"/v1/panel/payments") {
+                  QJsonArray packages, providers;
+                  for (const QJsonValue& row : rows) {
+                      packages.append(QJsonObject{{"id", row["id"]},
+                                                  {"name", row["name"]},
+                                                  {"sms_count", 1000},
+                                                  {"price_total", 12000},
+                                                  {"is_featured", false}});
+                      providers.append(QJsonObject{{"id", row["id"]},
+                                                   {"label", row["name"]},
+                                                   {"code", row["name"]},
+                                                   {"test_mode", false}});
+                  }
+                  return QJsonObject{
+                      {"packages", packages}, {"providers", providers}, {"invoice_complete", true}};
+              }
+              if (path.endsWith("/invoice-info"))
+                  return QJsonObject{{"company_name", rows[0]["name"]}, {"tax_office", rows[1]["name"]}};
+              return QJsonValue(QJsonValue::Undefined);
+          }}},
+        {"reports",
+         {"Reports/ReportsScreen",
+          {"/v1/panel/reports"},
+          {},
+          {},
+          {},
+          [](const QString&, const QJsonArray& rows) -> QJsonValue {
+              const QJsonValue image = rows[0]["name"], bold = rows[1]["name"];
+              return QJsonObject{{"monthly_chart", QJsonArray{QJsonObject{{"label", image}, {"count", 3}},
+                                                              QJsonObject{{"label", bold}, {"count", 5}}}}};
+          }}},
     };
 }
 
