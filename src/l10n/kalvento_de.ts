@@ -615,6 +615,10 @@
         <source>bulkTabList</source>
         <translation>Kampagnen</translation>
     </message>
+    <message id="bulkFormFileFilter">
+        <source>bulkFormFileFilter</source>
+        <translation>Empfängerlisten</translation>
+    </message>
     <message id="bulkUploadAwaitingAnswer">
         <source>bulkUploadAwaitingAnswer</source>
         <translation>Warte auf die Antwort...</translation>

@@ -615,6 +615,10 @@
         <source>bulkTabList</source>
         <translation>Campaigns</translation>
     </message>
+    <message id="bulkFormFileFilter">
+        <source>bulkFormFileFilter</source>
+        <translation>Recipient lists</translation>
+    </message>
     <message id="bulkUploadAwaitingAnswer">
         <source>bulkUploadAwaitingAnswer</source>
         <translation>Waiting for the answer...</translation>

@@ -615,6 +615,10 @@
         <source>bulkTabList</source>
         <translation>Campagnes</translation>
     </message>
+    <message id="bulkFormFileFilter">
+        <source>bulkFormFileFilter</source>
+        <translation>Listes de destinataires</translation>
+    </message>
     <message id="bulkUploadAwaitingAnswer">
         <source>bulkUploadAwaitingAnswer</source>
         <translation>En attente de la réponse...</translation>

@@ -615,6 +615,10 @@
         <source>bulkTabList</source>
         <translation>Рассылки</translation>
     </message>
+    <message id="bulkFormFileFilter">
+        <source>bulkFormFileFilter</source>
+        <translation>Списки получателей</translation>
+    </message>
     <message id="bulkUploadAwaitingAnswer">
         <source>bulkUploadAwaitingAnswer</source>
         <translation>Ожидание ответа...</translation>

@@ -615,6 +615,10 @@
         <source>bulkTabList</source>
         <translation>Kampanyalar</translation>
     </message>
+    <message id="bulkFormFileFilter">
+        <source>bulkFormFileFilter</source>
+        <translation>Alıcı listeleri</translation>
+    </message>
     <message id="bulkUploadAwaitingAnswer">
         <source>bulkUploadAwaitingAnswer</source>
         <translation>Yanıt bekleniyor...</translation>

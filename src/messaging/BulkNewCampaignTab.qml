@@ -230,7 +230,7 @@ FormColumn {
         id: fileDialog
         objectName: "bulkFileDialog"
         fileMode: FileDialog.OpenFile
-        nameFilters: [qsTrId("bulkFormSourceFile") + " (*.csv *.txt *.xlsx *.xls)"]
+        nameFilters: [qsTrId("bulkFormFileFilter") + " (*.csv *.txt *.xlsx *.xls)"]
         onAccepted: form.pickFile(selectedFile)
     }
 

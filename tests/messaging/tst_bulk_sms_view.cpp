@@ -57,6 +57,21 @@ private slots:
         f.reset();
     }
 
+    // The file chooser's filter must read as the four patterns: Qt's own dialog takes the first bracket
+    // for the patterns, so a bracket in the label ("File (CSV/TXT/XLSX)") hid every CSV file.
+    void fileChooserOffersTheFourKinds()
+    {
+        QObject* dialog = ui->findObject("bulkFileDialog");
+        QVERIFY(dialog);
+        const QStringList filters = dialog->property("nameFilters").toStringList();
+        QCOMPARE(filters.size(), 1);
+        const QString filter = filters.first();
+        const qsizetype open = filter.indexOf('(');
+        QVERIFY2(open > 0 && filter.lastIndexOf('(') == open && filter.endsWith(')'), qPrintable(filter));
+        QCOMPARE(filter.mid(open + 1).chopped(1).split(' '),
+                 (QStringList{"*.csv", "*.txt", "*.xlsx", "*.xls"}));
+    }
+
     void cancelBeforeTheRequestWentOut()
     {
         // Qt opens six connections to one host; while each holds a slow request, the upload waits.
