@@ -1,8 +1,9 @@
 #include "CsvExport.h"
 
+#include "CursorTrail.h"
+
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSet>
 
 namespace kalvento {
 
@@ -87,7 +88,7 @@ QCoro::Task<void> CsvExport::_write(quint64 run, PagedListModel::PageLoader load
 {
     QPointer<CsvExport> self(this);
     std::optional<QString> cursor;
-    QSet<QString> asked;
+    CursorTrail trail;
     while (true) {
         std::optional<ListPage> page;
         std::exception_ptr failure;
@@ -114,9 +115,7 @@ QCoro::Task<void> CsvExport::_write(quint64 run, PagedListModel::PageLoader load
         // An empty page with a way on is passed over: the pages after it belong to the list too.
         if (!page->hasNext())
             break;
-        if (cursor)
-            asked.insert(*cursor);
-        if (asked.contains(*page->nextCursor)) {
+        if (trail.comesBack(cursor, page->nextCursor)) {
             // Following it would write the same pages again and again.
             _stop();
             _fail(UiText::fromKey(QStringLiteral("apiErrorUnexpected")));

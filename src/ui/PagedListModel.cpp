@@ -71,7 +71,7 @@ QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QStri
         _loadingMore = false;
         _error = {};
         _moreError = {};
-        _askedCursors.clear();
+        _trail.clear();
         if (placement == Placement::replaceNow) {
             _loadedOnce = false;
             _nextCursor.reset();
@@ -112,12 +112,10 @@ QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QStri
             co_return;
         }
     }
-    if (cursor)
-        _askedCursors.insert(*cursor);
     std::optional<QString> next = page->hasNext() ? page->nextCursor : std::nullopt;
     // A cursor already asked for leads back into pages already shown: the rows of this page are
     // new, only the way on is not.
-    const bool cameBack = placement == Placement::append && next && _askedCursors.contains(*next);
+    const bool cameBack = _trail.comesBack(cursor, next) && placement == Placement::append;
     if (cameBack) {
         next.reset();
         _moreError = UiText::fromKey(QStringLiteral("apiErrorUnexpected"));

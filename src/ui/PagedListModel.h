@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CursorTrail.h"
 #include "ListPage.h"
 #include "UiText.h"
 
@@ -7,7 +8,6 @@
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QList>
-#include <QSet>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -125,7 +125,7 @@ private:
     QList<Row> _rows;
     std::optional<QString> _nextCursor;
     // Every cursor asked for since the first page, to see a service that leads back to one.
-    QSet<QString> _askedCursors;
+    CursorTrail _trail;
     bool _loading = false;
     bool _loadingMore = false;
     bool _loadedOnce = false;
