@@ -98,9 +98,7 @@ QCoro::Task<void> TemplatesController::_delete(qint64 id)
 {
     QCoro::Task<void> request = services()->panelApi()->deleteTemplate(id);
     const FailureHandler onFailure = [this](const Failure& failure) {
-        showFailureSnack(failure);
-        if (failure.listMayBeStale())
-            reload();
+        showListChangeFailure(failure, [this] { reload(); });
     };
     if (!co_await attempt(_deleting, std::move(request), onFailure))
         co_return;

@@ -63,9 +63,7 @@ QCoro::Task<void> RecordListController::_remove(qint64 id)
 {
     QCoro::Task<void> request = removeCall(services()->panelApi(), id);
     const FailureHandler onFailure = [this](const Failure& failure) {
-        showFailureSnack(failure);
-        if (failure.listMayBeStale())
-            reload();
+        showListChangeFailure(failure, [this] { reload(); });
     };
     if (!co_await attempt(_deleting, std::move(request), onFailure))
         co_return;

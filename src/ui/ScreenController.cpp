@@ -94,4 +94,11 @@ void ScreenController::showFailureSnack(const Failure& failure)
         _services->snackBarHost()->showErrorLocalized([text = failure.text] { return text.resolved(); });
 }
 
+void ScreenController::showListChangeFailure(const Failure& failure, const std::function<void()>& reloadList)
+{
+    showFailureSnack(failure);
+    if (failure.listMayBeStale())
+        reloadList();
+}
+
 } // namespace kalvento

@@ -139,6 +139,9 @@ protected:
 
     // A red snack bar with the failure's text.
     void showFailureSnack(const Failure& failure);
+    // The same for a change of a listed record (a delete), then `reloadList` when the list on screen
+    // may now hold a ghost row.
+    void showListChangeFailure(const Failure& failure, const std::function<void()>& reloadList);
 
 private:
     QPointer<AppServices> _services;
