@@ -208,6 +208,11 @@ QString formatLocalDateTime(const QDateTime& time)
     return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
+QString formatLocalDate(const QDate& day)
+{
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 QString apiInstant(const QDateTime& instant)
 {
     const QDateTime utc = instant.toUTC();

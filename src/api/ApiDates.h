@@ -24,6 +24,9 @@ std::optional<QString> formatApiTime(const QJsonValue& value);
 // How every screen shows a point in time: DD.MM.YYYY HH:mm in local time, 24-hour clock.
 QString formatLocalDateTime(const QDateTime& time);
 
+// How every screen shows a calendar day: DD.MM.YYYY.
+QString formatLocalDate(const QDate& day);
+
 // The text sent for a point in time: UTC, ISO 8601, always three fraction digits, trailing "Z".
 QString apiInstant(const QDateTime& instant);
 

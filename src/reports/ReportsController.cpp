@@ -1,5 +1,6 @@
 #include "ReportsController.h"
 
+#include "ApiDates.h"
 #include "PanelApi.h"
 #include "ReportReading.h"
 #include "SnackBarHost.h"
@@ -41,6 +42,16 @@ ReportsController::ReportsController(AppServices* services, QObject* parent)
 QString ReportsController::_dayText(const std::optional<QDate>& day)
 {
     return day ? day->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QVariantMap ReportsController::periodHint() const
+{
+    if (!hasDates())
+        return {};
+    const auto shown = [](const std::optional<QDate>& day) {
+        return day ? formatLocalDate(*day) : QStringLiteral("…");
+    };
+    return UiText::fromKey(QStringLiteral("reportsCardsPeriodHint"), {shown(_from), shown(_to)}).toMap();
 }
 
 QVariantMap ReportsController::cards() const
