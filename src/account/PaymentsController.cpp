@@ -1,5 +1,6 @@
 #include "PaymentsController.h"
 
+#include "ApiDates.h"
 #include "ExternalLink.h"
 #include "JsonValues.h"
 #include "PanelApi.h"
@@ -118,11 +119,13 @@ QVariantMap PaymentsController::presentProvider(const QJsonObject& provider)
 
 QVariantMap PaymentsController::presentOrder(const QJsonObject& order)
 {
-    QVariantMap row{{"packageName", textOrDash(order.value("package_name"))},
-                    {"amount", textOrDash(order.value("amount_tl"))},
-                    {"orderRef", textOrDash(order.value("order_ref"))},
-                    {"providerLabel", textOrDash(order.value("provider_label"))},
-                    {"createdAt", textOrDash(order.value("created_at"))}};
+    QVariantMap row{
+        {"packageName", textOrDash(order.value("package_name"))},
+        {"amount", textOrDash(order.value("amount_tl"))},
+        {"orderRef", textOrDash(order.value("order_ref"))},
+        {"providerLabel", textOrDash(order.value("provider_label"))},
+        {"createdAt",
+         formatApiTime(order.value("created_at")).value_or(textOrDash(order.value("created_at")))}};
     const QJsonValue status = order.value("status");
     statusTables::paymentStatuses().present(isAbsent(status) ? QStringLiteral("-") : jsonTextForm(status),
                                             row);

@@ -85,6 +85,7 @@ Item {
                     }
                     Label {
                         id: detail
+                        objectName: "paymentsHistoryDetail"
                         Layout.fillWidth: true
                         text: row.modelData.orderRef + "\n" + row.modelData.providerLabel + " — " + row.modelData.createdAt
                         maximumLineCount: 3

@@ -208,6 +208,19 @@ QString formatLocalDateTime(const QDateTime& time)
     return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }
 
+QString formatLocalDate(const QDate& day)
+{
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+std::optional<QString> formatApiDay(const QJsonValue& value)
+{
+    const QDate day = QDate::fromString(value.toString().trimmed(), QStringLiteral("yyyy-MM-dd"));
+    if (value.isString() && day.isValid())
+        return formatLocalDate(day);
+    return formatApiTime(value);
+}
+
 QString apiInstant(const QDateTime& instant)
 {
     const QDateTime utc = instant.toUTC();

@@ -24,6 +24,13 @@ std::optional<QString> formatApiTime(const QJsonValue& value);
 // How every screen shows a point in time: DD.MM.YYYY HH:mm in local time, 24-hour clock.
 QString formatLocalDateTime(const QDateTime& time);
 
+// How every screen shows a calendar day: DD.MM.YYYY.
+QString formatLocalDate(const QDate& day);
+
+// The text shown for a service day: a calendar day (YYYY-MM-DD) as DD.MM.YYYY, a timestamp as
+// formatApiTime shows it; absent for a non-text or blank value; any other text trimmed as it is.
+std::optional<QString> formatApiDay(const QJsonValue& value);
+
 // The text sent for a point in time: UTC, ISO 8601, always three fraction digits, trailing "Z".
 QString apiInstant(const QDateTime& instant);
 

@@ -33,6 +33,7 @@ constexpr std::pair<const char*, const char*> labels[] = {
     {"scheduled_message.cancelled", "auditActionScheduledCancelled"},
     {"login", "auditActionLogin"},
     {"logout", "auditActionLogout"},
+    {"export.downloaded", "auditActionExportDownloaded"},
 };
 
 constexpr std::pair<const char*, const char*> huesByPrefix[] = {

@@ -1,5 +1,6 @@
 #include "BirthdaysController.h"
 
+#include "ApiDates.h"
 #include "PanelApi.h"
 #include "RecordListController.h"
 #include "WhenAll.h"
@@ -84,7 +85,9 @@ QCoro::Task<void> BirthdaysController::_load()
         QVariantList contacts;
         for (const QJsonObject& contact : objectsOf(day.value("contacts")))
             contacts.append(presentContact(contact));
-        _upcoming.append(QVariantMap{{"date", day.value("date").toString()}, {"contacts", contacts}});
+        const QJsonValue date = day.value("date");
+        _upcoming.append(
+            QVariantMap{{"date", formatApiDay(date).value_or(date.toString())}, {"contacts", contacts}});
     }
     emit dataChanged();
     _setSettingLoaded(true);
@@ -116,7 +119,8 @@ QVariantList BirthdaysController::settingRows() const
     addPresent("birthdaysTemplate", "template_name");
     addPresent("birthdaysCustomBody", "custom_body");
     addPresent("birthdaysSender", "sender_id_label");
-    addPresent("birthdaysLastRun", "last_run_date");
+    if (const std::optional<QString> lastRun = formatApiDay(_setting.value("last_run_date")))
+        add("birthdaysLastRun", receivedValue(QJsonValue(*lastRun)));
     return rows;
 }
 

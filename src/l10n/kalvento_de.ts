@@ -107,6 +107,10 @@
         <source>auditActionLogout</source>
         <translation>Abgemeldet</translation>
     </message>
+    <message id="auditActionExportDownloaded">
+        <source>auditActionExportDownloaded</source>
+        <translation>Export heruntergeladen</translation>
+    </message>
     <message id="auditActionScheduledCancelled">
         <source>auditActionScheduledCancelled</source>
         <translation>Geplante Nachricht storniert</translation>
@@ -417,7 +421,7 @@
     </message>
     <message id="bulkCancelConfirmTitle">
         <source>bulkCancelConfirmTitle</source>
-        <translation>Diese Kampagne abbrechen?</translation>
+        <translation>Diese Kampagne stoppen?</translation>
     </message>
     <message id="bulkCancelSuccess">
         <source>bulkCancelSuccess</source>
@@ -1895,6 +1899,10 @@
         <source>reportsDateTo</source>
         <translation>Bis</translation>
     </message>
+    <message id="reportsCardsPeriodHint">
+        <source>reportsCardsPeriodHint</source>
+        <translation>%1 – %2</translation>
+    </message>
     <message id="reportsEncodingGsm7">
         <source>reportsEncodingGsm7</source>
         <translation>GSM 7-Bit (Standard)</translation>
@@ -3042,11 +3050,11 @@
     </message>
     <message id="bulkCancelButton">
         <source>bulkCancelButton</source>
-        <translation>Kampagne abbrechen</translation>
+        <translation>Kampagne stoppen</translation>
     </message>
     <message id="bulkCancelConfirmYes">
         <source>bulkCancelConfirmYes</source>
-        <translation>Ja, abbrechen</translation>
+        <translation>Kampagne stoppen</translation>
     </message>
     <message id="bulkDetailStatusLabel">
         <source>bulkDetailStatusLabel</source>

@@ -107,6 +107,10 @@
         <source>auditActionLogout</source>
         <translation>Signed out</translation>
     </message>
+    <message id="auditActionExportDownloaded">
+        <source>auditActionExportDownloaded</source>
+        <translation>Export downloaded</translation>
+    </message>
     <message id="auditActionScheduledCancelled">
         <source>auditActionScheduledCancelled</source>
         <translation>Scheduled message cancelled</translation>
@@ -1894,6 +1898,10 @@
     <message id="reportsDateTo">
         <source>reportsDateTo</source>
         <translation>To</translation>
+    </message>
+    <message id="reportsCardsPeriodHint">
+        <source>reportsCardsPeriodHint</source>
+        <translation>%1 – %2</translation>
     </message>
     <message id="reportsEncodingGsm7">
         <source>reportsEncodingGsm7</source>

@@ -107,6 +107,10 @@
         <source>auditActionLogout</source>
         <translation>Déconnexion</translation>
     </message>
+    <message id="auditActionExportDownloaded">
+        <source>auditActionExportDownloaded</source>
+        <translation>Export téléchargé</translation>
+    </message>
     <message id="auditActionScheduledCancelled">
         <source>auditActionScheduledCancelled</source>
         <translation>Message programmé annulé</translation>
@@ -417,7 +421,7 @@
     </message>
     <message id="bulkCancelConfirmTitle">
         <source>bulkCancelConfirmTitle</source>
-        <translation>Annuler cette campagne ?</translation>
+        <translation>Arrêter cette campagne ?</translation>
     </message>
     <message id="bulkCancelSuccess">
         <source>bulkCancelSuccess</source>
@@ -1895,6 +1899,10 @@
         <source>reportsDateTo</source>
         <translation>Fin</translation>
     </message>
+    <message id="reportsCardsPeriodHint">
+        <source>reportsCardsPeriodHint</source>
+        <translation>%1 – %2</translation>
+    </message>
     <message id="reportsEncodingGsm7">
         <source>reportsEncodingGsm7</source>
         <translation>GSM 7 bits (standard)</translation>
@@ -1965,7 +1973,7 @@
     </message>
     <message id="resellerActionReverse">
         <source>resellerActionReverse</source>
-        <translation>Annuler</translation>
+        <translation>Reprendre</translation>
     </message>
     <message id="resellerActionSaving">
         <source>resellerActionSaving</source>
@@ -1985,11 +1993,11 @@
     </message>
     <message id="resellerConfirmReverseBody">
         <source>resellerConfirmReverseBody</source>
-        <translation>Le montant total du transfert sera annulé. Continuer ?</translation>
+        <translation>Le montant total du transfert sera repris. Continuer ?</translation>
     </message>
     <message id="resellerConfirmReverseTitle">
         <source>resellerConfirmReverseTitle</source>
-        <translation>Annuler le transfert</translation>
+        <translation>Reprendre le transfert</translation>
     </message>
     <message id="resellerEmailInvalid">
         <source>resellerEmailInvalid</source>
@@ -2197,7 +2205,7 @@
     </message>
     <message id="scheduledCancelConfirmTitle">
         <source>scheduledCancelConfirmTitle</source>
-        <translation>Annuler ce message programmé ?</translation>
+        <translation>Déprogrammer ce message ?</translation>
     </message>
     <message id="scheduledCancelSuccess">
         <source>scheduledCancelSuccess</source>
@@ -2209,7 +2217,7 @@
     </message>
     <message id="scheduledCancelTooltip">
         <source>scheduledCancelTooltip</source>
-        <translation>Annuler</translation>
+        <translation>Déprogrammer</translation>
     </message>
     <message id="scheduledEditBodyLabel">
         <source>scheduledEditBodyLabel</source>
@@ -3042,11 +3050,11 @@
     </message>
     <message id="bulkCancelButton">
         <source>bulkCancelButton</source>
-        <translation>Annuler la campagne</translation>
+        <translation>Arrêter la campagne</translation>
     </message>
     <message id="bulkCancelConfirmYes">
         <source>bulkCancelConfirmYes</source>
-        <translation>Oui, annuler</translation>
+        <translation>Arrêter la campagne</translation>
     </message>
     <message id="bulkDetailStatusLabel">
         <source>bulkDetailStatusLabel</source>
@@ -3098,7 +3106,7 @@
     </message>
     <message id="scheduledCancelConfirmYes">
         <source>scheduledCancelConfirmYes</source>
-        <translation>Oui, annuler</translation>
+        <translation>Déprogrammer</translation>
     </message>
     <message id="scheduledStatusCancelled">
         <source>scheduledStatusCancelled</source>

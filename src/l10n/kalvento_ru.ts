@@ -107,6 +107,10 @@
         <source>auditActionLogout</source>
         <translation>Выход выполнен</translation>
     </message>
+    <message id="auditActionExportDownloaded">
+        <source>auditActionExportDownloaded</source>
+        <translation>Экспорт скачан</translation>
+    </message>
     <message id="auditActionScheduledCancelled">
         <source>auditActionScheduledCancelled</source>
         <translation>Запланированное сообщение отменено</translation>
@@ -417,7 +421,7 @@
     </message>
     <message id="bulkCancelConfirmTitle">
         <source>bulkCancelConfirmTitle</source>
-        <translation>Отменить эту рассылку?</translation>
+        <translation>Остановить эту рассылку?</translation>
     </message>
     <message id="bulkCancelSuccess">
         <source>bulkCancelSuccess</source>
@@ -1895,6 +1899,10 @@
         <source>reportsDateTo</source>
         <translation>По</translation>
     </message>
+    <message id="reportsCardsPeriodHint">
+        <source>reportsCardsPeriodHint</source>
+        <translation>%1 – %2</translation>
+    </message>
     <message id="reportsEncodingGsm7">
         <source>reportsEncodingGsm7</source>
         <translation>GSM 7-bit (стандартная)</translation>
@@ -1965,7 +1973,7 @@
     </message>
     <message id="resellerActionReverse">
         <source>resellerActionReverse</source>
-        <translation>Отменить</translation>
+        <translation>Вернуть</translation>
     </message>
     <message id="resellerActionSaving">
         <source>resellerActionSaving</source>
@@ -1989,7 +1997,7 @@
     </message>
     <message id="resellerConfirmReverseTitle">
         <source>resellerConfirmReverseTitle</source>
-        <translation>Отмена перевода</translation>
+        <translation>Возврат перевода</translation>
     </message>
     <message id="resellerEmailInvalid">
         <source>resellerEmailInvalid</source>
@@ -2197,7 +2205,7 @@
     </message>
     <message id="scheduledCancelConfirmTitle">
         <source>scheduledCancelConfirmTitle</source>
-        <translation>Отменить это запланированное сообщение?</translation>
+        <translation>Снять это сообщение с расписания?</translation>
     </message>
     <message id="scheduledCancelSuccess">
         <source>scheduledCancelSuccess</source>
@@ -2209,7 +2217,7 @@
     </message>
     <message id="scheduledCancelTooltip">
         <source>scheduledCancelTooltip</source>
-        <translation>Отменить</translation>
+        <translation>Снять с расписания</translation>
     </message>
     <message id="scheduledEditBodyLabel">
         <source>scheduledEditBodyLabel</source>
@@ -3042,11 +3050,11 @@
     </message>
     <message id="bulkCancelButton">
         <source>bulkCancelButton</source>
-        <translation>Отменить рассылку</translation>
+        <translation>Остановить рассылку</translation>
     </message>
     <message id="bulkCancelConfirmYes">
         <source>bulkCancelConfirmYes</source>
-        <translation>Да, отменить</translation>
+        <translation>Остановить рассылку</translation>
     </message>
     <message id="bulkDetailStatusLabel">
         <source>bulkDetailStatusLabel</source>
@@ -3098,7 +3106,7 @@
     </message>
     <message id="scheduledCancelConfirmYes">
         <source>scheduledCancelConfirmYes</source>
-        <translation>Да, отменить</translation>
+        <translation>Снять с расписания</translation>
     </message>
     <message id="scheduledStatusCancelled">
         <source>scheduledStatusCancelled</source>

@@ -107,6 +107,10 @@
         <source>auditActionLogout</source>
         <translation>Çıkış yapıldı</translation>
     </message>
+    <message id="auditActionExportDownloaded">
+        <source>auditActionExportDownloaded</source>
+        <translation>Dışa aktarım indirildi</translation>
+    </message>
     <message id="auditActionScheduledCancelled">
         <source>auditActionScheduledCancelled</source>
         <translation>Zamanlanmış mesaj iptal edildi</translation>
@@ -1894,6 +1898,10 @@
     <message id="reportsDateTo">
         <source>reportsDateTo</source>
         <translation>Bitiş</translation>
+    </message>
+    <message id="reportsCardsPeriodHint">
+        <source>reportsCardsPeriodHint</source>
+        <translation>%1 – %2</translation>
     </message>
     <message id="reportsEncodingGsm7">
         <source>reportsEncodingGsm7</source>

@@ -62,7 +62,7 @@ Item {
             columnSpacing: 16
             rowSpacing: 6
             Key { text: qsTrId("bulkDetailStatusLabel") }
-            Value { objectName: "bulkDetailStatus"; text: tab.detail.status }
+            Value { objectName: "bulkDetailStatus"; text: Texts.show(tab.detail.statusLabel) }
             Key { text: qsTrId("bulkDetailRecipientsLabel") }
             Value { objectName: "bulkDetailTotal"; text: tab.detail.total }
             Key { text: qsTrId("bulkDetailSentLabel") }

@@ -6,6 +6,7 @@
 #include "PanelApi.h"
 #include "SnackBarHost.h"
 #include "StatusTable.h"
+#include "UiText.h"
 
 namespace kalvento {
 
@@ -109,7 +110,14 @@ QVariantMap BulkSmsController::effectiveDetail(const QJsonObject& campaign, cons
         {"originator", originator.isEmpty() ? QStringLiteral("-") : originator},
         {"body", campaign.value("body").toString()},
     };
-    presentStatus(detail.value("status").toString(), detail);
+    const QString status = detail.value("status").toString();
+    presentStatus(status, detail);
+    // Named in the interface language; a status the client does not know is shown as received.
+    const QString key = statusTables::bulkCampaignStatuses().labelKey(status);
+    const UiText label = !key.isEmpty()     ? UiText::fromKey(key)
+                         : status.isEmpty() ? UiText::received(QStringLiteral("-"))
+                                            : UiText::received(status);
+    detail.insert("statusLabel", label.toMap());
     return detail;
 }
 

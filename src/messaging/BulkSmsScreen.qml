@@ -23,7 +23,7 @@ Page {
             if (!page.Window.active)
                 notifier.notifyFinished(id, qsTrId("bulkNotifyFinishedTitle"),
                                         Texts.fill("bulkNotifyFinishedBody",
-                                                   [name, {key: controller.detail.statusKey}]))
+                                                   [name, controller.detail.statusLabel]))
         }
     }
 

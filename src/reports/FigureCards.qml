@@ -13,6 +13,9 @@ GridLayout {
     property bool showBalance: false
     property string balance: "0"
     property bool contactsInOneColumn: true
+    // The chosen range, when there is one: it replaces the cards' own period hints, which would
+    // name another period than the figures show.
+    property string periodHint
 
     // The width the grid is given, read from its parent so the columns are right from the first frame.
     readonly property real availableWidth: parent ? parent.width : width
@@ -43,6 +46,7 @@ GridLayout {
         value: grid.cards.sentThisMonth || "0"
         unit: qsTrId("cardSentThisMonthUnit")
         icon: "send"
+        hint: grid.periodHint
     }
     StatCard {
         objectName: "cardDeliveryRate"
@@ -52,7 +56,8 @@ GridLayout {
         value: grid.cards.rate || "-"
         unit: qsTrId("cardDeliveryRateUnit")
         icon: "check_circle"
-        hint: grid.cards.hasRate ? qsTrId("cardDeliveryRateHint") : qsTrId("cardDeliveryRateNoData")
+        hint: !grid.cards.hasRate ? qsTrId("cardDeliveryRateNoData")
+                                  : grid.periodHint || qsTrId("cardDeliveryRateHint")
     }
     StatCard {
         objectName: "cardFailed"
@@ -63,7 +68,7 @@ GridLayout {
         unit: qsTrId("cardFailedCountUnit")
         icon: "error"
         accentColor: Theme.error
-        hint: qsTrId("cardFailedCountHint")
+        hint: grid.periodHint || qsTrId("cardFailedCountHint")
     }
     StatCard {
         objectName: "cardActiveContacts"
@@ -74,5 +79,6 @@ GridLayout {
         value: grid.cards.activeContacts || "0"
         unit: qsTrId("cardActiveContactsUnit")
         icon: "people"
+        hint: grid.periodHint
     }
 }

@@ -74,6 +74,7 @@ QVariantList monthlyChart(const QJsonObject& answer)
     for (const QJsonValue& month : data(answer).value("monthly_chart").toArray()) {
         const QJsonObject entry = month.toObject();
         months.append(QVariantMap{{"label", entry.value("label").toString()},
+                                  {"month", entry.value("month").toString()},
                                   {"count", wholeOrZero(entry.value("count"))}});
     }
     return months;

@@ -27,7 +27,7 @@ QString rateText(const std::optional<double>& rate);
 // A share of a whole in percent with exactly one decimal ("33.3"); "0.0" when the whole is 0.
 QString percentText(qint64 part, qint64 whole);
 
-// `monthly_chart` as {label, count} maps for the chart.
+// `monthly_chart` as {label, month, count} maps for the chart.
 QVariantList monthlyChart(const QJsonObject& answer);
 // The seven states in display order: {key, labelKey, hue, count, share (0..1), text "n (x.x%)"}.
 QVariantList statusRows(const QJsonObject& answer);

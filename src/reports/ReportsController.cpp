@@ -1,5 +1,8 @@
 #include "ReportsController.h"
 
+#include "ApiDates.h"
+#include "ApiMessages.h"
+#include "MonthlyBarLayout.h"
 #include "PanelApi.h"
 #include "ReportReading.h"
 #include "SnackBarHost.h"
@@ -41,6 +44,16 @@ ReportsController::ReportsController(AppServices* services, QObject* parent)
 QString ReportsController::_dayText(const std::optional<QDate>& day)
 {
     return day ? day->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QVariantMap ReportsController::periodHint() const
+{
+    if (!hasDates())
+        return {};
+    const auto shown = [](const std::optional<QDate>& day) {
+        return day ? formatLocalDate(*day) : QStringLiteral("…");
+    };
+    return UiText::fromKey(QStringLiteral("reportsCardsPeriodHint"), {shown(_from), shown(_to)}).toMap();
 }
 
 QVariantMap ReportsController::cards() const
@@ -167,7 +180,9 @@ QList<QStringList> ReportsController::exportRows(const QJsonObject& report)
     add(figures, qtTrId("cardActiveContactsTitle"), QString::number(cards.activeContacts), {});
     const QString months = qtTrId("sectionMonthlyChartTitle");
     for (const QVariant& month : reportReading::monthlyChart(report))
-        add(months, month.toMap().value("label").toString(), month.toMap().value("count").toString(), {});
+        add(months,
+            MonthlyBarLayout::monthLabel(QJsonObject::fromVariantMap(month.toMap()), ApiMessages::locale()),
+            month.toMap().value("count").toString(), {});
     const QString states = qtTrId("sectionStatusBreakdownTitle");
     const QVariantList statusRows = reportReading::statusRows(report);
     const qint64 statusTotal = reportReading::totalOf(statusRows);

@@ -23,6 +23,9 @@ class ReportsController : public kalvento::ScreenController {
     Q_PROPERTY(QString fromDate READ fromDate NOTIFY datesChanged)
     Q_PROPERTY(QString toDate READ toDate NOTIFY datesChanged)
     Q_PROPERTY(bool hasDates READ hasDates NOTIFY datesChanged)
+    // What the figure cards say they count while a range is chosen (DD.MM.YYYY – DD.MM.YYYY, an open
+    // end as "…"); empty without a range, when the cards keep their own hints.
+    Q_PROPERTY(QVariantMap periodHint READ periodHint NOTIFY datesChanged)
     Q_PROPERTY(QDate earliestDate READ earliestDate CONSTANT)
     Q_PROPERTY(QDate latestDate READ latestDate NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap cards READ cards NOTIFY stateChanged)
@@ -44,6 +47,7 @@ public:
     QString fromDate() const { return _dayText(_from); }
     QString toDate() const { return _dayText(_to); }
     bool hasDates() const { return _from || _to; }
+    QVariantMap periodHint() const;
     QDate earliestDate() const { return {2024, 1, 1}; }
     QDate latestDate() const { return QDate::currentDate(); }
     QVariantMap cards() const;

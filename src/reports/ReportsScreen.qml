@@ -121,6 +121,7 @@ Page {
                 objectName: "reportsCards"
                 Layout.fillWidth: true
                 cards: controller.cards
+                periodHint: Texts.show(controller.periodHint)
             }
 
             ReportCard {

@@ -18,6 +18,7 @@ Item {
     MonthlyBarLayout {
         id: layout
         months: root.months
+        language: Qt.uiLanguage
     }
 
     Label {

@@ -1,7 +1,9 @@
 #include "MonthlyBarLayout.h"
 
+#include <QDate>
 #include <QJSValue>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -12,12 +14,6 @@ namespace {
 qint64 countOf(const QJsonValue& month)
 {
     return month.toObject().value(QLatin1String("count")).toInteger();
-}
-
-QString labelOf(const QJsonValue& month)
-{
-    const QJsonValue label = month.toObject().value(QLatin1String("label"));
-    return label.isString() ? label.toString() : label.toVariant().toString();
 }
 
 QJsonArray toJsonArray(const QVariant& months)
@@ -41,7 +37,22 @@ bool MonthlyBarLayout::isEmpty(const QJsonArray& months)
     return months.isEmpty() || sum == 0;
 }
 
-QList<MonthlyBarLayout::Column> MonthlyBarLayout::layout(const QJsonArray& months)
+QString MonthlyBarLayout::monthLabel(const QJsonObject& month, const QString& language)
+{
+    const QJsonValue label = month.value(QLatin1String("label"));
+    const QString sent = label.isString() ? label.toString() : label.toVariant().toString();
+    if (!sent.isEmpty())
+        return sent;
+    const QDate first =
+        QDate::fromString(month.value(QLatin1String("month")).toString(), QStringLiteral("yyyy-MM"));
+    if (!first.isValid())
+        return {};
+    const QLocale locale = language.isEmpty() ? QLocale() : QLocale(language);
+    return locale.standaloneMonthName(first.month(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           QString::number(first.year());
+}
+
+QList<MonthlyBarLayout::Column> MonthlyBarLayout::layout(const QJsonArray& months, const QString& language)
 {
     qint64 largest = 0;
     for (const QJsonValue& month : months)
@@ -52,7 +63,7 @@ QList<MonthlyBarLayout::Column> MonthlyBarLayout::layout(const QJsonArray& month
     columns.reserve(months.size());
     for (const QJsonValue& month : months) {
         Column column;
-        column.label = labelOf(month);
+        column.label = monthLabel(month.toObject(), language);
         column.count = countOf(month);
         column.barHeight =
             std::clamp(double(column.count) / scale * maximumBarHeight, minimumBarHeight, maximumBarHeight);
@@ -69,10 +80,18 @@ void MonthlyBarLayout::setMonths(const QVariant& months)
     emit changed();
 }
 
+void MonthlyBarLayout::setLanguage(const QString& language)
+{
+    if (language == _language)
+        return;
+    _language = language;
+    emit changed();
+}
+
 QVariantList MonthlyBarLayout::columns() const
 {
     QVariantList result;
-    for (const Column& column : layout(_monthsJson)) {
+    for (const Column& column : layout(_monthsJson, _language)) {
         result.append(QVariantMap{{QStringLiteral("label"), column.label},
                                   {QStringLiteral("count"), column.count},
                                   {QStringLiteral("barHeight"), column.barHeight},

@@ -122,10 +122,16 @@ private slots:
                      history({QJsonObject{{"package_name", "50%2 paket"},
                                           {"amount_tl", "%1"},
                                           {"status", "paid"},
-                                          {"order_ref", "KV-9"}}}));
+                                          {"order_ref", "KV-9"},
+                                          {"created_at", "2025-03-05T06:07:00Z"}}}));
+        useTimeZone("Europe/Istanbul");
         ui->click("paymentsHistoryEmptyReload");
         QTRY_VERIFY(visible("paymentsHistoryTitle"));
+        qunsetenv("TZ");
         QCOMPARE(ui->text("paymentsHistoryTitle"), QString("50%2 paket - %1 TL"));
+        QCOMPARE(ui->text("paymentsHistoryDetail"), QString("KV-9\n- — 05.03.2025 09:07"));
+        QCOMPARE(ui->find("paymentsHistoryStatus")->property("shownText").toString(),
+                 qtTrId("paymentsStatusPaid"));
         QVERIFY(!visible("paymentsHistoryEmpty"));
     }
 

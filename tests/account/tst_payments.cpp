@@ -138,6 +138,42 @@ private slots:
             QStringLiteral("iyzico"));
     }
 
+    // A history row names its status in the interface language and its time as the other screens do;
+    // what the client cannot read stays as received.
+    void historyRowsShowStatusAndTime_data()
+    {
+        QTest::addColumn<QJsonObject>("order");
+        QTest::addColumn<QString>("statusKey");
+        QTest::addColumn<QString>("statusText");
+        QTest::addColumn<QString>("createdAt");
+        QTest::newRow("paid, UTC instant")
+            << QJsonObject{{"status", "paid"}, {"created_at", "2025-03-05T06:07:00Z"}} << "paymentsStatusPaid"
+            << "paid"
+            << "05.03.2025 09:07";
+        QTest::newRow("cancelled, with offset")
+            << QJsonObject{{"status", "cancelled"}, {"created_at", "2025-12-31T23:30:00+01:00"}}
+            << "paymentsStatusCancelled"
+            << "cancelled"
+            << "01.01.2026 01:30";
+        QTest::newRow("unknown status, unreadable time")
+            << QJsonObject{{"status", "refunded"}, {"created_at", "gestern"}} << ""
+            << "refunded"
+            << "gestern";
+        QTest::newRow("nothing") << QJsonObject{} << ""
+                                 << "-"
+                                 << "-";
+    }
+    void historyRowsShowStatusAndTime()
+    {
+        QFETCH(QJsonObject, order);
+        test::useTimeZone("Europe/Istanbul");
+        const QVariantMap row = PaymentsController::presentOrder(order);
+        qunsetenv("TZ");
+        QTEST(row.value("statusKey").toString(), "statusKey");
+        QTEST(row.value("statusText").toString(), "statusText");
+        QTEST(row.value("createdAt").toString(), "createdAt");
+    }
+
     void invoiceFormChecks_data()
     {
         QTest::addColumn<QString>("vkn");

@@ -41,6 +41,8 @@ private slots:
     void timestampParsing();
     void shownTimes_data();
     void shownTimes();
+    void shownDays_data();
+    void shownDays();
     void sentInstants_data();
     void sentInstants();
     void users_data();
@@ -130,6 +132,28 @@ void ApiRecordsTest::shownTimes()
     QFETCH(QJsonValue, value);
     QFETCH(QVariant, shown);
     const auto text = formatApiTime(value);
+    QCOMPARE(text.has_value(), shown.isValid());
+    if (text)
+        QCOMPARE(*text, shown.toString());
+}
+
+void ApiRecordsTest::shownDays_data()
+{
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QVariant>("shown"); // invalid: absent
+
+    QTest::newRow("calendar day") << QJsonValue(" 2026-05-03 ") << QVariant("03.05.2026");
+    QTest::newRow("timestamp") << QJsonValue("2025-03-05T11:07:00Z") << QVariant("05.03.2025 14:07");
+    QTest::newRow("no such day kept") << QJsonValue("2026-02-30") << QVariant("2026-02-30");
+    QTest::newRow("blank") << QJsonValue("") << QVariant();
+    QTest::newRow("number") << QJsonValue(20260503) << QVariant();
+}
+
+void ApiRecordsTest::shownDays()
+{
+    QFETCH(QJsonValue, value);
+    QFETCH(QVariant, shown);
+    const auto text = formatApiDay(value);
     QCOMPARE(text.has_value(), shown.isValid());
     if (text)
         QCOMPARE(*text, shown.toString());

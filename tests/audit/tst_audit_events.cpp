@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("case differs") << "SMS.sent"
                                       << ""
                                       << "grey";
+        QTest::newRow("export.downloaded") << "export.downloaded"
+                                           << "auditActionExportDownloaded"
+                                           << "grey";
         QTest::newRow("unknown") << "unknown"
                                  << ""
                                  << "grey";
@@ -85,8 +88,8 @@ private slots:
     void everyLabelKeyIsInTheCatalogue()
     {
         kalvento::test::PanelFixture f; // loads the catalogue
-        for (const char* action :
-             {"contact.deleted", "template.deleted", "scheduled_message.cancelled", "login"}) {
+        for (const char* action : {"contact.deleted", "template.deleted", "scheduled_message.cancelled",
+                                   "login", "export.downloaded"}) {
             const QString key = auditEvents::labelKey(action);
             QVERIFY2(qtTrId(key.toLatin1().constData()) != key, qPrintable(key));
         }

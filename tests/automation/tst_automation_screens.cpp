@@ -317,6 +317,11 @@ private slots:
             labels.append(row.toMap().value("labelKey").toString());
         QCOMPARE(labels, (QStringList{"birthdaysStatus", "birthdaysSendTime", "birthdaysTemplate",
                                       "birthdaysLastRun"}));
+        // Days read as every other date of the program does.
+        QCOMPARE(controller.settingRows().last().toMap().value("value").toMap().value("text").toString(),
+                 QStringLiteral("03.05.2026"));
+        QCOMPARE(controller.upcoming().first().toMap().value("date").toString(),
+                 QStringLiteral("06.05.2026"));
 
         f->server.on("GET", "/v1/panel/birthday/today", failure());
         controller.reload();

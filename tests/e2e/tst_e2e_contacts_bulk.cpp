@@ -91,7 +91,7 @@ private slots:
         demo->service().advanceClock(120000);
         QTRY_COMPARE_WITH_TIMEOUT(detailText("bulkDetailPercent"), QStringLiteral("%100"), 10000);
         QTRY_VERIFY(!find("bulkDetailCancel")->isVisible());
-        QCOMPARE(detailText("bulkDetailStatus"), QStringLiteral("completed"));
+        QCOMPARE(detailText("bulkDetailStatus"), qtTrId("bulkListStatCompleted"));
 
         // A second campaign from typed numbers, cancelled while it runs.
         click("bulkTabs_0");
@@ -104,7 +104,7 @@ private slots:
         QTRY_VERIFY(find("bulkDetailCancel")->isVisible());
         click("bulkDetailCancel");
         click("confirmAccept");
-        QTRY_COMPARE_WITH_TIMEOUT(detailText("bulkDetailStatus"), QStringLiteral("cancelled"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(detailText("bulkDetailStatus"), qtTrId("bulkStatusCancelled"), 10000);
         QTRY_VERIFY(!find("bulkDetailCancel")->isVisible());
 
         // The list shows both, newest first.

@@ -83,6 +83,8 @@ private slots:
     void integersAreInsertedWithoutGrouping();
     void languageCodes_data();
     void languageCodes();
+    void confirmQuestionsReadApartFromTheirDismiss_data();
+    void confirmQuestionsReadApartFromTheirDismiss();
 
 private:
     QStringList _keys;
@@ -260,6 +262,56 @@ void TestCatalogue::quotedTexts()
     QFETCH(QStringList, args);
     QFETCH(QString, expected);
     QCOMPARE(filled(AppLocalizations::lookup(language), key.constData(), args), expected);
+}
+
+void TestCatalogue::confirmQuestionsReadApartFromTheirDismiss_data()
+{
+    QTest::addColumn<QString>("language");
+    // The English and Turkish wording is the product's own and stays as it is.
+    for (const char* language : {"de", "fr", "ru"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Every confirmation dialog offers Cancel beside its own button. Where the question or its button
+// shares a word stem with Cancel ("Отмена" beside "Отменить"), a reader cannot tell which one stops.
+void TestCatalogue::confirmQuestionsReadApartFromTheirDismiss()
+{
+    QFETCH(QString, language);
+    const AppLocalizations& catalogue = AppLocalizations::lookup(language);
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"bulkCancelConfirmTitle", "bulkCancelConfirmYes"},
+        {"scheduledCancelConfirmTitle", "scheduledCancelConfirmYes"},
+        {"resellerConfirmReverseTitle", "resellerActionReverse"},
+        {"settingsKvkkConfirmTitle", "settingsKvkkConfirmYes"},
+        {"waQrTitle", "waQrDisconnect"},
+        {"logoutConfirmTitle", "navLogout"},
+        {"sendSmsConfirmLargeTitle", "sendSmsConfirmLargeAccept"},
+        {"contactsDeleteTitle", "commonDelete"},
+        {"templatesDeleteTitle", "commonDelete"},
+        {"smsRulesDeleteTitle", "commonDelete"},
+        {"campaignsDeleteTitle", "commonDelete"},
+        {"doctorsDeleteTitle", "commonDelete"},
+    };
+    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
+    const auto words = [](const QString& text) {
+        return text.toLower().split(nonLetters, Qt::SkipEmptyParts);
+    };
+    const auto sameStem = [](const QString& a, const QString& b) {
+        constexpr int stem = 5;
+        return a.size() >= stem && b.size() >= stem && a.left(stem) == b.left(stem);
+    };
+    const QStringList dismiss = words(catalogue.text("commonCancel"));
+    QStringList alike;
+    for (const auto& [title, confirm] : dialogs) {
+        for (const char* key : {title, confirm}) {
+            const QString text = catalogue.text(key);
+            for (const QString& word : words(text))
+                for (const QString& cancel : dismiss)
+                    if (sameStem(word, cancel))
+                        alike << QStringLiteral("%1 (\"%2\")").arg(QString::fromLatin1(key), text);
+        }
+    }
+    QVERIFY2(alike.isEmpty(), qPrintable("reads like Cancel: " + alike.join(", ")));
 }
 
 void TestCatalogue::integersAreInsertedWithoutGrouping()

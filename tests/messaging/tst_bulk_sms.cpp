@@ -284,20 +284,31 @@ private slots:
                  QStringLiteral("5321,Ali\n5322\n5321\n5323"));
     }
 
+    // The detail names a known status by its label and shows an unknown one as received.
     void detailValues_data()
     {
         QTest::addColumn<QJsonObject>("campaign");
         QTest::addColumn<QJsonObject>("progress");
         QTest::addColumn<int>("percent");
         QTest::addColumn<QString>("statusKey");
+        QTest::addColumn<QVariantMap>("statusLabel");
         QTest::newRow("from counters")
             << QJsonObject{{"total_recipients", 200}, {"sent_count", 40}, {"status", "processing"}}
-            << QJsonObject() << 20 << "bulkListStatProcessing";
-        QTest::newRow("no recipients")
-            << QJsonObject{{"total_recipients", 0}} << QJsonObject() << 0 << "messagesStatusAll";
+            << QJsonObject() << 20 << "bulkListStatProcessing"
+            << UiText::fromKey("bulkListStatProcessing").toMap();
+        QTest::newRow("no recipients, no status")
+            << QJsonObject{{"total_recipients", 0}} << QJsonObject() << 0 << "messagesStatusAll"
+            << UiText::received("-").toMap();
         QTest::newRow("progress wins")
             << QJsonObject{{"total_recipients", 200}, {"sent_count", 40}, {"status", "queued"}}
-            << QJsonObject{{"progress_percent", 57}, {"status", "odd"}} << 57 << "messagesStatusAll";
+            << QJsonObject{{"progress_percent", 57}, {"status", "odd"}} << 57 << "messagesStatusAll"
+            << UiText::received("odd").toMap();
+        QTest::newRow("completed") << QJsonObject{{"status", "completed"}} << QJsonObject() << 0
+                                   << "bulkListStatCompleted"
+                                   << UiText::fromKey("bulkListStatCompleted").toMap();
+        QTest::newRow("partial from progress")
+            << QJsonObject{{"status", "processing"}} << QJsonObject{{"status", "partial"}} << 0
+            << "bulkListStatPartial" << UiText::fromKey("bulkListStatPartial").toMap();
     }
     void detailValues()
     {
@@ -305,9 +316,11 @@ private slots:
         QFETCH(QJsonObject, progress);
         QFETCH(int, percent);
         QFETCH(QString, statusKey);
+        QFETCH(QVariantMap, statusLabel);
         const QVariantMap detail = BulkSmsController::effectiveDetail(campaign, progress);
         QCOMPARE(detail.value("percent").toInt(), percent);
         QCOMPARE(detail.value("statusKey").toString(), statusKey);
+        QCOMPARE(detail.value("statusLabel").toMap(), statusLabel);
     }
 
     // An active campaign is polled every 3 s until an answer is final; then a late "active" answer

@@ -156,17 +156,19 @@ private slots:
             {"data",
              QJsonObject{
                  {"cards", QJsonObject{{"sent_this_month", 5}, {"delivery_rate", 80}}},
-                 {"monthly_chart", QJsonArray{QJsonObject{{"label", "Oca 26"}, {"count", 5}}}},
+                 {"monthly_chart", QJsonArray{QJsonObject{{"label", "Oca 26"}, {"count", 5}},
+                                              QJsonObject{{"month", "2026-12"}, {"count", 2}}}},
                  {"status_breakdown", QJsonObject{{"delivered", 4}, {"failed", 1}}},
                  {"encoding_dist", QJsonObject{{"gsm7", 5}, {"ucs2", 0}}},
                  {"top_recipients", QJsonArray{QJsonObject{{"msisdn", "+905321112233"}, {"count", 2}}}},
                  {"top_originators", QJsonArray{}}}}};
         const QList<QStringList> rows = ReportsController::exportRows(answer);
-        QCOMPARE(rows.size(), 4 + 1 + 7 + 2 + 1);
+        QCOMPARE(rows.size(), 4 + 2 + 7 + 2 + 1);
         QCOMPARE(rows[1].mid(2), QStringList({"80", ""}));
         QCOMPARE(rows[4].mid(1), QStringList({"Oca 26", "5", ""}));
-        QCOMPARE(rows[8].mid(2), QStringList({"4", "80.0%"})); // delivered
-        QCOMPARE(rows[12].mid(2), QStringList({"5", "100.0%"}));
+        QCOMPARE(rows[5].mid(1), QStringList({"Ara 2026", "2", ""})); // named as the chart names it
+        QCOMPARE(rows[9].mid(2), QStringList({"4", "80.0%"}));        // delivered
+        QCOMPARE(rows[13].mid(2), QStringList({"5", "100.0%"}));
         QCOMPARE(rows.last().mid(1), QStringList({"+905321112233", "2", ""}));
     }
 };

@@ -210,6 +210,53 @@ private slots:
         qunsetenv("TZ");
     }
 
+    QStringList cardHints()
+    {
+        QStringList hints;
+        for (const char* card :
+             {"cardSentThisMonth", "cardDeliveryRate", "cardFailed", "cardActiveContacts"}) {
+            QQuickItem* hint = ui->find("statCardHint", ui->find(card));
+            hints.append(hint && hint->isVisible() ? hint->property("text").toString() : QString());
+        }
+        return hints;
+    }
+
+    void pickDay(bool from, QDate day)
+    {
+        QObject* picker = ui->findObject("reportsDatePicker");
+        QVERIFY(picker->setProperty("pickingFrom", from));
+        QVERIFY(
+            QMetaObject::invokeMethod(picker, "datePicked", Q_ARG(QDateTime, day.startOfDay(Qt::LocalTime))));
+        QTRY_VERIFY(ui->find("reportsContent")->isVisible());
+    }
+
+    // With a range chosen, the cards name that range instead of a period they do not show; an open end
+    // reads "…"; cleared, they have their own hints again. A rate that is missing still says so.
+    void cardHintsNameTheChosenRange()
+    {
+        open(reports, 1000);
+        QTRY_VERIFY(ui->find("reportsContent")->isVisible());
+        const QStringList own{"", "Last 30 days", "This month", ""};
+        QCOMPARE(cardHints(), own);
+
+        pickDay(false, QDate(2025, 3, 31));
+        const QString openStart = QStringLiteral("… – 31.03.2025");
+        QCOMPARE(cardHints(), QStringList({openStart, openStart, openStart, openStart}));
+        pickDay(true, QDate(2025, 3, 5));
+        const QString range = QStringLiteral("05.03.2025 – 31.03.2025");
+        QCOMPARE(cardHints(), QStringList({range, range, range, range}));
+
+        f->server.on("GET", reportsPath, ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
+        pickDay(true, QDate(2025, 3, 6));
+        const QString later = QStringLiteral("06.03.2025 – 31.03.2025");
+        QCOMPARE(cardHints(), QStringList({later, "Insufficient data", later, later}));
+
+        f->server.on("GET", reportsPath, ScriptedAnswer::json(200, reportAnswer()));
+        ui->click("reportsClearDates");
+        QTRY_VERIFY(ui->find("reportsContent")->isVisible() && !ui->find("reportsClearDates")->isVisible());
+        QCOMPARE(cardHints(), own);
+    }
+
     void reportsFailureRetries()
     {
         f->server.on("GET", reportsPath, ScriptedAnswer::json(500, QJsonObject{{"detail", "Sunucu hatası"}}));

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -158,6 +159,38 @@ private slots:
             QCOMPARE(column.value("tooltip").toString(), tooltips[i]);
             QCOMPARE(column.value("showCount").toBool(), column.value("count").toLongLong() > 0);
         }
+    }
+
+    // The service's labels stay as sent; a label the chart builds from YYYY-MM names the whole year
+    // in the interface language.
+    void chartMonthLabels_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("sent label kept") << QByteArray(R"({"label":"Dec 26","month":"2026-12"})") << "tr"
+                                         << "Dec 26";
+        QTest::newRow("built, English") << QByteArray(R"({"month":"2026-12"})") << "en"
+                                        << "Dec 2026";
+        QTest::newRow("built, Turkish") << QByteArray(R"({"month":"2027-01"})") << "tr"
+                                        << "Oca 2027";
+        QTest::newRow("built, German") << QByteArray(R"({"label":"","month":"2026-03"})") << "de"
+                                       << "Mär 2026";
+        QTest::newRow("built, Russian") << QByteArray(R"({"label":null,"month":"2026-12"})") << "ru"
+                                        << "дек. 2026";
+        QTest::newRow("no month") << QByteArray(R"({"count":3})") << "en"
+                                  << "";
+        QTest::newRow("not a month") << QByteArray(R"({"month":"2026-13"})") << "en"
+                                     << "";
+    }
+    void chartMonthLabels()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, language);
+        MonthlyBarLayout layout;
+        layout.setLanguage(language);
+        layout.setMonths(QVariant::fromValue(QJsonArray{QJsonDocument::fromJson(json).object()}));
+        QTEST(layout.columns().value(0).toMap().value("label").toString(), "label");
     }
 
     void monthGridStartsOnMonday_data()
