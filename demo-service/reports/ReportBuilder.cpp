@@ -46,8 +46,9 @@ QJsonArray ReportBuilder::monthlyChart(const QList<QDate>& months, const QList<Q
     QJsonArray chart;
     for (qsizetype i = 0; i < months.size(); ++i) {
         const QDate& month = months[i];
-        chart.append(QJsonObject{{"label", locale.monthName(month.month(), QLocale::ShortFormat) + ' ' +
-                                               QString::number(month.year() % 100).rightJustified(2, '0')},
+        // A full year: "Dec 26" would read like a day of December.
+        chart.append(QJsonObject{{"label", locale.standaloneMonthName(month.month(), QLocale::ShortFormat) + ' ' +
+                                               QString::number(month.year())},
                                  {"month", month.toString(QStringLiteral("yyyy-MM"))},
                                  {"count", counts[i]}});
     }

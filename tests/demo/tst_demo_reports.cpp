@@ -90,7 +90,7 @@ private slots:
              QDate(2026, 2, 1).startOfDay(Qt::LocalTime), QDate(2025, 12, 31).startOfDay(Qt::LocalTime)},
             Lang::En);
         QCOMPARE(chart.size(), 2);
-        QCOMPARE(chart[0].toObject().value("label").toString(), QString("Jan 26"));
+        QCOMPARE(chart[0].toObject().value("label").toString(), QString("Jan 2026"));
         QCOMPARE(chart[0].toObject().value("count").toInteger(), 1);
         QCOMPARE(chart[1].toObject().value("month").toString(), QString("2026-02"));
         QCOMPARE(chart[1].toObject().value("count").toInteger(), 1);
