@@ -1899,6 +1899,10 @@
         <source>reportsDateTo</source>
         <translation>To</translation>
     </message>
+    <message id="cardSentInRangeTitle">
+        <source>cardSentInRangeTitle</source>
+        <translation>Sent</translation>
+    </message>
     <message id="reportsCardsPeriodHint">
         <source>reportsCardsPeriodHint</source>
         <translation>%1 – %2</translation>

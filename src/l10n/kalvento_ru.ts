@@ -1899,6 +1899,10 @@
         <source>reportsDateTo</source>
         <translation>По</translation>
     </message>
+    <message id="cardSentInRangeTitle">
+        <source>cardSentInRangeTitle</source>
+        <translation>Отправлено</translation>
+    </message>
     <message id="reportsCardsPeriodHint">
         <source>reportsCardsPeriodHint</source>
         <translation>%1 – %2</translation>

@@ -1899,6 +1899,10 @@
         <source>reportsDateTo</source>
         <translation>Bitiş</translation>
     </message>
+    <message id="cardSentInRangeTitle">
+        <source>cardSentInRangeTitle</source>
+        <translation>Gönderilen</translation>
+    </message>
     <message id="reportsCardsPeriodHint">
         <source>reportsCardsPeriodHint</source>
         <translation>%1 – %2</translation>

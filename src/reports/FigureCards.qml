@@ -42,7 +42,8 @@ GridLayout {
         objectName: "cardSentThisMonth"
         Layout.preferredWidth: grid.cardWidth
         Layout.fillHeight: true
-        title: qsTrId("cardSentThisMonthTitle")
+        // Over a chosen range "this month" would be wrong.
+        title: grid.periodHint ? qsTrId("cardSentInRangeTitle") : qsTrId("cardSentThisMonthTitle")
         value: grid.cards.sentThisMonth || "0"
         unit: qsTrId("cardSentThisMonthUnit")
         icon: "send"

@@ -245,6 +245,7 @@ private slots:
         pickDay(true, QDate(2025, 3, 5));
         const QString range = QStringLiteral("05.03.2025 – 31.03.2025");
         QCOMPARE(cardHints(), QStringList({range, range, range, range}));
+        QCOMPARE(ui->text("statCardTitle", ui->find("cardSentThisMonth")), QString("Sent"));
 
         f->server.on("GET", reportsPath, ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
         pickDay(true, QDate(2025, 3, 6));
@@ -255,6 +256,7 @@ private slots:
         ui->click("reportsClearDates");
         QTRY_VERIFY(ui->find("reportsContent")->isVisible() && !ui->find("reportsClearDates")->isVisible());
         QCOMPARE(cardHints(), own);
+        QCOMPARE(ui->text("statCardTitle", ui->find("cardSentThisMonth")), QString("Sent This Month"));
     }
 
     void reportsFailureRetries()
