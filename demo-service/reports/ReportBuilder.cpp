@@ -47,8 +47,8 @@ QJsonArray ReportBuilder::monthlyChart(const QList<QDate>& months, const QList<Q
     for (qsizetype i = 0; i < months.size(); ++i) {
         const QDate& month = months[i];
         // A full year: "Dec 26" would read like a day of December.
-        chart.append(QJsonObject{{"label", locale.standaloneMonthName(month.month(), QLocale::ShortFormat) + ' ' +
-                                               QString::number(month.year())},
+        chart.append(QJsonObject{{"label", locale.standaloneMonthName(month.month(), QLocale::ShortFormat) +
+                                               ' ' + QString::number(month.year())},
                                  {"month", month.toString(QStringLiteral("yyyy-MM"))},
                                  {"count", counts[i]}});
     }

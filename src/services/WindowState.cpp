@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace kalvento {
 
 namespace {
@@ -17,10 +19,17 @@ QRect WindowState::fitted(const QRect& kept, const QList<QRect>& screens)
         return {};
     for (const QRect& screen : screens) {
         const QRect shown = screen.intersected(kept);
-        // Most of it on this screen, the title bar included: leave it where the user put it.
+        // Most of it on this screen, the title bar included: leave it where the user put it, unless
+        // it no longer fits (a smaller monitor now), when it fills the screen instead of running off it.
         if (qint64(shown.width()) * shown.height() * 2 >= qint64(kept.width()) * kept.height() &&
-            screen.contains(QPoint(kept.center().x(), kept.top())))
-            return kept;
+            screen.contains(QPoint(kept.center().x(), kept.top()))) {
+            if (kept.width() <= screen.width() && kept.height() <= screen.height())
+                return kept;
+            QRect shrunk(kept.topLeft(), kept.size().boundedTo(screen.size()));
+            shrunk.moveLeft(std::clamp(shrunk.left(), screen.left(), screen.right() + 1 - shrunk.width()));
+            shrunk.moveTop(std::clamp(shrunk.top(), screen.top(), screen.bottom() + 1 - shrunk.height()));
+            return shrunk;
+        }
     }
     const QRect& first = screens.front();
     QRect moved(QPoint(), kept.size().boundedTo(first.size()));

@@ -50,6 +50,8 @@ private slots:
         QTest::newRow("title bar above the screen")
             << QRect(100, -300, 900, 700) << QRect(190, 162, 900, 700);
         QTest::newRow("larger than the screen") << QRect(3000, 0, 2560, 1440) << screen;
+        QTest::newRow("kept on a larger monitor") << QRect(0, 0, 1920, 1080) << screen;
+        QTest::newRow("taller than the screen") << QRect(200, 0, 900, 1200) << QRect(200, 0, 900, 1024);
         QTest::newRow("nothing kept") << QRect() << QRect();
         QTest::newRow("a sliver") << QRect(10, 10, 40, 30) << QRect();
     }
