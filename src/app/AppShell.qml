@@ -497,10 +497,11 @@ Page {
         title: qsTrId("sectionSwitcherTitle")
         implicitWidth: 420
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // The whole name first, then a name or word that begins with what was typed, so that
+        // "Settings" opens Settings rather than Channel Settings.
         readonly property var matches: {
-            const typed = switcherFilter.text.trim().toLocaleLowerCase()
-            return controller.sections.filter(section =>
-                typed.length === 0 || qsTrId(section.labelKey).toLocaleLowerCase().includes(typed))
+            const labels = controller.sections.map(section => qsTrId(section.labelKey))
+            return controller.rankSections(switcherFilter.text, labels).map(index => controller.sections[index])
         }
         // The section opens once the switcher has gone, so that its screen keeps the keyboard.
         property string chosenSection: ""

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppSection.h"
 #include "AppServices.h"
 
 #include <QCoroTask>
@@ -43,6 +44,12 @@ public:
 
     // Returns false when the section is already shown, so the view keeps its screen.
     Q_INVOKABLE bool open(const QString& sectionName);
+    // The section switcher's list for the typed text: indexes into the labels (given in drawer order),
+    // best match first.
+    Q_INVOKABLE static QList<int> rankSections(const QString& typed, const QStringList& labels)
+    {
+        return rankSectionMatches(typed, labels);
+    }
     Q_INVOKABLE void dismissSetupNotice();
     Q_INVOKABLE void warnIfSessionExpiresSoon();
     Q_INVOKABLE void logOut();
