@@ -440,8 +440,12 @@ Page {
         onActivated: shortcutsDialog.open()
     }
 
-    // Builds the current section's screen again, which loads its data again.
-    function reloadSection() { sectionLoader.build() }
+    // Loads the current section's data again. A screen with filters, a search or tabs keeps them;
+    // any other is built again.
+    function reloadSection() {
+        if (!controller.reloadData(sectionLoader.item))
+            sectionLoader.build()
+    }
 
     // When the network comes back the current screen loads again by itself, but not under an open
     // dialog, whose typed text would go with it: then once the last dialog has closed.

@@ -50,6 +50,9 @@ public:
     {
         return rankSectionMatches(typed, labels);
     }
+    // F5: loads the data of the screen's controllers again, keeping their filters and search. False
+    // when none of them keeps such a choice; the shell then builds the screen afresh.
+    Q_INVOKABLE bool reloadData(QObject* screen);
     Q_INVOKABLE void dismissSetupNotice();
     Q_INVOKABLE void warnIfSessionExpiresSoon();
     Q_INVOKABLE void logOut();
