@@ -64,25 +64,30 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("en whole name before a later word") << "en" << "Settings"
-                                                           << QStringList{"settings", "channelsSettings"};
+        QTest::newRow("en whole name before a later word")
+            << "en"
+            << "Settings" << QStringList{"settings", "channelsSettings"};
         QTest::newRow("en lower case, word start before inside")
             << "en"
             << "sett" << QStringList{"settings", "channelsSettings"};
-        QTest::newRow("en name start before word start")
-            << "en"
-            << "send" << QStringList{"sendSms", "channelsSend"};
+        QTest::newRow("en name start before word start") << "en"
+                                                         << "send" << QStringList{"sendSms", "channelsSend"};
         QTest::newRow("en name start before earlier word starts")
             << "en"
             << "sms" << QStringList{"smsRules", "sendSms", "bulkSms"};
-        QTest::newRow("tr whole name") << "tr" << "Ayarlar" << QStringList{"settings", "channelsSettings"};
-        QTest::newRow("tr dotless i typed as i") << "tr" << "AYARLARI" << QStringList{"channelsSettings"};
-        QTest::newRow("tr dotted capital I typed as i") << "tr" << "ileri" << QStringList{"scheduledMessages"};
-        QTest::newRow("tr trimmed, word start") << "tr" << "  kampanya " << QStringList{"doctorCampaigns"};
+        QTest::newRow("tr whole name") << "tr"
+                                       << "Ayarlar" << QStringList{"settings", "channelsSettings"};
+        QTest::newRow("tr dotless i typed as i") << "tr"
+                                                 << "AYARLARI" << QStringList{"channelsSettings"};
+        QTest::newRow("tr dotted capital I typed as i") << "tr"
+                                                        << "ileri" << QStringList{"scheduledMessages"};
+        QTest::newRow("tr trimmed, word start") << "tr"
+                                                << "  kampanya " << QStringList{"doctorCampaigns"};
         QTest::newRow("de whole name before inside a word")
             << "de"
             << "einstellungen" << QStringList{"settings", "channelsSettings"};
-        QTest::newRow("de after a hyphen") << "de" << "regeln" << QStringList{"smsRules"};
+        QTest::newRow("de after a hyphen") << "de"
+                                           << "regeln" << QStringList{"smsRules"};
         QTest::newRow("ru whole name before name start")
             << "ru"
             << "настройки" << QStringList{"settings", "channelsSettings"};

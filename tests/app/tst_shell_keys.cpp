@@ -16,8 +16,8 @@ namespace {
 
 ScriptedAnswer emptyPage()
 {
-    return ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}},
-                                                 {"meta", QJsonObject{{"next_cursor", QJsonValue()}}}});
+    return ScriptedAnswer::json(
+        200, QJsonObject{{"data", QJsonArray{}}, {"meta", QJsonObject{{"next_cursor", QJsonValue()}}}});
 }
 
 } // namespace
@@ -52,7 +52,8 @@ private slots:
         QVERIFY(server->listen());
         server->on("GET", "/v1/balance",
                    ScriptedAnswer::json(200, QJsonObject{{"balance", 5}, {"available", 5}}));
-        server->on("GET", "/v1/panel/reports", ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
+        server->on("GET", "/v1/panel/reports",
+                   ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
         server->on("GET", "/v1/panel/contacts", emptyPage());
         server->on("GET", "/v1/sms", emptyPage());
         auto store = std::make_shared<MemorySecureStore>();
@@ -85,11 +86,12 @@ private slots:
         QTest::newRow("contacts: search, status and gender")
             << "contacts"
             << "/v1/panel/contacts"
-            << "contactsSearch" << QStringList{"contactsStatusFilter_opted_out", "contactsGenderFilter_female"}
+            << "contactsSearch"
+            << QStringList{"contactsStatusFilter_opted_out", "contactsGenderFilter_female"}
             << QStringList{"search=Ali", "status=opted_out", "gender=female"};
-        QTest::newRow("history: status") << "messages"
-                                         << "/v1/sms" << QString() << QStringList{"messagesFilter_failed"}
-                                         << QStringList{"status=failed"};
+        QTest::newRow("history: status")
+            << "messages"
+            << "/v1/sms" << QString() << QStringList{"messagesFilter_failed"} << QStringList{"status=failed"};
     }
 
     void f5KeepsFiltersAndSearch()

@@ -164,11 +164,12 @@ private slots:
         const auto contact = [](int id, const QString& name, const QString& number) {
             return QJsonObject{{"id", id}, {"name", name}, {"msisdn", number}};
         };
-        f->server.on("GET", "/v1/panel/contacts",
-                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{contact(1, "Ali", "905321110001"),
-                                                                               contact(2, "Gizli", "90532***0002"),
-                                                                               contact(3, "Veli", "905321110003")}},
-                                                           {"meta", QJsonObject{{"can_see_full_msisdn", true}}}}));
+        f->server.on(
+            "GET", "/v1/panel/contacts",
+            ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{contact(1, "Ali", "905321110001"),
+                                                                      contact(2, "Gizli", "90532***0002"),
+                                                                      contact(3, "Veli", "905321110003")}},
+                                                  {"meta", QJsonObject{{"can_see_full_msisdn", true}}}}));
         click(find("sendSmsPickFromContacts"));
         QTRY_COMPARE(ui->findAll("pickerRow").size(), 3);
         QTRY_VERIFY(ui->findAll("pickerRow").at(0)->isVisible());
