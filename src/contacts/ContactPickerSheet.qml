@@ -154,7 +154,8 @@ AppDialog {
                     Keys.onDownPressed: sheet.focusRow(index + 1, 1)
                     Keys.onUpPressed: sheet.focusRow(index - 1, -1)
                     Accessible.name: pickRow.modelData.title + ", " + pickRow.modelData.subtitle
-                    FocusRing {}
+                    // Inside the row: the list clips what lies outside it.
+                    FocusRing { anchors.margins: 1 }
                     contentItem: ColumnLayout {
                         spacing: 0
                         Label {
