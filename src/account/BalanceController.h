@@ -43,6 +43,11 @@ public:
     QVariantList reasonFilters() const;
 
     void start() override { loadAll(); }
+    bool reloadData() override
+    {
+        loadAll();
+        return true;
+    }
     // The figures and the first ledger page, both at once; replaces everything shown.
     Q_INVOKABLE void loadAll();
     // The next ledger page, appended; nothing while one loads or at the end.

@@ -69,6 +69,11 @@ public:
 
     void start() override { loadAll(); }
     Q_INVOKABLE void loadAll() { _loadAll(); }
+    bool reloadData() override
+    {
+        loadAll();
+        return true;
+    }
     Q_INVOKABLE void refreshHistory() { _refreshHistory(false); }
     Q_INVOKABLE void selectPackage(double id);
     Q_INVOKABLE void selectProvider(double id);

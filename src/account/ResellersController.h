@@ -50,6 +50,11 @@ public:
     void start() override { reload(); }
     // The sub-customers and the history's first page, side by side.
     Q_INVOKABLE void reload();
+    bool reloadData() override
+    {
+        reload();
+        return true;
+    }
     Q_INVOKABLE void loadChildren() { _loadChildren(); }
     Q_INVOKABLE void reverse(double transferId) { _reverse(qint64(transferId)); }
 

@@ -2,6 +2,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace kalvento {
 
 const std::array<AppSectionInfo, 20>& appSections()
@@ -64,6 +66,59 @@ QVariantList appSectionsForQml()
                                 {"dividerBefore", info.dividerBefore}});
     }
     return list;
+}
+
+namespace {
+
+// Lower case in which "I", "İ", "ı" and "i" are one letter, so that a Turkish label is found whichever
+// of them the user's keyboard gives.
+QString folded(const QString& text)
+{
+    QString result;
+    const QString lower = text.normalized(QString::NormalizationForm_C).toLower();
+    result.reserve(lower.size());
+    for (const QChar c : lower) {
+        if (c == QChar(0x0307)) // what lower-casing "İ" leaves after the "i"
+            continue;
+        result.append(c == QChar(0x0131) ? QChar(u'i') : c);
+    }
+    return result;
+}
+
+enum class MatchRank { whole, labelStart, wordStart, inside, none };
+
+MatchRank rankOf(const QString& typed, const QString& label)
+{
+    if (label == typed)
+        return MatchRank::whole;
+    if (label.startsWith(typed))
+        return MatchRank::labelStart;
+    bool found = false;
+    for (qsizetype at = label.indexOf(typed); at >= 0; at = label.indexOf(typed, at + 1)) {
+        if (!label.at(at - 1).isLetterOrNumber())
+            return MatchRank::wordStart;
+        found = true;
+    }
+    return found ? MatchRank::inside : MatchRank::none;
+}
+
+} // namespace
+
+QList<int> rankSectionMatches(const QString& typed, const QStringList& labels)
+{
+    const QString wanted = folded(typed.trimmed());
+    QList<std::pair<MatchRank, int>> ranked;
+    for (int i = 0; i < labels.size(); ++i) {
+        const MatchRank rank = wanted.isEmpty() ? MatchRank::whole : rankOf(wanted, folded(labels.at(i)));
+        if (rank != MatchRank::none)
+            ranked.append({rank, i});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<int> order;
+    for (const auto& entry : ranked)
+        order.append(entry.second);
+    return order;
 }
 
 } // namespace kalvento

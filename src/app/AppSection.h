@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <array>
@@ -44,5 +46,10 @@ const std::array<AppSectionInfo, 20>& appSections();
 const AppSectionInfo& appSectionInfo(AppSection section);
 // For QML: one map per section with name, labelKey, icon, screen, dividerBefore.
 QVariantList appSectionsForQml();
+
+// The indexes of the labels that hold the typed text, best match first: the whole label, then a label
+// that begins with it, then a later word that begins with it, then any other place; drawer order within
+// each. Case and the Turkish dotted and dotless i make no difference. An empty text keeps every label.
+QList<int> rankSectionMatches(const QString& typed, const QStringList& labels);
 
 } // namespace kalvento

@@ -440,8 +440,12 @@ Page {
         onActivated: shortcutsDialog.open()
     }
 
-    // Builds the current section's screen again, which loads its data again.
-    function reloadSection() { sectionLoader.build() }
+    // Loads the current section's data again. A screen with filters, a search or tabs keeps them;
+    // any other is built again.
+    function reloadSection() {
+        if (!controller.reloadData(sectionLoader.item))
+            sectionLoader.build()
+    }
 
     // When the network comes back the current screen loads again by itself, but not under an open
     // dialog, whose typed text would go with it: then once the last dialog has closed.
@@ -497,10 +501,11 @@ Page {
         title: qsTrId("sectionSwitcherTitle")
         implicitWidth: 420
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // The whole name first, then a name or word that begins with what was typed, so that
+        // "Settings" opens Settings rather than Channel Settings.
         readonly property var matches: {
-            const typed = switcherFilter.text.trim().toLocaleLowerCase()
-            return controller.sections.filter(section =>
-                typed.length === 0 || qsTrId(section.labelKey).toLocaleLowerCase().includes(typed))
+            const labels = controller.sections.map(section => qsTrId(section.labelKey))
+            return controller.rankSections(switcherFilter.text, labels).map(index => controller.sections[index])
         }
         // The section opens once the switcher has gone, so that its screen keeps the keyboard.
         property string chosenSection: ""

@@ -1,6 +1,7 @@
 #include "ShellController.h"
 
 #include "AppSection.h"
+#include "ScreenController.h"
 #include "SessionController.h"
 #include "TokenStorage.h"
 
@@ -49,6 +50,16 @@ bool ShellController::open(const QString& sectionName)
         return true;
     }
     return false;
+}
+
+bool ShellController::reloadData(QObject* screen)
+{
+    if (!screen)
+        return false;
+    bool reloaded = false;
+    for (ScreenController* part : screen->findChildren<ScreenController*>())
+        reloaded = part->reloadData() || reloaded;
+    return reloaded;
 }
 
 void ShellController::dismissSetupNotice()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppSection.h"
 #include "AppServices.h"
 
 #include <QCoroTask>
@@ -43,6 +44,15 @@ public:
 
     // Returns false when the section is already shown, so the view keeps its screen.
     Q_INVOKABLE bool open(const QString& sectionName);
+    // The section switcher's list for the typed text: indexes into the labels (given in drawer order),
+    // best match first.
+    Q_INVOKABLE static QList<int> rankSections(const QString& typed, const QStringList& labels)
+    {
+        return rankSectionMatches(typed, labels);
+    }
+    // F5: loads the data of the screen's controllers again, keeping their filters and search. False
+    // when none of them keeps such a choice; the shell then builds the screen afresh.
+    Q_INVOKABLE bool reloadData(QObject* screen);
     Q_INVOKABLE void dismissSetupNotice();
     Q_INVOKABLE void warnIfSessionExpiresSoon();
     Q_INVOKABLE void logOut();

@@ -57,6 +57,11 @@ public:
 
     void start() override { reload(); }
     Q_INVOKABLE void reload();
+    bool reloadData() override
+    {
+        reload();
+        return true;
+    }
     Q_INVOKABLE void loadMore() { _events.loadMore(); }
     // An empty key is "all actions".
     Q_INVOKABLE void selectAction(const QString& action);

@@ -377,7 +377,7 @@ Page {
             // A send keeps its caption beside the spinner.
             busyText: label
             iconName: "send"
-            onClicked: controller.send()
+            onClicked: page.requestSend()
         }
 
         ResultCard {
@@ -389,5 +389,17 @@ Page {
         }
 
         Item { Layout.preferredHeight: 24 }
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        enabled: page.visible
+        onActivated: page.requestSend()
+    }
+
+    // The button and Ctrl+Enter send the same way, and only when the button could.
+    function requestSend() {
+        if (controller.canSend)
+            controller.send()
     }
 }

@@ -28,6 +28,22 @@ AppDialog {
         services: sheet.services
     }
 
+    // Moves the keyboard to the nearest row from `index` on in `step`'s direction that can be ticked;
+    // above the first such row the search field takes it.
+    function focusRow(index: int, step: int) {
+        for (let i = index; i >= 0 && i < picker.contacts.length; i += step) {
+            if (!picker.contacts[i].selectable)
+                continue
+            rows.positionViewAtIndex(i, ListView.Contain)
+            const row = rows.itemAtIndex(i)
+            if (row)
+                row.forceActiveFocus(Qt.TabFocusReason)
+            return
+        }
+        if (step < 0)
+            searchField.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     header: RowLayout {
         spacing: 8
         Label {
@@ -60,6 +76,7 @@ AppDialog {
             placeholderText: qsTrId("contactPickerSearch")
             onTextChanged: picker.search = text
             Component.onCompleted: forceActiveFocus()
+            Keys.onDownPressed: sheet.focusRow(0, 1)
         }
         NoticeBox {
             objectName: "pickerMaskedNotice"
@@ -119,14 +136,26 @@ AppDialog {
                 delegate: CheckDelegate {
                     id: pickRow
                     required property var modelData
+                    required property int index
                     objectName: "pickerRow"
                     width: rows.width
+                    // Tab and the arrows reach the rows, Space ticks one.
+                    focusPolicy: Qt.StrongFocus
                     // With a text the style puts the box at the end of the row instead of its middle.
                     text: pickRow.modelData.title
                     enabled: pickRow.modelData.selectable
                     checked: picker.selection.indexOf(pickRow.modelData.number) >= 0
-                    onClicked: picker.toggle(pickRow.modelData.number)
+                    onClicked: {
+                        picker.toggle(pickRow.modelData.number)
+                        // The tick follows the selection, also after "Select / Deselect All".
+                        checked = Qt.binding(() => picker.selection.indexOf(pickRow.modelData.number) >= 0)
+                    }
+                    onActiveFocusChanged: if (activeFocus) rows.positionViewAtIndex(index, ListView.Contain)
+                    Keys.onDownPressed: sheet.focusRow(index + 1, 1)
+                    Keys.onUpPressed: sheet.focusRow(index - 1, -1)
                     Accessible.name: pickRow.modelData.title + ", " + pickRow.modelData.subtitle
+                    // Inside the row: the list clips what lies outside it.
+                    FocusRing { anchors.margins: 1 }
                     contentItem: ColumnLayout {
                         spacing: 0
                         Label {

@@ -39,6 +39,11 @@ public:
     void start() override { reload(); }
 
     Q_INVOKABLE void reload();
+    bool reloadData() override
+    {
+        reload();
+        return true;
+    }
     // Runs the search (Enter in the field, or clearing it).
     Q_INVOKABLE void searchFor(const QString& text);
     Q_INVOKABLE void selectStatus(const QString& key);

@@ -44,6 +44,11 @@ public:
     void start() override { reloadList(); }
 
     Q_INVOKABLE void reloadList();
+    bool reloadData() override
+    {
+        reloadList();
+        return true;
+    }
     Q_INVOKABLE void selectFilter(const QString& status);
     // Shows the campaign in the detail tab and loads it.
     Q_INVOKABLE void openDetail(qint64 id);

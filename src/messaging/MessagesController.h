@@ -30,6 +30,11 @@ public:
 
     void start() override { reload(); }
     Q_INVOKABLE void reload() { _messages.reload(); }
+    bool reloadData() override
+    {
+        reload();
+        return true;
+    }
     // Another filter empties the list and loads it again; the current one does nothing.
     Q_INVOKABLE void selectStatus(const QString& key);
     // Writes the whole list under the current filter to the file.

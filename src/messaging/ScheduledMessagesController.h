@@ -36,6 +36,11 @@ public:
 
     void start() override { reload(); }
     Q_INVOKABLE void reload();
+    bool reloadData() override
+    {
+        reload();
+        return true;
+    }
     // Selects the chip and reloads, also when it is the selected one.
     Q_INVOKABLE void selectFilter(const QString& key);
     // Cancels the message (the view has asked first) and reloads.

@@ -33,6 +33,11 @@ public:
 
     void start() override { reload(); }
     Q_INVOKABLE void reload() { _templates.reload(); }
+    bool reloadData() override
+    {
+        reload();
+        return true;
+    }
     // Another chip reloads; the selected one does nothing.
     Q_INVOKABLE void selectActivity(const QString& key);
     // The search text confirmed (Enter) or cleared: reloads with it trimmed.

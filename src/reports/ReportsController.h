@@ -61,6 +61,11 @@ public:
     CsvExport* exporter() { return &_export; }
 
     void start() override { load(); }
+    bool reloadData() override
+    {
+        load();
+        return true;
+    }
     Q_INVOKABLE void load();
     // Choosing a day loads again; the two days are not compared with each other.
     Q_INVOKABLE void setFromDate(const QDate& day);

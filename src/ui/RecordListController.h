@@ -47,6 +47,11 @@ public:
 
     void start() override { reload(); }
     Q_INVOKABLE void reload();
+    bool reloadData() override
+    {
+        reload();
+        return true;
+    }
     // The record with this id as the form reads it; an empty map when there is none.
     Q_INVOKABLE QVariantMap record(qint64 id) const;
     // Deletes the record (the view has asked first), then reloads.

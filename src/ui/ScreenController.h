@@ -89,6 +89,9 @@ public:
 
     // What the screen does once it is built, such as loading its data.
     virtual void start() {}
+    // F5: loads the data again and keeps what the user chose (filters, search, tab, page). False when
+    // the screen has nothing of that kind to keep; the shell then builds it afresh.
+    virtual bool reloadData() { return false; }
 
     void classBegin() override {}
     void componentComplete() override { start(); }

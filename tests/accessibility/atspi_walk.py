@@ -153,10 +153,10 @@ class Client:
         return self.find(pyatspi.ROLE_PAGE_TAB)
 
     def unnamed_controls(self):
-        # The text shown inside a drop-down is the drop-down's, which carries the name.
+        # No exception for the parts of a composite control: a focusable part is announced on its own
+        # (the text inside a drop-down was, without a name).
         return [describe(a) + path(a) for a in walk(self.app)
                 if alive(lambda: a.getRole() in CONTROL_ROLES and not a.name.strip()
-                         and not (a.parent is not None and a.parent.getRole() == pyatspi.ROLE_COMBO_BOX)
                          and a.getState().contains(pyatspi.STATE_FOCUSABLE)
                          and a.getState().contains(pyatspi.STATE_ENABLED))]
 

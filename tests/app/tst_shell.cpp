@@ -1,3 +1,5 @@
+#include "AppLocalizations.h"
+#include "AppSection.h"
 #include "AppServices.h"
 #include "MemorySecureStore.h"
 #include "ShellController.h"
@@ -53,6 +55,63 @@ private slots:
         QCOMPARE(shell.currentSection().value("labelKey").toString(), QString("navBalance"));
         QVERIFY(!shell.open("nonsense"));
         QCOMPARE(shell.currentSection().value("name").toString(), QString("balance"));
+    }
+
+    // The switcher's order in the catalogue's own labels: the whole name, then a name or a word that
+    // begins with the typed text, then the rest; drawer order within each.
+    void switcherRanksWholeNamesAndWordStartsFirst_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("en whole name before a later word")
+            << "en"
+            << "Settings" << QStringList{"settings", "channelsSettings"};
+        QTest::newRow("en lower case, word start before inside")
+            << "en"
+            << "sett" << QStringList{"settings", "channelsSettings"};
+        QTest::newRow("en name start before word start") << "en"
+                                                         << "send" << QStringList{"sendSms", "channelsSend"};
+        QTest::newRow("en name start before earlier word starts")
+            << "en"
+            << "sms" << QStringList{"smsRules", "sendSms", "bulkSms"};
+        QTest::newRow("tr whole name") << "tr"
+                                       << "Ayarlar" << QStringList{"settings", "channelsSettings"};
+        QTest::newRow("tr dotless i typed as i") << "tr"
+                                                 << "AYARLARI" << QStringList{"channelsSettings"};
+        QTest::newRow("tr dotted capital I typed as i") << "tr"
+                                                        << "ileri" << QStringList{"scheduledMessages"};
+        QTest::newRow("tr trimmed, word start") << "tr"
+                                                << "  kampanya " << QStringList{"doctorCampaigns"};
+        QTest::newRow("de whole name before inside a word")
+            << "de"
+            << "einstellungen" << QStringList{"settings", "channelsSettings"};
+        QTest::newRow("de after a hyphen") << "de"
+                                           << "regeln" << QStringList{"smsRules"};
+        QTest::newRow("ru whole name before name start")
+            << "ru"
+            << "настройки" << QStringList{"settings", "channelsSettings"};
+        QTest::newRow("ru name start before an earlier word start")
+            << "ru"
+            << "рассылк" << QStringList{"doctorCampaigns", "bulkSms"};
+        QTest::newRow("nothing matches") << "en"
+                                         << "xyz" << QStringList{};
+    }
+
+    void switcherRanksWholeNamesAndWordStartsFirst()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, expected);
+        const AppLocalizations& catalogue = AppLocalizations::lookup(language);
+        QStringList labels;
+        for (const AppSectionInfo& info : appSections())
+            labels.append(catalogue.text(info.labelKey));
+        QStringList found;
+        for (const int index : ShellController::rankSections(typed, labels))
+            found.append(QString::fromLatin1(appSections().at(index).name));
+        QCOMPARE(found, expected);
+        QCOMPARE(ShellController::rankSections(QString(), labels).size(), 20);
     }
 
     void setupNoticeFollowsTheUserAndItsClosing()

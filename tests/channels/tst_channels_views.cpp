@@ -91,6 +91,30 @@ private slots:
         QCOMPARE(f->requestsTo("/v1/panel/channels/whatsapp/send").size(), 1);
     }
 
+    // Ctrl+Enter sends from the body as the button does, and not a second time while the first is on
+    // its way.
+    void ctrlEnterSendsOnceFromTheBody()
+    {
+        f->server.on("GET", "/v1/panel/channels/whatsapp",
+                     recordAnswer({{"credits", 5}, {"configured", true}}));
+        ScriptedAnswer sent = recordAnswer({{"message_id", "wamid-9"}, {"credits_after", 4}});
+        sent.delay = std::chrono::milliseconds(400);
+        f->server.on("POST", "/v1/panel/channels/whatsapp/send", sent);
+        show("ChannelsSendScreen");
+        QTRY_VERIFY(ui->find("channelsSend")->isEnabled());
+        ui->type("channelsRecipient", "905321234567");
+        ui->type("channelsBody", "Merhaba");
+        ui->key(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(!ui->find("channelsSend")->isEnabled());
+        ui->key(Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+        QTRY_VERIFY(visible("channelsResult"));
+        QCOMPARE(ui->find("channelsResult")->property("text").toString(),
+                 QString("Message sent (ID: wamid-9)."));
+        QCOMPARE(f->requestsTo("/v1/panel/channels/whatsapp/send").size(), 1);
+        QCOMPARE(f->requestsTo("/v1/panel/channels/whatsapp/send").first().json()["body"].toString(),
+                 QString("Merhaba"));
+    }
+
     // A refused send leaves the draft editable: its buttons can still be added and removed.
     void composerEditorStaysUsableAfterAFailedSend()
     {

@@ -177,12 +177,14 @@ private slots:
         QTRY_COMPARE(find("shellTitle")->property("text").toString(), qtTrId("navBalance"));
         QTRY_VERIFY(!switcher->property("visible").toBool());
 
+        // F5 loads the figures again on the same screen, which keeps what the user chose there.
         QTRY_VERIFY(find("balanceCards"));
-        QPointer<QQuickItem> before = find("balanceCards");
+        QPointer<QQuickItem> before = find("balanceScreen");
         QTest::keyClick(window, Qt::Key_F5);
-        QTRY_VERIFY(!before);
         QTRY_VERIFY(find("balanceCards"));
         QTRY_VERIFY_WITH_TIMEOUT(availableCredit() > 0, 10000);
+        QVERIFY(before);
+        QCOMPARE(find("balanceScreen"), before.data());
 
         QTest::keyClick(window, Qt::Key_F1);
         QObject* help = window->findChild<QObject*>("shortcutsDialog");

@@ -3,6 +3,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
 
@@ -153,6 +155,67 @@ private slots:
         QCOMPARE(input("sendSmsRecipients")->property("text").toString(), QString("5551112233"));
         ui->key(Qt::Key_Backtab);
         QVERIFY(input("sendSmsRecipients")->hasActiveFocus());
+    }
+
+    // The contact picker from the keyboard: the arrows walk the rows that can be ticked (a masked number
+    // is passed over), Space ticks and unticks, Tab reaches the rows, and a tick follows select-all.
+    void contactPickerFromTheKeyboard()
+    {
+        const auto contact = [](int id, const QString& name, const QString& number) {
+            return QJsonObject{{"id", id}, {"name", name}, {"msisdn", number}};
+        };
+        f->server.on(
+            "GET", "/v1/panel/contacts",
+            ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{contact(1, "Ali", "905321110001"),
+                                                                      contact(2, "Gizli", "90532***0002"),
+                                                                      contact(3, "Veli", "905321110003")}},
+                                                  {"meta", QJsonObject{{"can_see_full_msisdn", true}}}}));
+        click(find("sendSmsPickFromContacts"));
+        QTRY_COMPARE(ui->findAll("pickerRow").size(), 3);
+        QTRY_VERIFY(ui->findAll("pickerRow").at(0)->isVisible());
+        const auto rowAt = [&](int i) {
+            for (QQuickItem* row : ui->findAll("pickerRow"))
+                if (row->property("index").toInt() == i)
+                    return row;
+            return static_cast<QQuickItem*>(nullptr);
+        };
+        const auto focused = [&] { return ui->window()->activeFocusItem(); };
+        const auto count = [&] { return textOf("pickerSelectedCount"); };
+        const auto inSearch = [&] { return focused() == find("pickerSearch"); };
+        QTRY_VERIFY(inSearch());
+
+        ui->key(Qt::Key_Down);
+        QCOMPARE(focused(), rowAt(0));
+        QVERIFY(rowAt(0)->property("visualFocus").toBool());
+        ui->key(Qt::Key_Space);
+        QTRY_COMPARE(count(), QString("1 selected"));
+        QVERIFY(rowAt(0)->property("checked").toBool());
+        ui->key(Qt::Key_Down);
+        QCOMPARE(focused(), rowAt(2));
+        ui->key(Qt::Key_Space);
+        QTRY_COMPARE(count(), QString("2 selected"));
+        ui->key(Qt::Key_Up);
+        QCOMPARE(focused(), rowAt(0));
+        ui->key(Qt::Key_Space);
+        QTRY_COMPARE(count(), QString("1 selected"));
+        QVERIFY(!rowAt(0)->property("checked").toBool());
+        ui->key(Qt::Key_Up);
+        QVERIFY(inSearch());
+
+        bool reached = false;
+        for (int i = 0; i < 6 && !reached; ++i) {
+            ui->key(Qt::Key_Tab);
+            reached = focused() == rowAt(0);
+        }
+        QVERIFY2(reached, "Tab never reached the first row");
+
+        click(find("pickerToggleAll"));
+        QTRY_COMPARE(count(), QString("2 selected"));
+        QVERIFY(rowAt(0)->property("checked").toBool());
+        QVERIFY(rowAt(2)->property("checked").toBool());
+        click(find("pickerAdd"));
+        QTRY_COMPARE(input("sendSmsRecipients")->property("text").toString(),
+                     QString("905321110001\n905321110003"));
     }
 
     // More than 100 credits ask first, with recipients, parts and credits; Ctrl+Enter takes the same way.
