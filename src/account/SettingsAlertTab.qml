@@ -58,6 +58,9 @@ Item {
             label: qsTrId("settingsAlertThresholdsLabel")
             helperText: qsTrId("settingsAlertThresholdsHint")
             placeholderText: "500, 100"
+            // Whole numbers and the commas between them; nothing else can be a threshold.
+            validator: RegularExpressionValidator { regularExpression: /[0-9,\s]*/ }
+            inputMethodHints: Qt.ImhPreferNumbers
             readOnly: !tab.controller.isAdmin
             enabled: !tab.busy
             text: tab.values.thresholds || ""

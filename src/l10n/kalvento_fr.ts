@@ -1203,6 +1203,10 @@
         <source>commonSaving</source>
         <translation>Enregistrement</translation>
     </message>
+    <message id="commonWholeNumber">
+        <source>commonWholeNumber</source>
+        <translation>Saisissez un nombre entier.</translation>
+    </message>
     <message id="contactPickerAdd">
         <source>contactPickerAdd</source>
         <translation>Ajouter %1 contact(s)</translation>

@@ -1203,6 +1203,10 @@
         <source>commonSaving</source>
         <translation>Сохранение</translation>
     </message>
+    <message id="commonWholeNumber">
+        <source>commonWholeNumber</source>
+        <translation>Введите целое число.</translation>
+    </message>
     <message id="contactPickerAdd">
         <source>contactPickerAdd</source>
         <translation>Добавить контакты (%1)</translation>

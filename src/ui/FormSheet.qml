@@ -9,7 +9,10 @@ import Kalvento.Ui
 // its errorText to Texts.show(form.fieldErrors.<field>). While saving, every field and button is
 // disabled and the sheet cannot be closed; the form's error shows in a box at the top. The sheet
 // closes with accepted() only after a successful save; Cancel, the close button and Escape reject.
-// Every open starts fresh: the last attempt's field errors and box are gone.
+// Every open starts fresh: the last attempt's field errors and box are gone, scrolled to the top with
+// the first field taking the keyboard. A refused save brings its first error (or the box) into sight,
+// and the field the keyboard moves to is scrolled into view. The sheet is as tall as its fields need,
+// up to the window's height less a margin, and at most a readable width.
 AppDialog {
     id: sheet
 
@@ -20,8 +23,11 @@ AppDialog {
     property string submitBusyText: qsTrId("commonSaving")
     default property alias fields: fieldColumn.data
 
+    // Room kept around the sheet inside the window.
+    readonly property real windowMargin: 24
+
     implicitWidth: 560
-    height: Math.min(implicitHeight, parent ? parent.height * 0.85 : implicitHeight)
+    height: Math.min(implicitHeight, parent ? parent.height - 2 * windowMargin : implicitHeight)
     closePolicy: form.saving ? Popup.NoAutoClose : Popup.CloseOnEscape
 
     Shortcut {
@@ -33,10 +39,67 @@ AppDialog {
     Connections {
         target: sheet.form
         function onSaved() { sheet.accept() }
+        // After the fields and the box have laid out their new lines.
+        function onRefused() { Qt.callLater(sheet.revealFirstError) }
     }
     onAboutToShow: {
         form.clearErrors()
-        scroll.ScrollBar.vertical.position = 0
+        scroll.flickable.contentY = 0
+    }
+    Connections {
+        target: scroll.Window.window
+        enabled: sheet.opened
+        function onActiveFocusItemChanged() {
+            const focused = scroll.Window.activeFocusItem
+            if (focused && body.isAncestorOf(focused))
+                sheet.reveal(focused)
+        }
+    }
+
+    // Scrolls so that the item, with a floating label above it, is in sight; nothing when it is.
+    function reveal(item: Item) {
+        if (!item || !body.isAncestorOf(item))
+            return
+        const flick = scroll.flickable
+        const top = item.mapToItem(body, 0, 0).y + body.y - scroll.labelRoom
+        const bottom = top + item.height + scroll.labelRoom
+        let contentY = flick.contentY
+        if (bottom > contentY + flick.height)
+            contentY = bottom - flick.height
+        if (top < contentY)
+            contentY = top
+        flick.contentY = Math.max(0, Math.min(contentY, flick.contentHeight - flick.height))
+    }
+
+    // The topmost field that shows an error, or the form's box when it comes first.
+    function firstError(): Item {
+        let first = errorBox.visible ? errorBox : null
+        let firstY = first ? first.mapToItem(body, 0, 0).y : Infinity
+        const visit = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible)
+                    continue
+                if (sheet.showsError(child)) {
+                    const y = child.mapToItem(body, 0, 0).y
+                    if (y < firstY) {
+                        first = child
+                        firstY = y
+                    }
+                } else {
+                    visit(child)
+                }
+            }
+        }
+        visit(fieldColumn)
+        return first
+    }
+    function showsError(item: var): bool {
+        return (typeof item.errorText === "string" && item.errorText.length > 0) || item.hasError === true
+    }
+    function revealFirstError() {
+        if (sheet.opened)
+            reveal(firstError())
     }
 
     header: RowLayout {
@@ -64,15 +127,21 @@ AppDialog {
 
     contentItem: ScrollView {
         id: scroll
-        // Room for the floating label of a text field that comes first.
-        topPadding: 8
+        objectName: "sheetScroll"
+        readonly property Flickable flickable: contentItem as Flickable
+        // Room inside the scrolled area for the floating label of a field that comes first: padding
+        // outside it would clip the label.
+        readonly property real labelRoom: 12
         contentWidth: availableWidth
-        implicitHeight: body.implicitHeight + topPadding
+        contentHeight: body.implicitHeight + labelRoom
+        implicitHeight: contentHeight
         ColumnLayout {
             id: body
+            y: scroll.labelRoom
             width: scroll.availableWidth
             spacing: 12
             FormErrorBox {
+                id: errorBox
                 objectName: "sheetError"
                 Layout.fillWidth: true
                 form: sheet.form
