@@ -35,8 +35,8 @@ bool FormController::_forgetFieldError(const QString& field)
             ++it;
         }
     }
-    forgot = _boxErrors.removeIf([&ofField](const BoxError& error) { return ofField(error.field); }) > 0 ||
-             forgot;
+    forgot =
+        _boxErrors.removeIf([&ofField](const BoxError& error) { return ofField(error.field); }) > 0 || forgot;
     return forgot;
 }
 

@@ -39,8 +39,13 @@ AppDialog {
     Connections {
         target: sheet.form
         function onSaved() { sheet.accept() }
-        // After the fields and the box have laid out their new lines.
-        function onRefused() { Qt.callLater(sheet.revealFirstError) }
+        function onRefused() { revealLater.restart() }
+    }
+    // After the fields and the box have laid out their new lines.
+    Timer {
+        id: revealLater
+        interval: 0
+        onTriggered: sheet.revealFirstError()
     }
     onAboutToShow: {
         form.clearErrors()
@@ -51,14 +56,21 @@ AppDialog {
         enabled: sheet.opened
         function onActiveFocusItemChanged() {
             const focused = scroll.Window.activeFocusItem
-            if (focused && body.isAncestorOf(focused))
+            if (sheet.holds(focused))
                 sheet.reveal(focused)
         }
     }
 
+    function holds(item: Item): bool {
+        for (let up = item; up; up = up.parent) {
+            if (up === body)
+                return true
+        }
+        return false
+    }
     // Scrolls so that the item, with a floating label above it, is in sight; nothing when it is.
     function reveal(item: Item) {
-        if (!item || !body.isAncestorOf(item))
+        if (!holds(item))
             return
         const flick = scroll.flickable
         const top = item.mapToItem(body, 0, 0).y + body.y - scroll.labelRoom
@@ -135,6 +147,8 @@ AppDialog {
         contentWidth: availableWidth
         contentHeight: body.implicitHeight + labelRoom
         implicitHeight: contentHeight
+        // The scroll bar stands beside the fields, not over their right edge.
+        rightPadding: contentHeight > availableHeight ? ScrollBar.vertical.width + 4 : 0
         ColumnLayout {
             id: body
             y: scroll.labelRoom

@@ -19,6 +19,7 @@ Item {
 
     function openSheet() { sheet.open() }
     function openConfirmOverSheet() { confirm.open() }
+    function openTallSheet() { tallSheet.open() }
 
     RowLayout {
         anchors.fill: parent
@@ -68,6 +69,22 @@ Item {
                 showCounter: true
                 text: "Ayşe Yılmaz"
             }
+            RowLayout {
+                Layout.fillWidth: true
+                OutlinedTextField {
+                    objectName: "digitsOnly"
+                    Layout.fillWidth: true
+                    label: qsTrId("doctorsFieldPriority")
+                    wholeNumber: true
+                }
+                OutlinedTextField {
+                    objectName: "signedDigits"
+                    Layout.fillWidth: true
+                    label: qsTrId("doctorsFieldPriority")
+                    wholeNumber: true
+                    negativeAllowed: true
+                }
+            }
         }
 
         PagedListView {
@@ -108,6 +125,41 @@ Item {
         }
         onAccepted: scene.sheetResult = "saved"
         onRejected: scene.sheetResult = "cancelled"
+    }
+
+    ProbeForm {
+        id: tallForm
+        services: scene.services
+    }
+
+    // Taller than the window: the field that a save refuses comes last.
+    FormSheet {
+        id: tallSheet
+        objectName: "tallSheet"
+        title: "Tall probe"
+        form: tallForm
+        OutlinedTextField {
+            objectName: "tallFirst"
+            Layout.fillWidth: true
+            label: qsTrId("contactsFieldName")
+        }
+        Repeater {
+            model: 12
+            OutlinedTextField {
+                required property int index
+                Layout.fillWidth: true
+                label: qsTrId("contactsFieldName") + " " + index
+            }
+        }
+        OutlinedTextField {
+            objectName: "tallName"
+            Layout.fillWidth: true
+            label: qsTrId("contactsFieldName")
+            limit: tallForm.limitOf("name")
+            text: tallForm.values.name || ""
+            errorText: Texts.show(tallForm.fieldErrors.name)
+            onTextEdited: tallForm.setValue("name", text)
+        }
     }
 
     ConfirmDialog {
