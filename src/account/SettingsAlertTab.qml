@@ -29,6 +29,7 @@ Item {
 
     FormColumn {
         anchors.fill: parent
+        revealsErrorsOf: tab.form
         visible: tab.form.recordLoaded
 
         NoticeBox {

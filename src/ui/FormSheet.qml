@@ -56,8 +56,14 @@ AppDialog {
         enabled: sheet.opened
         function onActiveFocusItemChanged() {
             const focused = scroll.Window.activeFocusItem
-            if (sheet.holds(focused))
-                sheet.reveal(focused)
+            if (!sheet.holds(focused))
+                return
+            // The whole row of the field (its box, helper line and counter, or the fields beside it),
+            // unless that row is taller than the sheet shows.
+            let row = focused
+            while (row.parent && row.parent !== fieldColumn && row.parent !== body)
+                row = row.parent
+            sheet.reveal(row.height <= scroll.flickable.height ? row : focused)
         }
     }
 
@@ -68,50 +74,14 @@ AppDialog {
         }
         return false
     }
-    // Scrolls so that the item, with a floating label above it, is in sight; nothing when it is.
     function reveal(item: Item) {
-        if (!holds(item))
-            return
-        const flick = scroll.flickable
-        const top = item.mapToItem(body, 0, 0).y + body.y - scroll.labelRoom
-        const bottom = top + item.height + scroll.labelRoom
-        let contentY = flick.contentY
-        if (bottom > contentY + flick.height)
-            contentY = bottom - flick.height
-        if (top < contentY)
-            contentY = top
-        flick.contentY = Math.max(0, Math.min(contentY, flick.contentHeight - flick.height))
+        if (holds(item))
+            FocusOrder.reveal(scroll.flickable, item, scroll.labelRoom)
     }
-
-    // The topmost field that shows an error, or the form's box when it comes first.
-    function firstError(): Item {
-        let first = errorBox.visible ? errorBox : null
-        let firstY = first ? first.mapToItem(body, 0, 0).y : Infinity
-        const visit = item => {
-            for (let i = 0; i < item.children.length; ++i) {
-                const child = item.children[i]
-                if (!child.visible)
-                    continue
-                if (sheet.showsError(child)) {
-                    const y = child.mapToItem(body, 0, 0).y
-                    if (y < firstY) {
-                        first = child
-                        firstY = y
-                    }
-                } else {
-                    visit(child)
-                }
-            }
-        }
-        visit(fieldColumn)
-        return first
-    }
-    function showsError(item: var): bool {
-        return (typeof item.errorText === "string" && item.errorText.length > 0) || item.hasError === true
-    }
+    // The first field that shows an error, or the form's box when it comes first.
     function revealFirstError() {
         if (sheet.opened)
-            reveal(firstError())
+            reveal(FocusOrder.firstError(body))
     }
 
     header: RowLayout {
@@ -155,7 +125,6 @@ AppDialog {
             width: scroll.availableWidth
             spacing: 12
             FormErrorBox {
-                id: errorBox
                 objectName: "sheetError"
                 Layout.fillWidth: true
                 form: sheet.form

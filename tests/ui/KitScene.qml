@@ -85,6 +85,36 @@ Item {
                     negativeAllowed: true
                 }
             }
+            // A form outside a sheet, in a column shorter than its fields.
+            FormColumn {
+                objectName: "shortColumn"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 160
+                revealsErrorsOf: columnForm
+                clip: true
+                FormErrorBox {
+                    objectName: "columnBox"
+                    Layout.fillWidth: true
+                    form: columnForm
+                }
+                Repeater {
+                    model: 6
+                    OutlinedTextField {
+                        required property int index
+                        Layout.fillWidth: true
+                        label: qsTrId("contactsFieldName") + " " + index
+                    }
+                }
+                OutlinedTextField {
+                    objectName: "columnName"
+                    Layout.fillWidth: true
+                    label: qsTrId("contactsFieldName")
+                    limit: columnForm.limitOf("name")
+                    text: columnForm.values.name || ""
+                    errorText: Texts.show(columnForm.fieldErrors.name)
+                    onTextEdited: columnForm.setValue("name", text)
+                }
+            }
         }
 
         PagedListView {
@@ -125,6 +155,12 @@ Item {
         }
         onAccepted: scene.sheetResult = "saved"
         onRejected: scene.sheetResult = "cancelled"
+    }
+
+    ProbeForm {
+        id: columnForm
+        objectName: "columnForm"
+        services: scene.services
     }
 
     ProbeForm {

@@ -454,6 +454,28 @@ private slots:
         QTRY_VERIFY(inSight(box));
     }
 
+    // A form outside a sheet brings its refusal into sight too: the field's error, then the box.
+    void columnRevealsARefusal()
+    {
+        auto* flickable = ui->find("shortColumn")->property("contentItem").value<QQuickItem*>();
+        const auto inSight = [&](QQuickItem* item) {
+            const QRectF shown = item->mapRectToItem(flickable, QRectF(0, 0, item->width(), item->height()));
+            return shown.top() >= 0 && shown.bottom() <= flickable->height();
+        };
+        auto* form = qobject_cast<FormController*>(ui->findObject("columnForm"));
+        QVERIFY(!inSight(ui->find("columnName")));
+        form->submit(); // the stored name is over its limit
+        QTRY_VERIFY(inSight(ui->find("columnName")));
+
+        f->server.on("PUT", "/v1/panel/probe",
+                     ScriptedAnswer::json(422, QJsonObject{{"detail", "Kaydedilemedi"}}));
+        ui->find("columnName")->setProperty("text", "");
+        ui->type(ui->find("columnName"), "Ali");
+        form->submit();
+        QTRY_VERIFY(ui->find("columnBox")->isVisible());
+        QTRY_VERIFY(inSight(ui->find("columnBox")));
+    }
+
     void escapeClosesOnlyTheTopmostPopup()
     {
         QMetaObject::invokeMethod(ui->root(), "openSheet");
