@@ -8,6 +8,7 @@ import Kalvento.Account
 // The invoice details a purchase needs; checked on saving.
 FormColumn {
     id: tab
+    revealsErrorsOf: tab.form
     required property InvoiceForm form
 
     readonly property var fieldErrors: form.fieldErrors

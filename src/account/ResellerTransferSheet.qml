@@ -46,8 +46,7 @@ FormSheet {
         objectName: "transferAmount"
         Layout.fillWidth: true
         label: qsTrId("resellerTransferAmount")
-        inputMethodHints: Qt.ImhDigitsOnly
-        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+        wholeNumber: true
         text: sheet.values.amount || ""
         errorText: Texts.show(sheet.fieldErrors.amount)
         onTextEdited: sheet.transferForm.setValue("amount", text)

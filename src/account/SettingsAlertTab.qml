@@ -29,6 +29,7 @@ Item {
 
     FormColumn {
         anchors.fill: parent
+        revealsErrorsOf: tab.form
         visible: tab.form.recordLoaded
 
         NoticeBox {
@@ -58,6 +59,9 @@ Item {
             label: qsTrId("settingsAlertThresholdsLabel")
             helperText: qsTrId("settingsAlertThresholdsHint")
             placeholderText: "500, 100"
+            // Whole numbers and the commas between them; nothing else can be a threshold.
+            validator: RegularExpressionValidator { regularExpression: /[0-9,\s]*/ }
+            inputMethodHints: Qt.ImhPreferNumbers
             readOnly: !tab.controller.isAdmin
             enabled: !tab.busy
             text: tab.values.thresholds || ""

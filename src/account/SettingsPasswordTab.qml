@@ -8,6 +8,7 @@ import Kalvento.Account
 // The password change; the new password and its confirmation are shown or hidden together.
 FormColumn {
     id: tab
+    revealsErrorsOf: tab.form
     required property PasswordForm form
     readonly property var fieldErrors: form.fieldErrors
     readonly property var values: form.values

@@ -8,6 +8,7 @@ import Kalvento.Account
 // The user's name; for administrators also the organisation's name, sender ID and webhook.
 FormColumn {
     id: tab
+    revealsErrorsOf: tab.form
     required property SettingsController controller
     readonly property ProfileForm form: controller.profile
     readonly property var fieldErrors: form.fieldErrors

@@ -17,6 +17,7 @@ DoctorForm::DoctorForm(AppServices* services, QObject* parent) : RecordForm(serv
 {
     setLimit("notes", notesLimit);
     setFieldLabel("is_active", {"commonActive"});
+    setWholeNumber("priority");
     edit({}, {});
 }
 

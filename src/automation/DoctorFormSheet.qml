@@ -81,7 +81,7 @@ FormSheet {
         Layout.fillWidth: true
         label: qsTrId("doctorsFieldPriority")
         helperText: qsTrId("doctorsPriorityHint")
-        inputMethodHints: Qt.ImhDigitsOnly
+        wholeNumber: true
         text: sheet.values.priority || ""
         errorText: Texts.show(sheet.fieldErrors.priority)
         onTextChanged: doctorForm.setValue("priority", text)

@@ -33,12 +33,14 @@ SmsRuleForm::SmsRuleForm(AppServices* services, QObject* parent) : RecordForm(se
     setFieldLabel("lunch_break_active", {"smsRulesFieldLunchActive"});
     setFieldLabel("is_active", {"commonActive"});
     setFieldLabel("gender_filter", {"smsRulesFieldGenderFilter"});
+    setWholeNumber("outer_lines_count");
+    setWholeNumber("inner_lines_count");
     createNew();
 }
 
 QStringList SmsRuleForm::shownFields() const
 {
-    return {"name"};
+    return {"name", "outer_lines_count", "inner_lines_count"};
 }
 
 void SmsRuleForm::createNew()

@@ -60,16 +60,18 @@ FormSheet {
             objectName: "ruleOuterLines"
             Layout.fillWidth: true
             label: qsTrId("smsRulesFieldOuterLines")
-            inputMethodHints: Qt.ImhDigitsOnly
+            wholeNumber: true
             text: sheet.values.outer_lines_count || ""
+            errorText: Texts.show(sheet.fieldErrors.outer_lines_count)
             onTextChanged: ruleForm.setValue("outer_lines_count", text)
         }
         OutlinedTextField {
             objectName: "ruleInnerLines"
             Layout.fillWidth: true
             label: qsTrId("smsRulesFieldInnerLines")
-            inputMethodHints: Qt.ImhDigitsOnly
+            wholeNumber: true
             text: sheet.values.inner_lines_count || ""
+            errorText: Texts.show(sheet.fieldErrors.inner_lines_count)
             onTextChanged: ruleForm.setValue("inner_lines_count", text)
         }
     }

@@ -1207,6 +1207,10 @@
         <source>commonSaving</source>
         <translation>Wird gespeichert</translation>
     </message>
+    <message id="commonWholeNumber">
+        <source>commonWholeNumber</source>
+        <translation>Geben Sie eine ganze Zahl ein.</translation>
+    </message>
     <message id="contactPickerAdd">
         <source>contactPickerAdd</source>
         <translation>%1 Kontakte hinzufügen</translation>

@@ -1207,6 +1207,10 @@
         <source>commonSaving</source>
         <translation>Saving</translation>
     </message>
+    <message id="commonWholeNumber">
+        <source>commonWholeNumber</source>
+        <translation>Enter a whole number.</translation>
+    </message>
     <message id="contactPickerAdd">
         <source>contactPickerAdd</source>
         <translation>Add %1 contacts</translation>

@@ -1207,6 +1207,10 @@
         <source>commonSaving</source>
         <translation>Enregistrement</translation>
     </message>
+    <message id="commonWholeNumber">
+        <source>commonWholeNumber</source>
+        <translation>Saisissez un nombre entier.</translation>
+    </message>
     <message id="contactPickerAdd">
         <source>contactPickerAdd</source>
         <translation>Ajouter %1 contact(s)</translation>

@@ -1207,6 +1207,10 @@
         <source>commonSaving</source>
         <translation>Сохранение</translation>
     </message>
+    <message id="commonWholeNumber">
+        <source>commonWholeNumber</source>
+        <translation>Введите целое число.</translation>
+    </message>
     <message id="contactPickerAdd">
         <source>contactPickerAdd</source>
         <translation>Добавить контакты (%1)</translation>

@@ -1207,6 +1207,10 @@
         <source>commonSaving</source>
         <translation>Kaydediliyor</translation>
     </message>
+    <message id="commonWholeNumber">
+        <source>commonWholeNumber</source>
+        <translation>Bir tam sayı girin.</translation>
+    </message>
     <message id="contactPickerAdd">
         <source>contactPickerAdd</source>
         <translation>%1 kişiyi ekle</translation>

@@ -21,6 +21,7 @@ void BulkCampaignForm::setName(const QString& name)
     if (name == _name)
         return;
     _name = name;
+    _nameError = {}; // each error goes as soon as the user changes its field
     emit fieldsChanged();
 }
 
@@ -29,6 +30,7 @@ void BulkCampaignForm::setBody(const QString& body)
     if (body == _body)
         return;
     _body = body;
+    _bodyError = {};
     _metrics = measureSms(_body);
     emit fieldsChanged();
 }
@@ -47,6 +49,7 @@ void BulkCampaignForm::setManualText(const QString& text)
     if (text == _manualText)
         return;
     _manualText = text;
+    _manualError = {};
     emit fieldsChanged();
 }
 

@@ -55,6 +55,7 @@ void SendSmsController::setBody(const QString& body)
     if (body == _body)
         return;
     _body = body;
+    _bodyInvalid = false; // the user is mending it
     _metrics = measureSms(_body);
     _legalNoticeAdded = _body.contains(QLatin1String(legalOptOutPlaceholder));
     _keepDraft();
@@ -74,6 +75,7 @@ void SendSmsController::setRecipientsText(const QString& text)
         return;
     }
     _recipientsText = accepted;
+    _recipientsInvalid = false; // the user is mending it
     _recipientCount = countRecipients(_recipientsText);
     _invalidRecipients = findInvalidRecipients(_recipientsText, invalidRecipientsShown);
     _keepDraft();

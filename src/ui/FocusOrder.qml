@@ -36,4 +36,48 @@ QtObject {
         if (target)
             target.forceActiveFocus(reason)
     }
+
+    // The topmost visible item inside `item` that shows an error (an error text, or hasError, which
+    // the form's box has while it shows), for bringing a refusal into sight.
+    function firstError(item: Item): Item {
+        let first = null
+        let firstY = Infinity
+        const visit = parent => {
+            for (let i = 0; i < parent.children.length; ++i) {
+                const child = parent.children[i]
+                if (!child.visible)
+                    continue
+                if (showsError(child)) {
+                    const y = child.mapToItem(item, 0, 0).y
+                    if (y < firstY) {
+                        first = child
+                        firstY = y
+                    }
+                } else {
+                    visit(child)
+                }
+            }
+        }
+        if (item)
+            visit(item)
+        return first
+    }
+    function showsError(item: var): bool {
+        return (typeof item.errorText === "string" && item.errorText.length > 0) || item.hasError === true
+    }
+
+    // Scrolls the flickable the least that brings the item into sight, with `room` above it for a
+    // floating label; the top of the item wins when it is taller than the view.
+    function reveal(flickable: Flickable, item: Item, room: real) {
+        if (!flickable || !item)
+            return
+        const top = item.mapToItem(flickable.contentItem, 0, 0).y - room
+        const bottom = top + item.height + room
+        let contentY = flickable.contentY
+        if (bottom > contentY + flickable.height)
+            contentY = bottom - flickable.height
+        if (top < contentY)
+            contentY = top
+        flickable.contentY = Math.max(0, Math.min(contentY, flickable.contentHeight - flickable.height))
+    }
 }

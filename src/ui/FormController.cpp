@@ -1,5 +1,7 @@
 #include "FormController.h"
 
+#include "JsonValues.h"
+
 namespace kalvento {
 
 void FormController::setValue(const QString& field, const QVariant& value)
@@ -8,6 +10,34 @@ void FormController::setValue(const QString& field, const QVariant& value)
         return;
     _values.insert(field, value);
     emit valuesChanged();
+    bool mended = _forgetFieldError(field);
+    if (_formErrorFromCheck && !_formError.isEmpty()) {
+        _formError = {};
+        _formErrorFromCheck = false;
+        mended = true;
+    }
+    if (mended)
+        emit errorsChanged();
+}
+
+bool FormController::_forgetFieldError(const QString& field)
+{
+    // "emails.1" is an entry of the field "emails".
+    const auto ofField = [&field](const QString& key) {
+        return key == field || key.section(QLatin1Char('.'), 0, 0) == field;
+    };
+    bool forgot = false;
+    for (auto it = _fieldErrors.begin(); it != _fieldErrors.end();) {
+        if (ofField(it.key())) {
+            it = _fieldErrors.erase(it);
+            forgot = true;
+        } else {
+            ++it;
+        }
+    }
+    forgot =
+        _boxErrors.removeIf([&ofField](const BoxError& error) { return ofField(error.field); }) > 0 || forgot;
+    return forgot;
 }
 
 void FormController::prefill(const QVariantMap& values)
@@ -51,6 +81,7 @@ void FormController::clearErrors()
         return;
     _fieldErrors.clear();
     _formError = {};
+    _formErrorFromCheck = false;
     _boxErrors.clear();
     emit errorsChanged();
 }
@@ -102,6 +133,7 @@ QStringList FormController::boxTexts() const
 void FormController::setFormError(const UiText& error)
 {
     _formError = error;
+    _formErrorFromCheck = false;
     emit errorsChanged();
 }
 
@@ -145,6 +177,7 @@ void FormController::showSaveFailure(const Failure& failure)
                 entries.append({field, UiText::received(messages.first())});
     // Nothing under a field and nothing in the box would be a silent refusal: then the service's message.
     _formError = _place(entries) ? UiText() : failure.text;
+    _formErrorFromCheck = false;
     emit errorsChanged();
 }
 
@@ -158,21 +191,37 @@ QCoro::Task<void> FormController::_submit()
             errors.insert(it.key(), UiText::fromKey(QStringLiteral("commonFieldTooLong"),
                                                     {QString::number(it.value())}));
     }
+    for (auto it = _wholeNumbers.cbegin(); it != _wholeNumbers.cend(); ++it) {
+        const QString typed = text(it.key()).trimmed();
+        if (typed.isEmpty() || errors.contains(it.key()))
+            continue;
+        const std::optional<qint64> number = parseWholeNumber(typed);
+        if (!number || (*number < 0 && !it.value()))
+            errors.insert(it.key(), UiText::fromKey(QStringLiteral("commonWholeNumber")));
+    }
     _formError = {};
+    _formErrorFromCheck = false;
     QList<std::pair<QString, UiText>> entries;
     for (auto it = errors.cbegin(); it != errors.cend(); ++it)
         entries.append({it.key(), it.value()});
     _place(entries);
     emit errorsChanged();
-    if (!errors.isEmpty())
+    if (!errors.isEmpty()) {
+        emit refused();
         co_return;
+    }
     if (const UiText formError = validateForm(); !formError.isEmpty()) {
         setFormError(formError);
+        _formErrorFromCheck = true;
+        emit refused();
         co_return;
     }
 
     QCoro::Task<void> saving = save();
-    const FailureHandler onFailure = [this](const Failure& failure) { showSaveFailure(failure); };
+    const FailureHandler onFailure = [this](const Failure& failure) {
+        showSaveFailure(failure);
+        emit refused();
+    };
     if (co_await attempt(_saving, std::move(saving), onFailure))
         emit saved();
 }

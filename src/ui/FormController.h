@@ -31,6 +31,8 @@ public:
 
     QVariantMap values() const { return _values; }
     QString text(const QString& field) const { return _values.value(field).toString(); }
+    // A changed value takes its field's error away (under the field and in the box): the user is
+    // mending it, and a stale error under a fixed field reads as if the fix did not take.
     Q_INVOKABLE void setValue(const QString& field, const QVariant& value);
     // The field's length limit; -1 for none.
     Q_INVOKABLE int limitOf(const QString& field) const { return _limits.value(field, -1); }
@@ -71,10 +73,19 @@ signals:
     void errorsChanged();
     // The save succeeded: the sheet closes with a result.
     void saved();
+    // A submit ended with errors on show (the client's checks or the service's refusal): the view
+    // brings the first of them into sight.
+    void refused();
     void recordLoadedChanged();
 
 protected:
     void setLimit(const QString& field, int limit) { _limits.insert(field, limit); }
+    // A field that holds a whole number (or nothing): submit() refuses any other text under the field,
+    // so a typo is never saved as some number. Negative numbers only where the service takes them.
+    void setWholeNumber(const QString& field, bool negativeAllowed = false)
+    {
+        _wholeNumbers.insert(field, negativeAllowed);
+    }
     // The fields that have an error line of their own on the form. The service's errors for any other
     // field go to the box, so a refusal always shows; "emails.1" counts as its base field "emails".
     virtual QStringList shownFields() const { return {}; }
@@ -109,11 +120,16 @@ private:
     // Puts each error under its field when the form shows that field, else in the box; false when
     // nothing went anywhere.
     bool _place(const QList<std::pair<QString, UiText>>& errors);
+    // The field's error under it and its line in the box go; true when there was one.
+    bool _forgetFieldError(const QString& field);
 
     QVariantMap _values;
     QMap<QString, int> _limits;
+    QMap<QString, bool> _wholeNumbers; // field -> negative allowed
     QMap<QString, UiText> _fieldErrors;
     UiText _formError;
+    // The form's error came from validateForm(), a check across fields: any change may mend it.
+    bool _formErrorFromCheck = false;
     QList<BoxError> _boxErrors;
     QMap<QString, QStringList> _labels;
     Busy _saving;

@@ -6,6 +6,8 @@ import Kalvento.Ui
 NoticeBox {
     required property FormController form
 
+    // Found by a view that brings a refusal into sight.
+    readonly property bool hasError: visible
     visible: message.length > 0
     tone: "error"
     icon: "error_outline"

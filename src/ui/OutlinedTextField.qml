@@ -23,6 +23,10 @@ T.TextField {
     property bool showCounter: false
     // The most characters typing may bring; -1 for none.
     property int limit: -1
+    // Only digits go in (and a leading minus where negatives are allowed); pair it with the form's
+    // setWholeNumber so that a text put in from outside is checked too.
+    property bool wholeNumber: false
+    property bool negativeAllowed: false
 
     readonly property bool overLimit: limit >= 0 && length > limit
     readonly property bool hasError: errorText.length > 0 || overLimit
@@ -49,6 +53,17 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
 
     cursorDelegate: CursorDelegate {}
+    validator: wholeNumber ? (negativeAllowed ? signedDigits : digits) : null
+    inputMethodHints: !wholeNumber ? Qt.ImhNone : negativeAllowed ? Qt.ImhFormattedNumbersOnly : Qt.ImhDigitsOnly
+
+    RegularExpressionValidator {
+        id: digits
+        regularExpression: /[0-9]*/
+    }
+    RegularExpressionValidator {
+        id: signedDigits
+        regularExpression: /-?[0-9]*/
+    }
 
     Accessible.name: accessibleName
     Accessible.description: shownError.length > 0 ? shownError : helperText

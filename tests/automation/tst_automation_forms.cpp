@@ -72,6 +72,55 @@ private slots:
         QCOMPARE(doctor.requestBody().value("priority").toInteger(), sent);
     }
 
+    // On save, a typed text that is not a whole number is refused under its field instead of going
+    // out as 0; an empty field still goes out as 0.
+    void wholeNumbersOnSave_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<qint64>("sent");
+        QTest::newRow("priority: letters") << "priority"
+                                           << "abc" << true << qint64(0);
+        QTest::newRow("priority: negative") << "priority"
+                                            << "-1" << true << qint64(0);
+        QTest::newRow("priority: empty") << "priority"
+                                         << "" << false << qint64(0);
+        QTest::newRow("priority: whole") << "priority"
+                                         << "3" << false << qint64(3);
+        QTest::newRow("outer lines: fraction") << "outer_lines_count"
+                                               << "1.5" << true << qint64(0);
+        QTest::newRow("inner lines: empty") << "inner_lines_count"
+                                            << "" << false << qint64(0);
+    }
+    void wholeNumbersOnSave()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QFETCH(qint64, sent);
+        const bool doctor = field == "priority";
+        const QString path = doctor ? "/v1/panel/doctors" : "/v1/panel/rules";
+        f->server.on("POST", path, ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 1}}}}));
+        std::unique_ptr<RecordForm> form;
+        if (doctor)
+            form = std::make_unique<DoctorForm>(f->services.get());
+        else
+            form = std::make_unique<SmsRuleForm>(f->services.get());
+        QSignalSpy saved(form.get(), &FormController::saved);
+        form->setValue("name", "Mesai");
+        form->setValue(field, typed);
+        form->submit();
+        if (refused) {
+            QCOMPARE(form->fieldErrors().value(field), UiText::fromKey("commonWholeNumber"));
+            QTest::qWait(20);
+            QVERIFY(f->server.requests().isEmpty());
+        } else {
+            QVERIFY(saved.wait());
+            QCOMPARE(f->server.lastRequest().json().toObject().value(field), QJsonValue(sent));
+        }
+    }
+
     // A new rule's body; the lunch times go out as null while the break is off and come back when it is
     // switched on; a cleared Saturday start is null while its end stays.
     void ruleTimes()

@@ -172,6 +172,26 @@ private slots:
         QCOMPARE(form.source(), source);
     }
 
+    // The three refusals of the form each go as soon as the user changes their field.
+    void errorsGoWhenTheirFieldChanges()
+    {
+        BulkCampaignForm form(f->services.get());
+        form.submit();
+        QCOMPARE(form.nameErrorMap().value("key").toString(), QString("bulkFormNameError"));
+        QCOMPARE(form.bodyErrorMap().value("key").toString(), QString("bulkFormBodyError"));
+        QCOMPARE(form.manualErrorMap().value("key").toString(), QString("bulkFormManualError"));
+        form.setName("Mayıs");
+        QVERIFY(form.nameErrorMap().value("key").toString().isEmpty());
+        QVERIFY(!form.bodyErrorMap().value("key").toString().isEmpty());
+        form.setBody("Merhaba");
+        QVERIFY(form.bodyErrorMap().value("key").toString().isEmpty());
+        QVERIFY(!form.manualErrorMap().value("key").toString().isEmpty());
+        form.addPickedNumbers({"5321112233"});
+        QVERIFY(form.manualErrorMap().value("key").toString().isEmpty());
+        QTest::qWait(20);
+        QVERIFY(f->server.requests().isEmpty());
+    }
+
     void fileSourceWithoutFileSendsNothing()
     {
         BulkCampaignForm form(f->services.get());

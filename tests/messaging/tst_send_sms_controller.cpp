@@ -304,6 +304,27 @@ private slots:
         QVERIFY(f->requestsTo(sendPath).isEmpty());
     }
 
+    // Each error goes as soon as its field changes, and the warning about odd numbers follows them.
+    void feedbackFollowsTheFields()
+    {
+        openWithBalance(100);
+        controller->submit();
+        QCOMPARE(controller->bodyError().key, QString("sendSmsMessageRequired"));
+        QCOMPARE(controller->recipientsError().key, QString("sendSmsRecipientsRequired"));
+        controller->setBody("H");
+        QVERIFY(controller->bodyError().isEmpty());
+        QCOMPARE(controller->recipientsError().key, QString("sendSmsRecipientsRequired"));
+        controller->setRecipientsText("0532");
+        QVERIFY(controller->recipientsError().isEmpty());
+        QCOMPARE(controller->invalidRecipientsWarning().args, (QStringList{"1", "0532"}));
+        controller->setRecipientsText("05321112233");
+        QVERIFY(controller->invalidRecipientsWarning().isEmpty());
+        controller->setBody(" ");
+        QVERIFY(controller->bodyError().isEmpty()); // told again only on the next submit
+        QTest::qWait(20);
+        QVERIFY(f->requestsTo(sendPath).isEmpty());
+    }
+
     void limitsThatAreAllowed_data()
     {
         QTest::addColumn<int>("recipients");

@@ -19,6 +19,7 @@ Item {
 
     function openSheet() { sheet.open() }
     function openConfirmOverSheet() { confirm.open() }
+    function openTallSheet() { tallSheet.open() }
 
     RowLayout {
         anchors.fill: parent
@@ -68,6 +69,52 @@ Item {
                 showCounter: true
                 text: "Ayşe Yılmaz"
             }
+            RowLayout {
+                Layout.fillWidth: true
+                OutlinedTextField {
+                    objectName: "digitsOnly"
+                    Layout.fillWidth: true
+                    label: qsTrId("doctorsFieldPriority")
+                    wholeNumber: true
+                }
+                OutlinedTextField {
+                    objectName: "signedDigits"
+                    Layout.fillWidth: true
+                    label: qsTrId("doctorsFieldPriority")
+                    wholeNumber: true
+                    negativeAllowed: true
+                }
+            }
+            // A form outside a sheet, in a column shorter than its fields.
+            FormColumn {
+                objectName: "shortColumn"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 160
+                revealsErrorsOf: columnForm
+                clip: true
+                FormErrorBox {
+                    objectName: "columnBox"
+                    Layout.fillWidth: true
+                    form: columnForm
+                }
+                Repeater {
+                    model: 6
+                    OutlinedTextField {
+                        required property int index
+                        Layout.fillWidth: true
+                        label: qsTrId("contactsFieldName") + " " + index
+                    }
+                }
+                OutlinedTextField {
+                    objectName: "columnName"
+                    Layout.fillWidth: true
+                    label: qsTrId("contactsFieldName")
+                    limit: columnForm.limitOf("name")
+                    text: columnForm.values.name || ""
+                    errorText: Texts.show(columnForm.fieldErrors.name)
+                    onTextEdited: columnForm.setValue("name", text)
+                }
+            }
         }
 
         PagedListView {
@@ -108,6 +155,47 @@ Item {
         }
         onAccepted: scene.sheetResult = "saved"
         onRejected: scene.sheetResult = "cancelled"
+    }
+
+    ProbeForm {
+        id: columnForm
+        objectName: "columnForm"
+        services: scene.services
+    }
+
+    ProbeForm {
+        id: tallForm
+        services: scene.services
+    }
+
+    // Taller than the window: the field that a save refuses comes last.
+    FormSheet {
+        id: tallSheet
+        objectName: "tallSheet"
+        title: "Tall probe"
+        form: tallForm
+        OutlinedTextField {
+            objectName: "tallFirst"
+            Layout.fillWidth: true
+            label: qsTrId("contactsFieldName")
+        }
+        Repeater {
+            model: 12
+            OutlinedTextField {
+                required property int index
+                Layout.fillWidth: true
+                label: qsTrId("contactsFieldName") + " " + index
+            }
+        }
+        OutlinedTextField {
+            objectName: "tallName"
+            Layout.fillWidth: true
+            label: qsTrId("contactsFieldName")
+            limit: tallForm.limitOf("name")
+            text: tallForm.values.name || ""
+            errorText: Texts.show(tallForm.fieldErrors.name)
+            onTextEdited: tallForm.setValue("name", text)
+        }
     }
 
     ConfirmDialog {

@@ -29,6 +29,7 @@ public:
     }
 
 protected:
+    QStringList shownFields() const override { return {"name"}; }
     QCoro::Task<void> save() override
     {
         ApiRequest request = ApiRequest::put("/v1/panel/probe", QJsonObject{{"name", text("name")}});
@@ -366,6 +367,113 @@ private slots:
         QTRY_COMPARE(scene("sheetResult").toString(), QString("saved"));
         QCOMPARE(f->server.lastRequest().json().toObject().value("name").toString(), QString("Ayşe"));
         QTRY_VERIFY(!sheet->property("visible").toBool());
+    }
+
+    // A whole-number field lets only digits in, and a leading minus where negatives are allowed.
+    void wholeNumberFieldTakesOnlyDigits_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("letters and signs dropped") << "digitsOnly"
+                                                   << "4a2-.x"
+                                                   << "42";
+        QTest::newRow("no minus") << "digitsOnly"
+                                  << "-7"
+                                  << "7";
+        QTest::newRow("leading minus") << "signedDigits"
+                                       << "-5x-"
+                                       << "-5";
+        QTest::newRow("minus only in front") << "signedDigits"
+                                             << "3-1"
+                                             << "31";
+    }
+
+    void wholeNumberFieldTakesOnlyDigits()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QQuickItem* input = ui->find(field);
+        ui->type(input, typed);
+        QCOMPARE(input->property("text").toString(), kept);
+    }
+
+    // A sheet taller than the window opens at the top on its first field, its floating label in sight;
+    // a refused save scrolls to the first field error, or to the box when that comes first; the field
+    // the keyboard moves to comes into sight; changing a refused field takes its error away.
+    void tallSheetShowsWhatMatters()
+    {
+        QObject* sheet = ui->findObject("tallSheet");
+        const auto flickable = [&] {
+            auto* scroll = sheet->property("contentItem").value<QQuickItem*>();
+            return scroll->property("flickable").value<QQuickItem*>();
+        };
+        const auto inSight = [&](QQuickItem* item, qreal above = 0) {
+            const QRectF shown =
+                item->mapRectToItem(flickable(), QRectF(0, -above, item->width(), item->height() + above));
+            return shown.top() >= 0 && shown.bottom() <= flickable()->height();
+        };
+        const auto openAtTop = [&] {
+            QMetaObject::invokeMethod(ui->root(), "openTallSheet");
+            QTRY_VERIFY(sheet->property("opened").toBool());
+            QCOMPARE(flickable()->property("contentY").toReal(), 0.0);
+            QVERIFY(focusWithin(ui->find("tallFirst")));
+            QQuickItem* label = ui->find("fieldLabel", ui->find("tallFirst"));
+            QVERIFY(inSight(label)); // floating above the box, never clipped
+        };
+        openAtTop();
+        QVERIFY(sheet->property("height").toReal() <= ui->window()->height() - 48);
+        QVERIFY(!inSight(ui->find("tallName"))); // below the fold to start with
+
+        ui->key(Qt::Key_Return, Qt::ControlModifier); // the stored name is over its limit
+        QQuickItem* name = ui->find("tallName");
+        QCOMPARE(name->property("errorText").toString(), QString("At most 5 characters."));
+        QTRY_VERIFY(inSight(name, 12));
+
+        name->forceActiveFocus();
+        name->setProperty("text", "");
+        ui->type(name, "Ali");
+        QCOMPARE(name->property("errorText").toString(), QString());
+
+        ui->key(Qt::Key_Escape);
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        openAtTop();
+        ui->find("tallName")->forceActiveFocus(Qt::TabFocusReason); // as Tab would
+        QTRY_VERIFY(inSight(ui->find("tallName"), 12));
+
+        // A refusal without a field line: the box at the top comes back into sight.
+        f->server.on("PUT", "/v1/panel/probe",
+                     ScriptedAnswer::json(422, QJsonObject{{"detail", "Kaydedilemedi"}}));
+        ui->find("tallName")->setProperty("text", "");
+        ui->type(ui->find("tallName"), "Ali");
+        ui->key(Qt::Key_Return, Qt::ControlModifier);
+        QQuickItem* box = ui->find("sheetError", sheet->property("contentItem").value<QQuickItem*>());
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(ui->text("noticeText", box), QString("Kaydedilemedi"));
+        QTRY_VERIFY(inSight(box));
+    }
+
+    // A form outside a sheet brings its refusal into sight too: the field's error, then the box.
+    void columnRevealsARefusal()
+    {
+        auto* flickable = ui->find("shortColumn")->property("contentItem").value<QQuickItem*>();
+        const auto inSight = [&](QQuickItem* item) {
+            const QRectF shown = item->mapRectToItem(flickable, QRectF(0, 0, item->width(), item->height()));
+            return shown.top() >= 0 && shown.bottom() <= flickable->height();
+        };
+        auto* form = qobject_cast<FormController*>(ui->findObject("columnForm"));
+        QVERIFY(!inSight(ui->find("columnName")));
+        form->submit(); // the stored name is over its limit
+        QTRY_VERIFY(inSight(ui->find("columnName")));
+
+        f->server.on("PUT", "/v1/panel/probe",
+                     ScriptedAnswer::json(422, QJsonObject{{"detail", "Kaydedilemedi"}}));
+        ui->find("columnName")->setProperty("text", "");
+        ui->type(ui->find("columnName"), "Ali");
+        form->submit();
+        QTRY_VERIFY(ui->find("columnBox")->isVisible());
+        QTRY_VERIFY(inSight(ui->find("columnBox")));
     }
 
     void escapeClosesOnlyTheTopmostPopup()

@@ -91,6 +91,23 @@ public:
 protected:
     QStringList shownFields() const override { return {"name", "emails"}; }
 };
+
+// The probe with whole-number fields: "count" (not negative) and "offset" (negative allowed), and a
+// rule across fields: "from" may not exceed "to".
+class NumberProbeForm : public LinedProbeForm {
+public:
+    explicit NumberProbeForm(AppServices* services) : LinedProbeForm(services)
+    {
+        setWholeNumber("count");
+        setWholeNumber("offset", true);
+    }
+
+protected:
+    UiText validateForm() const override
+    {
+        return text("from").toInt() > text("to").toInt() ? UiText::fromKey("commonRequired") : UiText();
+    }
+};
 } // namespace
 
 // The controller base, the parallel-load helper, the poller and the form state.
@@ -389,6 +406,139 @@ private slots:
         QVERIFY(form.fieldErrors().isEmpty());
         QVERIFY(form.boxTexts().isEmpty());
         QCOMPARE(form.text("name"), QString("Ali"));
+    }
+
+    // Changing a field takes its error away, under the field and in the box, and only its own; a
+    // check across fields goes with any change; the service's message for the whole form stays.
+    void errorGoesWhenItsFieldChanges_data()
+    {
+        QTest::addColumn<QJsonObject>("errors"); // the service's field errors; empty: the client's check
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("under"); // the fields still showing an error
+        QTest::addColumn<QStringList>("box");
+        QTest::addColumn<bool>("mended"); // an error went, so the view is told
+        const QJsonObject two{{"name", QJsonArray{"Kısa"}}, {"is_active", QJsonArray{"Geçersiz"}}};
+        QTest::newRow("client check under the field") << QJsonObject{} << "name"
+                                                      << "Ali" << QStringList{} << QStringList{} << true;
+        QTest::newRow("service error under the field, box line stays")
+            << two << "name"
+            << "Ayla" << QStringList{"is_active"} << QStringList{"Active: Geçersiz"} << true;
+        QTest::newRow("box line of a field without a line")
+            << two << "is_active"
+            << "true" << QStringList{"name"} << QStringList{} << true;
+        QTest::newRow("entries of a listed field")
+            << QJsonObject{{"emails.1", QJsonArray{"Geçerli değil"}}, {"name", QJsonArray{"Kısa"}}}
+            << "emails"
+            << "a@x.test" << QStringList{"name"} << QStringList{} << true;
+        QTest::newRow("another field keeps them")
+            << two << "mystery"
+            << "x" << QStringList{"is_active", "name"} << QStringList{"Active: Geçersiz"} << false;
+        QTest::newRow("the same value keeps them")
+            << two << "name"
+            << "Ali" << QStringList{"is_active", "name"} << QStringList{"Active: Geçersiz"} << false;
+        QTest::newRow("the service's message stays")
+            << QJsonObject{{"_", QJsonValue()}} << "name"
+            << "Ayla" << QStringList{} << QStringList{"Kaydedilemedi"} << false;
+    }
+
+    void errorGoesWhenItsFieldChanges()
+    {
+        QFETCH(QJsonObject, errors);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QStringList, under);
+        QFETCH(QStringList, box);
+        QFETCH(bool, mended);
+        f->server.on("PUT", "/v1/panel/probe",
+                     ScriptedAnswer::json(422, QJsonObject{{"detail", "Kaydedilemedi"}, {"errors", errors}}));
+        LinedProbeForm form(f->services.get());
+        QSignalSpy refused(&form, &FormController::refused);
+        if (errors.isEmpty())
+            form.setValue("name", "  ");
+        form.submit();
+        QVERIFY(refused.size() == 1 || refused.wait());
+        QVERIFY(!form.fieldErrors().isEmpty() || !form.boxTexts().isEmpty());
+        QSignalSpy changed(&form, &FormController::errorsChanged);
+
+        form.setValue(field, value);
+        QStringList left;
+        for (auto it = form.fieldErrors().cbegin(); it != form.fieldErrors().cend(); ++it)
+            left.append(it.key());
+        QCOMPARE(left, under);
+        QCOMPARE(form.boxTexts(), box);
+        QCOMPARE(form.boxLineMaps().size(), box.size());
+        QCOMPARE(form.fieldErrorMaps().keys(), under); // what the view binds follows
+        QCOMPARE(!changed.isEmpty(), mended);
+    }
+
+    void crossFieldCheckGoesWithAnyChange()
+    {
+        NumberProbeForm form(f->services.get());
+        form.setValue("from", "9");
+        form.setValue("to", "1");
+        form.submit();
+        QCOMPARE(form.boxTexts().size(), 1);
+        form.setValue("to", "10");
+        QVERIFY(form.boxTexts().isEmpty());
+        QTest::qWait(20);
+        QVERIFY(f->server.requests().isEmpty());
+    }
+
+    // A whole-number field takes a whole number or nothing; anything else is refused under the field
+    // before any call, where it would otherwise go out as some number.
+    void wholeNumberFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("empty") << "count"
+                               << "" << true;
+        QTest::newRow("blank") << "count"
+                               << "  " << true;
+        QTest::newRow("digits with blanks") << "count"
+                                            << " 42 " << true;
+        QTest::newRow("zero") << "count"
+                              << "0" << true;
+        QTest::newRow("letters") << "count"
+                                 << "abc" << false;
+        QTest::newRow("digits and letters") << "count"
+                                            << "3a" << false;
+        QTest::newRow("fraction") << "count"
+                                  << "2.5" << false;
+        QTest::newRow("negative where none is allowed") << "count"
+                                                        << "-3" << false;
+        QTest::newRow("beyond any whole number") << "count"
+                                                 << "99999999999999999999" << false;
+        QTest::newRow("negative where allowed") << "offset"
+                                                << "-3" << true;
+        QTest::newRow("a lone minus") << "offset"
+                                      << "-" << false;
+    }
+
+    void wholeNumberFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        f->server.on("PUT", "/v1/panel/probe",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{}}}));
+        NumberProbeForm form(f->services.get());
+        QSignalSpy saved(&form, &FormController::saved);
+        QSignalSpy refused(&form, &FormController::refused);
+        form.setValue(field, typed);
+        form.submit();
+        if (accepted) {
+            QVERIFY(saved.wait());
+            QVERIFY(form.fieldErrors().isEmpty());
+            QVERIFY(refused.isEmpty());
+        } else {
+            QCOMPARE(refused.size(), 1);
+            QCOMPARE(form.fieldErrors().value(field), UiText::fromKey("commonWholeNumber"));
+            QCOMPARE(form.text(field), typed); // kept for the user to mend
+            QTest::qWait(20);
+            QVERIFY(f->server.requests().isEmpty());
+        }
     }
 
     // The client's own check of a field without a line is told in the box too, and nothing is sent.
