@@ -4,7 +4,6 @@
 #include "ReportReading.h"
 #include "SnackBarHost.h"
 
-
 namespace kalvento {
 
 namespace {

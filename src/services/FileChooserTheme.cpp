@@ -36,9 +36,9 @@ bool FileChooserTheme::fileChooserOn(const QDBusConnection& bus, int timeoutMs)
     if (!bus.isConnected())
         return false;
     // Only a portal that already runs: starting one on demand would hold the window back.
-    QDBusMessage hasOwner =
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    QDBusMessage hasOwner = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     hasOwner << portalService;
     const QDBusMessage owner = bus.call(hasOwner, QDBus::Block, timeoutMs);
     if (owner.type() != QDBusMessage::ReplyMessage || !owner.arguments().value(0).toBool())

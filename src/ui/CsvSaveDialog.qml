@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Dialogs
-import Kalvento.Core
 
 // The save dialog of every CSV export. It opens in the folder of the suggested file, which exists
 // (CsvExport::suggestedFile), with that name filled in, and its button says Save. A bracket in the
@@ -20,7 +19,7 @@ FileDialog {
     nameFilters: [qsTrId("messagesExportFilter") + " (*.csv)"]
 
     function openFor(file: url) {
-        const path = file.toString()
+        const path = String(file)
         currentFolder = path.substring(0, path.lastIndexOf("/"))
         selectedFile = file
         open()

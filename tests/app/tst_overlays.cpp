@@ -27,7 +27,8 @@ class OverlaysTest : public QObject {
     bool startProgram()
     {
         ui = ScreenHarness::program(f->services.get());
-        if (!ui->ready() || !waitUntil([&] { return f->services->navigator()->currentPage() == Navigator::loginPage(); }))
+        if (!ui->ready() ||
+            !waitUntil([&] { return f->services->navigator()->currentPage() == Navigator::loginPage(); }))
             return false;
         QTest::qWait(400); // the login page slides in
         return true;

@@ -79,16 +79,17 @@ private slots:
         QTest::addColumn<QByteArray>("chosen");
         QTest::addColumn<bool>("busAsked");
         const QByteArray portal(FileChooserTheme::portalTheme);
-        QTest::newRow("portal offers a file chooser") << QByteArray() << QByteArrayList() << true << portal << true;
+        QTest::newRow("portal offers a file chooser")
+            << QByteArray() << QByteArrayList() << true << portal << true;
         QTest::newRow("no file chooser") << QByteArray() << QByteArrayList() << false << QByteArray() << true;
-        QTest::newRow("an empty variable names no theme") << QByteArray("") << QByteArrayList{"--service-url", "x"}
-                                                          << true << portal << true;
-        QTest::newRow("the user's theme stays") << QByteArray("gtk3") << QByteArrayList() << true << QByteArray()
-                                                << false;
-        QTest::newRow("a theme on the command line") << QByteArray() << QByteArrayList{"-platformtheme", "kde"}
-                                                     << true << QByteArray() << false;
-        QTest::newRow("joined to its value") << QByteArray() << QByteArrayList{"--platformtheme=kde"} << true
-                                             << QByteArray() << false;
+        QTest::newRow("an empty variable names no theme")
+            << QByteArray("") << QByteArrayList{"--service-url", "x"} << true << portal << true;
+        QTest::newRow("the user's theme stays")
+            << QByteArray("gtk3") << QByteArrayList() << true << QByteArray() << false;
+        QTest::newRow("a theme on the command line")
+            << QByteArray() << QByteArrayList{"-platformtheme", "kde"} << true << QByteArray() << false;
+        QTest::newRow("joined to its value")
+            << QByteArray() << QByteArrayList{"--platformtheme=kde"} << true << QByteArray() << false;
     }
 
     void choice()
@@ -140,7 +141,8 @@ private slots:
         clock.start();
         QCOMPARE(FileChooserTheme::fileChooserOn(bus, FileChooserTheme::probeTimeoutMs), offered);
         // Two questions at most, each bounded: the window never waits long for the bus.
-        QVERIFY2(clock.elapsed() < 3 * FileChooserTheme::probeTimeoutMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 3 * FileChooserTheme::probeTimeoutMs,
+                 qPrintable(QString::number(clock.elapsed())));
     }
 
     void withoutABusQtChooses()
