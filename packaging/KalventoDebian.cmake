@@ -31,7 +31,9 @@ string(JOIN ", " client_runtime_modules
   qml6-module-qtquick-layouts
   qml6-module-qtquick-window
   qml6-module-qtquick-dialogs
-  qml6-module-qt-labs-folderlistmodel)
+  qml6-module-qt-labs-folderlistmodel
+  # The desktop's own file chooser through the XDG desktop portal, selected at start when it runs.
+  qt6-xdgdesktopportal-platformtheme)
 set(CPACK_DEBIAN_CLIENT_PACKAGE_DEPENDS ${client_runtime_modules})
 # The session token lives in the desktop keyring; without a Secret Service the client keeps no session.
 set(CPACK_DEBIAN_CLIENT_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager, qt6-translations-l10n")

@@ -280,6 +280,7 @@ Page {
         height: shell.Window.height
         edge: Qt.LeftEdge
         interactive: !shell.wide
+        Overlay.modal: Rectangle { color: Theme.scrim }
         // Opened from the keyboard, the focus lands on the current section's entry.
         onClosed: if (shell.screenWantsFocus) shell.focusScreen()
         onOpened: shell.focusCurrentEntryRequested(drawerButton.visualFocus ? Qt.TabFocusReason : Qt.OtherFocusReason)

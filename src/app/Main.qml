@@ -101,10 +101,6 @@ ApplicationWindow {
 
     SnackBarView {
         host: window.services.snackBarHost
-        z: 100
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
     }
 
     // Built only once there is an update to offer, so start-up does not pay for it. (Its component uses

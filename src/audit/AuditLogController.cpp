@@ -7,9 +7,7 @@
 #include "PanelApi.h"
 #include "SnackBarHost.h"
 
-#include <QDir>
 #include <QJsonArray>
-#include <QStandardPaths>
 
 namespace kalvento {
 
@@ -157,9 +155,8 @@ QVariantMap AuditLogController::detail(int row) const
 
 QUrl AuditLogController::suggestedExportFile() const
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QUrl::fromLocalFile(QDir(folder).filePath(
-        QStringLiteral("kalvento-audit-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate))));
+    return CsvExport::suggestedFile(
+        QStringLiteral("kalvento-audit-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
 }
 
 QStringList AuditLogController::exportHeader()

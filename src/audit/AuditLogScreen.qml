@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Kalvento.Core
 import Kalvento.Ui
@@ -84,12 +83,7 @@ Page {
                 highlighted: true
                 enabled: !controller.exporter.running
                 text: qsTrId("messagesExportButton")
-                onClicked: {
-                    const file = controller.suggestedExportFile()
-                    saveDialog.currentFolder = file.toString().substring(0, file.toString().lastIndexOf("/"))
-                    saveDialog.selectedFile = file
-                    saveDialog.open()
-                }
+                onClicked: saveDialog.openFor(controller.suggestedExportFile())
             }
         }
 
@@ -288,13 +282,10 @@ Page {
         onDatePicked: date => pickingFrom ? controller.setFromDate(date) : controller.setToDate(date)
     }
 
-    FileDialog {
+    CsvSaveDialog {
         id: saveDialog
+        owner: page
         objectName: "auditExportDialog"
-        title: qsTrId("messagesExportButton")
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "csv"
-        nameFilters: [qsTrId("messagesExportFilter") + " (*.csv)"]
         onAccepted: controller.exportTo(selectedFile)
     }
 }

@@ -40,6 +40,9 @@ QtObject {
     readonly property color surfaceContainer: dark ? "#261E18" : "#FBEBE1"
     readonly property color surfaceContainerHigh: dark ? "#312822" : "#F5E5DC"
     readonly property color surfaceContainerHighest: dark ? "#3C332D" : "#F0DFD6"
+    // The layer under a modal dialog: it darkens in both themes (black, stronger on the dark
+    // surfaces, where a light veil would wash the window out instead).
+    readonly property color scrim: dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.32)
     // The mark of the control that has keyboard focus: 3:1 or more against every surface.
     readonly property color focusRing: dark ? "#43DCCF" : "#005FB8"
 

@@ -1167,9 +1167,17 @@
         <source>commonError</source>
         <translation>Etwas ist schiefgelaufen</translation>
     </message>
+    <message id="commonExportFolderMissing">
+        <source>commonExportFolderMissing</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: Ihr Ordner existiert nicht.</translation>
+    </message>
+    <message id="commonExportFolderReadOnly">
+        <source>commonExportFolderReadOnly</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: In ihren Ordner darf nicht geschrieben werden.</translation>
+    </message>
     <message id="commonExportWriteFailed">
         <source>commonExportWriteFailed</source>
-        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message id="commonInactive">
         <source>commonInactive</source>

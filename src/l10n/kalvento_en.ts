@@ -1167,9 +1167,17 @@
         <source>commonError</source>
         <translation>Something went wrong</translation>
     </message>
+    <message id="commonExportFolderMissing">
+        <source>commonExportFolderMissing</source>
+        <translation>The file %1 could not be written: its folder does not exist.</translation>
+    </message>
+    <message id="commonExportFolderReadOnly">
+        <source>commonExportFolderReadOnly</source>
+        <translation>The file %1 could not be written: its folder may not be written to.</translation>
+    </message>
     <message id="commonExportWriteFailed">
         <source>commonExportWriteFailed</source>
-        <translation>The file could not be written.</translation>
+        <translation>The file %1 could not be written: %2</translation>
     </message>
     <message id="commonInactive">
         <source>commonInactive</source>

@@ -1167,9 +1167,17 @@
         <source>commonError</source>
         <translation>Une erreur est survenue</translation>
     </message>
+    <message id="commonExportFolderMissing">
+        <source>commonExportFolderMissing</source>
+        <translation>Le fichier %1 n'a pas pu être écrit : son dossier n'existe pas.</translation>
+    </message>
+    <message id="commonExportFolderReadOnly">
+        <source>commonExportFolderReadOnly</source>
+        <translation>Le fichier %1 n'a pas pu être écrit : son dossier n'est pas accessible en écriture.</translation>
+    </message>
     <message id="commonExportWriteFailed">
         <source>commonExportWriteFailed</source>
-        <translation>Le fichier n'a pas pu être écrit.</translation>
+        <translation>Le fichier %1 n'a pas pu être écrit : %2</translation>
     </message>
     <message id="commonInactive">
         <source>commonInactive</source>

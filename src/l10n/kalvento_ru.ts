@@ -1167,9 +1167,17 @@
         <source>commonError</source>
         <translation>Что-то пошло не так</translation>
     </message>
+    <message id="commonExportFolderMissing">
+        <source>commonExportFolderMissing</source>
+        <translation>Не удалось записать файл %1: папка не существует.</translation>
+    </message>
+    <message id="commonExportFolderReadOnly">
+        <source>commonExportFolderReadOnly</source>
+        <translation>Не удалось записать файл %1: нет права записи в эту папку.</translation>
+    </message>
     <message id="commonExportWriteFailed">
         <source>commonExportWriteFailed</source>
-        <translation>Не удалось записать файл.</translation>
+        <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message id="commonInactive">
         <source>commonInactive</source>

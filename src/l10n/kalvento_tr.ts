@@ -1167,9 +1167,17 @@
         <source>commonError</source>
         <translation>Bir hata oluştu</translation>
     </message>
+    <message id="commonExportFolderMissing">
+        <source>commonExportFolderMissing</source>
+        <translation>%1 dosyası yazılamadı: klasörü yok.</translation>
+    </message>
+    <message id="commonExportFolderReadOnly">
+        <source>commonExportFolderReadOnly</source>
+        <translation>%1 dosyası yazılamadı: klasörüne yazma izni yok.</translation>
+    </message>
     <message id="commonExportWriteFailed">
         <source>commonExportWriteFailed</source>
-        <translation>Dosya yazılamadı.</translation>
+        <translation>%1 dosyası yazılamadı: %2</translation>
     </message>
     <message id="commonInactive">
         <source>commonInactive</source>

@@ -1,6 +1,7 @@
 #include "AppServices.h"
 #include "BuildConfig.h"
 #include "EmbeddedFonts.h"
+#include "FileChooserTheme.h"
 #include "LocaleState.h"
 #include "LogRedaction.h"
 #include "QmlModules.h"
@@ -74,7 +75,11 @@ int main(int argc, char* argv[])
     // Before anything can log: no token or password ever reaches the terminal or the journal.
     kalvento::installLogRedaction();
     const bool placedByCommandLine = geometryGiven(argc, argv);
+    // The desktop's own file chooser where the session offers one; Qt reads the theme while building app.
+    const bool portalTheme = kalvento::FileChooserTheme::selectBeforeApplication(argc, argv);
     QGuiApplication app(argc, argv);
+    if (portalTheme)
+        kalvento::FileChooserTheme::restoreEnvironment();
     QGuiApplication::setApplicationName(QStringLiteral("Kalvento"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kalvento"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(kalvento::build::version));

@@ -7,9 +7,7 @@
 #include "StatusTable.h"
 
 #include <QDate>
-#include <QDir>
 #include <QJsonArray>
-#include <QStandardPaths>
 
 namespace kalvento {
 
@@ -83,10 +81,8 @@ void MessagesController::selectStatus(const QString& key)
 
 QUrl MessagesController::suggestedExportFile() const
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QUrl::fromLocalFile(
-        QDir(folder).filePath(QStringLiteral("kalvento-messages-%1-%2.csv")
-                                  .arg(QDate::currentDate().toString(Qt::ISODate), _statusFilter)));
+    return CsvExport::suggestedFile(QStringLiteral("kalvento-messages-%1-%2.csv")
+                                        .arg(QDate::currentDate().toString(Qt::ISODate), _statusFilter));
 }
 
 QStringList MessagesController::exportHeader()

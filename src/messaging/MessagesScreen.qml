@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Kalvento.Core
 import Kalvento.Ui
@@ -72,12 +71,7 @@ Page {
                 highlighted: true
                 enabled: !controller.exporter.running
                 text: qsTrId("messagesExportButton")
-                onClicked: {
-                    const file = controller.suggestedExportFile()
-                    saveDialog.currentFolder = file.toString().substring(0, file.toString().lastIndexOf("/"))
-                    saveDialog.selectedFile = file
-                    saveDialog.open()
-                }
+                onClicked: saveDialog.openFor(controller.suggestedExportFile())
             }
         }
 
@@ -204,13 +198,10 @@ Page {
         services: page.services
     }
 
-    FileDialog {
+    CsvSaveDialog {
         id: saveDialog
+        owner: page
         objectName: "messagesExportDialog"
-        title: qsTrId("messagesExportButton")
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "csv"
-        nameFilters: [qsTrId("messagesExportFilter") + " (*.csv)"]
         onAccepted: controller.exportTo(selectedFile)
     }
 }

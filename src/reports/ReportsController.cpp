@@ -7,9 +7,6 @@
 #include "ReportReading.h"
 #include "SnackBarHost.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
 namespace kalvento {
 
 namespace {
@@ -222,11 +219,10 @@ void ReportsController::exportTo(const QUrl& file)
 
 QUrl ReportsController::suggestedExportFile() const
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString name = QStringLiteral("kalvento-report-%1").arg(QDate::currentDate().toString(Qt::ISODate));
     if (hasDates())
         name = QStringLiteral("kalvento-report-%1_%2").arg(fromDate(), toDate());
-    return QUrl::fromLocalFile(QDir(folder).filePath(name + QStringLiteral(".csv")));
+    return CsvExport::suggestedFile(name + QStringLiteral(".csv"));
 }
 
 } // namespace kalvento

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Kalvento.Core
 import Kalvento.Ui
@@ -108,12 +107,7 @@ Page {
                     highlighted: true
                     enabled: !controller.exporter.running
                     text: qsTrId("messagesExportButton")
-                    onClicked: {
-                        const file = controller.suggestedExportFile()
-                        saveDialog.currentFolder = file.toString().substring(0, file.toString().lastIndexOf("/"))
-                        saveDialog.selectedFile = file
-                        saveDialog.open()
-                    }
+                    onClicked: saveDialog.openFor(controller.suggestedExportFile())
                 }
             }
 
@@ -218,13 +212,10 @@ Page {
         onDatePicked: date => pickingFrom ? controller.setFromDate(date) : controller.setToDate(date)
     }
 
-    FileDialog {
+    CsvSaveDialog {
         id: saveDialog
+        owner: page
         objectName: "reportsExportDialog"
-        title: qsTrId("messagesExportButton")
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "csv"
-        nameFilters: [qsTrId("messagesExportFilter") + " (*.csv)"]
         onAccepted: controller.exportTo(selectedFile)
     }
 }

@@ -52,6 +52,12 @@ Dialog {
     padding: 24
     topPadding: 16
 
+    // The style's own veil is light in the dark theme and brightens the window.
+    Overlay.modal: Rectangle {
+        color: Theme.scrim
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+    }
+
     background: Rectangle {
         radius: 28
         color: Theme.surfaceContainerHigh

@@ -2,8 +2,11 @@
 
 #include "CursorTrail.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace kalvento {
 
@@ -12,6 +15,32 @@ CsvExport::CsvExport(QObject* parent) : QObject(parent) {}
 void CsvExport::setLoader(PagedListModel::PageLoader loader)
 {
     _makeLoader = [loader = std::move(loader)] { return loader; };
+}
+
+QString CsvExport::defaultFolder()
+{
+    // The documents folder of the desktop's settings may name a folder that was never made.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QUrl CsvExport::suggestedFile(const QString& name)
+{
+    return QUrl::fromLocalFile(QDir(defaultFolder()).filePath(name));
+}
+
+UiText CsvExport::_writeFailure(const QString& path, const QString& reason)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    // The usual causes in the user's language; anything else as the system puts it.
+    if (!folder.isDir())
+        return UiText::fromKey(QStringLiteral("commonExportFolderMissing"), {shown});
+    if (!folder.isWritable())
+        return UiText::fromKey(QStringLiteral("commonExportFolderReadOnly"), {shown});
+    return UiText::fromKey(QStringLiteral("commonExportWriteFailed"), {shown, reason});
 }
 
 QString CsvExport::field(const QString& cell)
@@ -51,8 +80,9 @@ void CsvExport::start(const QUrl& file)
     _error = {};
     _file = std::make_unique<QSaveFile>(file.isLocalFile() ? file.toLocalFile() : file.toString());
     if (!_file->open(QIODevice::WriteOnly)) {
+        const UiText failure = _writeFailure(_file->fileName(), _file->errorString());
         _file.reset();
-        _fail(UiText::fromKey(QStringLiteral("commonExportWriteFailed")));
+        _fail(failure);
         return;
     }
     _file->write("\xEF\xBB\xBF");
@@ -125,12 +155,13 @@ QCoro::Task<void> CsvExport::_write(quint64 run, PagedListModel::PageLoader load
     }
     const QString path = _file->fileName();
     const bool written = _file->commit();
+    const QString reason = _file->errorString();
     _file.reset();
     emit stateChanged();
     if (written)
         emit finished(path, _rows);
     else
-        _fail(UiText::fromKey(QStringLiteral("commonExportWriteFailed")));
+        _fail(_writeFailure(path, reason));
 }
 
 } // namespace kalvento

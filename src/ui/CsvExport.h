@@ -58,6 +58,12 @@ public:
     const UiText& error() const { return _error; }
     QVariantMap errorMap() const { return _error.toMap(); }
 
+    // Where an export's save dialog opens: the documents folder when it exists, else the home folder,
+    // so the dialog never starts in a folder that is not there.
+    static QString defaultFolder();
+    // A file of that name in the default folder.
+    static QUrl suggestedFile(const QString& name);
+
     // One CSV line (without the line end) for the cells.
     static QString line(const QStringList& cells);
     // One cell as written: guarded against formulas and quoted when it needs to be.
@@ -74,6 +80,8 @@ private:
     QCoro::Task<void> _write(quint64 run, PagedListModel::PageLoader loader);
     void _stop();
     void _fail(const UiText& error);
+    // Names the file and why it could not be written, so the user knows where to look.
+    static UiText _writeFailure(const QString& path, const QString& reason);
 
     std::function<QStringList()> _header;
     LoaderMaker _makeLoader;

@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kalvento;
@@ -183,6 +184,43 @@ private slots:
                      ScriptedAnswer::json(200, page({auditEvent("login")}, "", false, {}, 1)));
         ui->click(ui->find("placeholderAction", ui->find("listPlaceholder")));
         QTRY_COMPARE(ui->findAll("auditRow").size(), 1);
+    }
+
+    // The export asks where to save in a folder that exists (no documents folder here: the home
+    // folder), with Save on its button; a file that cannot be written is named with the reason.
+    void exportAsksWhereToSaveAndNamesAFailedFile()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+        f->server.on("GET", auditPath,
+                     ScriptedAnswer::json(200, page({auditEvent("login")}, "", true, {}, 1)));
+        ui = std::make_unique<ScreenHarness>(f->services.get(), screen);
+        QTRY_COMPARE(ui->findAll("auditRow").size(), 1);
+        ui->click("auditExport");
+        QObject* dialog = ui->findObject("auditExportDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        const QUrl folder = dialog->property("currentFolder").toUrl();
+        const QUrl chosen = dialog->property("selectedFile").toUrl();
+        const QString accept = dialog->property("acceptLabel").toString();
+        const int mode = dialog->property("fileMode").toInt();
+        QMetaObject::invokeMethod(dialog, "close");
+        qputenv("HOME", oldHome);
+        qunsetenv("XDG_CONFIG_HOME");
+
+        QCOMPARE(folder, QUrl::fromLocalFile(home.path()));
+        QCOMPARE(chosen.adjusted(QUrl::RemoveFilename), QUrl::fromLocalFile(home.path() + "/"));
+        QVERIFY2(chosen.fileName().startsWith("kalvento-audit-"), qPrintable(chosen.toString()));
+        QCOMPARE(accept, qtTrId("commonSave"));
+        QCOMPARE(mode, 2); // FileDialog.SaveFile
+
+        const QString missing = home.filePath("gone/audit.csv");
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(missing));
+        QMetaObject::invokeMethod(dialog, "accepted");
+        QTRY_VERIFY(f->snackBars()->isError());
+        QVERIFY2(f->snackBars()->text().contains(missing), qPrintable(f->snackBars()->text()));
     }
 };
 

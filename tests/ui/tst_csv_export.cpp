@@ -5,6 +5,7 @@
 #include <QCoroTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -266,14 +267,92 @@ private slots:
         QCOMPARE(askedWith.mid(3), QStringList({"failed", "failed", "failed"}));
     }
 
+    // A place that cannot be written fails at once, naming the file and why.
+    void unwritablePlaceFailsAtOnce_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("missing folder") << "missing-folder/x.csv"
+                                        << "commonExportFolderMissing";
+        QTest::newRow("folder is a file") << "plain-file/x.csv"
+                                          << "commonExportFolderMissing";
+        QTest::newRow("read-only folder") << "read-only/x.csv"
+                                          << "commonExportFolderReadOnly";
+        QTest::newRow("the name is a folder") << "a-folder"
+                                              << "commonExportWriteFailed";
+    }
+
     void unwritablePlaceFailsAtOnce()
     {
+        QFETCH(QString, file);
+        QFETCH(QString, key);
+        QFile plain(path("plain-file"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QVERIFY(QDir(dir.path()).mkpath("a-folder"));
+        QVERIFY(QDir(dir.path()).mkpath("read-only"));
+        QFile::setPermissions(path("read-only"), QFile::ReadOwner | QFile::ExeOwner);
+        if (file.startsWith("read-only") && QFileInfo(path("read-only")).isWritable())
+            QSKIP("this user may write into a read-only folder");
+
         auto e = exporter();
         QSignalSpy failed(e.get(), &CsvExport::failed);
-        e->start(QUrl::fromLocalFile(path("missing-folder/x.csv")));
+        e->start(QUrl::fromLocalFile(path(file)));
+        QFile::setPermissions(path("read-only"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(e->error().key, QStringLiteral("commonExportWriteFailed"));
         QVERIFY(!e->running());
+        QCOMPARE(e->error().key, key);
+        QCOMPARE(e->error().args.value(0), QDir::toNativeSeparators(path(file)));
+        const QString shown = e->error().resolved();
+        QVERIFY2(shown.contains(path(file)), qPrintable(shown));
+        if (key == "commonExportWriteFailed") // the system's reason, whatever its words
+            QVERIFY2(!e->error().args.value(1).isEmpty() && shown.endsWith(e->error().args.value(1)),
+                     qPrintable(shown));
+    }
+
+    // A folder that goes away while the pages arrive (a removed stick): the failure says so.
+    void folderGoneBeforeTheEndIsNamed()
+    {
+        QVERIFY(QDir(dir.path()).mkpath("stick"));
+        auto e = exporter();
+        QSignalSpy failed(e.get(), &CsvExport::failed);
+        QSignalSpy finished(e.get(), &CsvExport::finished);
+        e->start(QUrl::fromLocalFile(path("stick/x.csv")));
+        QVERIFY(QDir(path("stick")).removeRecursively());
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(e->error().key, QStringLiteral("commonExportFolderMissing"));
+        QCOMPARE(e->error().args.value(0), QDir::toNativeSeparators(path("stick/x.csv")));
+    }
+
+    // The save dialog opens where a folder exists: the documents folder, else the home folder.
+    void defaultFolderExists()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+        QVERIFY(QDir(home.path()).mkpath(".config"));
+        QFile dirs(home.filePath(".config/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"\n");
+        dirs.close();
+
+        const QString withoutDocuments = CsvExport::defaultFolder();
+        QVERIFY(QDir(home.path()).mkpath("Belgeler"));
+        const QString withDocuments = CsvExport::defaultFolder();
+        const QUrl suggested = CsvExport::suggestedFile("kalvento-audit.csv");
+        qputenv("HOME", oldHome);
+        if (hadConfig)
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+
+        QCOMPARE(withoutDocuments, home.path());
+        QCOMPARE(withDocuments, home.filePath("Belgeler"));
+        QCOMPARE(suggested, QUrl::fromLocalFile(home.filePath("Belgeler/kalvento-audit.csv")));
     }
 };
 
