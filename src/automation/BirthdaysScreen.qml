@@ -224,7 +224,7 @@ Page {
         iconName: "edit"
         text: qsTrId("birthdaysEditSettings")
         // Before a load succeeded the setting is unknown: the form would open on defaults.
-        visible: !page.failed
+        visible: !page.failed && page.services.roles.mayAdminister
         enabled: controller.settingLoaded
         onClicked: sheet.openFor()
     }

@@ -214,9 +214,19 @@ FormColumn {
         }
     }
 
+    NoticeBox {
+        objectName: "roleSendNotice"
+        Layout.fillWidth: true
+        visible: !tab.services.roles.maySend
+        tone: "info"
+        icon: "lock"
+        message: qsTrId("roleSendNotAllowedNotice")
+    }
+
     SubmitButton {
         objectName: "bulkSubmit"
         Layout.fillWidth: true
+        visible: tab.services.roles.maySend
         Layout.topMargin: 8
         label: qsTrId("bulkSubmit")
         busyText: qsTrId("bulkSubmitting")

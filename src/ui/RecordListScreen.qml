@@ -19,6 +19,8 @@ Page {
     property string deleteTitle
     // The catalogue key of the delete question; %1 is the card's title.
     property string deleteBodyKey
+    // Off for a role that may not change the records: no add button, Edit or Delete.
+    property bool editable: true
     default property alias extras: extrasHolder.data
 
     // The record that the delete dialog asks about.
@@ -66,6 +68,7 @@ Page {
             width: list.rowWidth
             model: modelData
             deleteEnabled: !page.controller.deleting
+            editable: page.editable
             onEditClicked: page.editRequested(page.controller.record(modelData.id))
             onDeleteClicked: {
                 page.deleteId = modelData.id
@@ -78,6 +81,7 @@ Page {
 
     FloatingActionButton {
         objectName: "recordNew"
+        visible: page.editable
         text: page.newText
         onClicked: page.newRequested()
     }
