@@ -367,9 +367,19 @@ Page {
             }
         }
 
+        NoticeBox {
+            objectName: "roleSendNotice"
+            Layout.fillWidth: true
+            visible: !page.services.roles.maySend
+            tone: "info"
+            icon: "lock"
+            message: qsTrId("roleSendNotAllowedNotice")
+        }
+
         SubmitButton {
             objectName: "channelsSend"
             Layout.fillWidth: true
+            visible: page.services.roles.maySend
             Layout.topMargin: 4
             busy: controller.sending
             enabled: controller.canSend
