@@ -125,8 +125,10 @@ private slots:
         f->server.on("GET", "/v1/panel/reseller/children",
                      ScriptedAnswer::json(
                          200, QJsonObject{{"reseller", QJsonObject{{"balance", 900}, {"credit_limit", 1000}}},
-                                          {"data", QJsonArray{QJsonObject{{"id", 4}, {"name", "ABC Eczane"},
-                                                                          {"slug", "abc"}, {"balance", 120}}}}}));
+                                          {"data", QJsonArray{QJsonObject{{"id", 4},
+                                                                          {"name", "ABC Eczane"},
+                                                                          {"slug", "abc"},
+                                                                          {"balance", 120}}}}}));
         const QJsonArray transfers{
             QJsonObject{{"id", 9}, {"is_reverse", false}, {"amount", 40}, {"child_name", "ABC Eczane"}}};
         f->server.on("GET", "/v1/panel/reseller/transfers",
@@ -145,7 +147,6 @@ private slots:
         QCOMPARE(visible("resellerReverse"), offered);
         keepScreenshot(ui->window(), "reseller-history-" + role);
     }
-
 
     // package name from the service is shown as it came.
     void emptyPaymentHistoryStillReloads()
