@@ -47,6 +47,15 @@ Page {
             Accessible.role: Accessible.Heading
         }
 
+        NoticeBox {
+            objectName: "roleSendNotice"
+            Layout.fillWidth: true
+            visible: !page.services.roles.maySend
+            tone: "info"
+            icon: "lock"
+            message: qsTrId("roleSendNotAllowedNotice")
+        }
+
         ChannelCard {
             title: qsTrId("channelsSelect")
             RowLayout {
@@ -365,15 +374,6 @@ Page {
                 Layout.fillWidth: true
                 composer: controller
             }
-        }
-
-        NoticeBox {
-            objectName: "roleSendNotice"
-            Layout.fillWidth: true
-            visible: !page.services.roles.maySend
-            tone: "info"
-            icon: "lock"
-            message: qsTrId("roleSendNotAllowedNotice")
         }
 
         SubmitButton {

@@ -26,6 +26,15 @@ FormColumn {
         onCreated: id => tab.created(id)
     }
 
+    NoticeBox {
+        objectName: "roleSendNotice"
+        Layout.fillWidth: true
+        visible: !tab.services.roles.maySend
+        tone: "info"
+        icon: "lock"
+        message: qsTrId("roleSendNotAllowedNotice")
+    }
+
     OutlinedTextField {
         objectName: "bulkName"
         Layout.fillWidth: true
@@ -212,15 +221,6 @@ FormColumn {
             wrapMode: Text.Wrap
             color: Theme.textOnSurfaceVariant
         }
-    }
-
-    NoticeBox {
-        objectName: "roleSendNotice"
-        Layout.fillWidth: true
-        visible: !tab.services.roles.maySend
-        tone: "info"
-        icon: "lock"
-        message: qsTrId("roleSendNotAllowedNotice")
     }
 
     SubmitButton {

@@ -115,6 +115,15 @@ Page {
             }
         }
 
+        NoticeBox {
+            objectName: "roleSendNotice"
+            Layout.fillWidth: true
+            visible: !page.services.roles.maySend
+            tone: "info"
+            icon: "lock"
+            message: qsTrId("roleSendNotAllowedNotice")
+        }
+
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 8
@@ -389,15 +398,6 @@ Page {
             tone: "error"
             icon: "warning"
             message: Texts.show(controller.balanceWarning)
-        }
-
-        NoticeBox {
-            objectName: "roleSendNotice"
-            Layout.fillWidth: true
-            visible: !page.services.roles.maySend
-            tone: "info"
-            icon: "lock"
-            message: qsTrId("roleSendNotAllowedNotice")
         }
 
         NoticeBox {

@@ -27,6 +27,7 @@ const WriteAction writeActions[] = {
     {"sendSms", "", "sendSmsSubmit", false, "oa", true},
     {"sendSms", "", "roleSendNotice", false, "v", true},
     {"bulkSms", "", "bulkSubmit", false, "oa", true},
+    {"bulkSms", "", "roleSendNotice", false, "v", true},
     {"channelsSend", "", "channelsSend", false, "oa", true},
     {"channelsSettings", "", "waSave", false, "a", true},
     {"channelsSettings", "", "tgSave", false, "a", true},
