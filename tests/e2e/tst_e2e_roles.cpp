@@ -49,6 +49,7 @@ const WriteAction writeActions[] = {
     {"smsRules", "", "recordNew", false, "a", true},
     {"smsRules", "", "recordEdit", false, "a", true},
     {"smsRules", "", "recordDelete", false, "a", true},
+    {"smsRules", "", "roleAdminNotice", false, "vo", true},
     {"doctors", "", "recordNew", false, "a", true},
     {"doctors", "", "recordEdit", false, "a", true},
     {"doctorCampaigns", "", "recordNew", false, "a", true},
