@@ -126,6 +126,15 @@ Page {
 
             Item { implicitHeight: 4 }
 
+            NoticeBox {
+                objectName: "roleAdminNotice"
+                Layout.fillWidth: true
+                visible: !page.services.roles.mayAdminister
+                tone: "info"
+                icon: "lock"
+                message: qsTrId("roleAdminOnlyNotice")
+            }
+
             InfoCard {
                 objectName: "birthdaySettingCard"
                 icon: "cake"

@@ -54,6 +54,7 @@ const WriteAction writeActions[] = {
     {"doctors", "", "recordEdit", false, "a", true},
     {"doctorCampaigns", "", "recordNew", false, "a", true},
     {"birthdays", "", "birthdaysEditSettings", false, "a", true},
+    {"birthdays", "", "roleAdminNotice", false, "vo", true},
     {"payments", "", "paymentsStart", false, "a", true},
     {"payments", "", "roleAdminNotice", false, "vo", true},
     {"payments", "paymentsTabs_2", "invoiceSave", false, "a", true},
