@@ -33,7 +33,7 @@ Item {
         }
         TextButton {
             objectName: "paymentsFillInvoice"
-            visible: !tab.controller.invoiceComplete
+            visible: !tab.controller.invoiceComplete && tab.controller.services.roles.mayAdminister
             text: qsTrId("paymentsFillInvoice")
             flat: true
             highlighted: true
@@ -150,9 +150,18 @@ Item {
         }
         // qmllint enable unqualified
 
+        NoticeBox {
+            objectName: "roleAdminNotice"
+            Layout.fillWidth: true
+            visible: !tab.controller.services.roles.mayAdminister
+            tone: "info"
+            icon: "lock"
+            message: qsTrId("roleAdminOnlyNotice")
+        }
         SubmitButton {
             objectName: "paymentsStart"
             Layout.fillWidth: true
+            visible: tab.controller.services.roles.mayAdminister
             Layout.topMargin: 8
             label: qsTrId("paymentsStart")
             iconName: "lock"

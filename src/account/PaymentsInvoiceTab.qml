@@ -13,6 +13,8 @@ FormColumn {
 
     readonly property var fieldErrors: form.fieldErrors
     readonly property var values: form.values
+    // Invoice details are an administrator's to change; others read them.
+    readonly property bool editable: form.services.roles.mayAdminister
 
     Label {
         text: qsTrId("paymentsInvoiceFormTitle")
@@ -23,6 +25,14 @@ FormColumn {
         Accessible.name: text
     }
 
+    NoticeBox {
+        objectName: "roleAdminNotice"
+        Layout.fillWidth: true
+        visible: !tab.form.services.roles.mayAdminister
+        tone: "info"
+        icon: "lock"
+        message: qsTrId("roleAdminOnlyNotice")
+    }
     FormErrorBox {
         objectName: "formErrorBox"
         Layout.fillWidth: true
@@ -36,6 +46,7 @@ FormColumn {
         helperText: qsTrId("paymentsFieldVknHelp")
         inputMethodHints: Qt.ImhDigitsOnly
         enabled: !tab.form.saving
+        readOnly: !tab.editable
         text: tab.values.vkn_tckn || ""
         errorText: Texts.show(tab.fieldErrors.vkn_tckn)
         onTextEdited: tab.form.setValue("vkn_tckn", text)
@@ -45,6 +56,7 @@ FormColumn {
         Layout.fillWidth: true
         label: qsTrId("paymentsFieldUnvan")
         enabled: !tab.form.saving
+        readOnly: !tab.editable
         text: tab.values.unvan || ""
         errorText: Texts.show(tab.fieldErrors.unvan)
         onTextEdited: tab.form.setValue("unvan", text)
@@ -56,6 +68,7 @@ FormColumn {
         minimumLines: 3
         maximumLines: 3
         enabled: !tab.form.saving
+        readOnly: !tab.editable
         text: tab.values.adres || ""
         errorText: Texts.show(tab.fieldErrors.adres)
         onTextChanged: tab.form.setValue("adres", text)
@@ -65,6 +78,7 @@ FormColumn {
         Layout.fillWidth: true
         label: qsTrId("paymentsFieldVergiDairesi")
         enabled: !tab.form.saving
+        readOnly: !tab.editable
         text: tab.values.vergi_dairesi || ""
         errorText: Texts.show(tab.fieldErrors.vergi_dairesi)
         onTextEdited: tab.form.setValue("vergi_dairesi", text)
@@ -75,6 +89,7 @@ FormColumn {
         label: qsTrId("paymentsFieldEposta")
         inputMethodHints: Qt.ImhEmailCharactersOnly
         enabled: !tab.form.saving
+        readOnly: !tab.editable
         text: tab.values.eposta || ""
         errorText: Texts.show(tab.fieldErrors.eposta)
         onTextEdited: tab.form.setValue("eposta", text)
@@ -82,6 +97,7 @@ FormColumn {
     SubmitButton {
         objectName: "invoiceSave"
         Layout.fillWidth: true
+        visible: tab.editable
         label: qsTrId("commonSave")
         iconName: "save"
         busy: tab.form.saving

@@ -127,7 +127,7 @@ Item {
                 }
                 IconToolButton {
                     objectName: "resellerReverse"
-                    visible: !row.reverse
+                    visible: !row.reverse && tab.controller.services.roles.mayAdminister
                     iconName: "undo"
                     toolTip: qsTrId("resellerActionReverse")
                     enabled: !tab.controller.reversing

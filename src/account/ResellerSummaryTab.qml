@@ -200,6 +200,7 @@ Item {
                     }
                     IconTextButton {
                         objectName: "resellerTransfer"
+                        visible: tab.controller.services.roles.mayAdminister
                         iconName: "send"
                         text: qsTrId("resellerActionTransfer")
                         // Without the reseller's figures there is no credit to hand out.

@@ -82,9 +82,18 @@ Page {
                     color: Theme.textOnSurfaceVariant
                     wrapMode: Text.Wrap
                 }
+                NoticeBox {
+                    objectName: "roleAdminNotice"
+                    Layout.fillWidth: true
+                    visible: !page.services.roles.mayAdminister
+                    tone: "info"
+                    icon: "lock"
+                    message: qsTrId("roleAdminOnlyNotice")
+                }
                 SubmitButton {
                     objectName: "resellerOpenNew"
                     Layout.fillWidth: true
+                    visible: page.services.roles.mayAdminister
                     label: qsTrId("resellerActionNewChild")
                     onClicked: {
                         childForm.createNew()

@@ -3,6 +3,7 @@
 #include "ApiDates.h"
 #include "JsonValues.h"
 #include "PanelApi.h"
+#include "RolePolicy.h"
 #include "SnackBarHost.h"
 
 namespace kalvento {
@@ -48,7 +49,7 @@ bool SettingsController::isAdminRole(const QJsonObject& settings)
 {
     const QJsonValue role = settings.value("user").toObject().value("role");
     const QString name = isAbsent(role) ? QStringLiteral("viewer") : jsonTextForm(role);
-    return name == QLatin1String("admin") || name == QLatin1String("super_admin");
+    return RolePolicy::isAdministrator(name);
 }
 
 QString SettingsController::email() const

@@ -12,12 +12,14 @@ void ShellController::setServices(AppServices* services)
     if (_services == services)
         return;
     _services = services;
+    _applyRole();
     emit servicesChanged();
 }
 
 void ShellController::setUser(const QVariantMap& user)
 {
     _user = user;
+    _applyRole();
     emit userChanged();
     emit setupNoticeChanged();
 }
@@ -30,6 +32,14 @@ QVariantList ShellController::sections() const
 QVariantMap ShellController::currentSection() const
 {
     return sections().at(_currentIndex).toMap();
+}
+
+void ShellController::_applyRole()
+{
+    // A user record without a role is a viewer's.
+    if (_services && !_user.isEmpty())
+        _services->roles()->setUser(_user.value("role", QStringLiteral("viewer")).toString(),
+                                    _user.value("isSuperAdmin").toBool());
 }
 
 bool ShellController::setupNoticeWanted() const

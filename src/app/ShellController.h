@@ -68,6 +68,8 @@ signals:
 
 private:
     QCoro::Task<void> _warnIfSessionExpiresSoon();
+    // The services' role policy follows the signed-in user.
+    void _applyRole();
 
     QPointer<AppServices> _services;
     QVariantMap _user;

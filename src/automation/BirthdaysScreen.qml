@@ -126,6 +126,15 @@ Page {
 
             Item { implicitHeight: 4 }
 
+            NoticeBox {
+                objectName: "roleAdminNotice"
+                Layout.fillWidth: true
+                visible: !page.services.roles.mayAdminister
+                tone: "info"
+                icon: "lock"
+                message: qsTrId("roleAdminOnlyNotice")
+            }
+
             InfoCard {
                 objectName: "birthdaySettingCard"
                 icon: "cake"
@@ -224,7 +233,7 @@ Page {
         iconName: "edit"
         text: qsTrId("birthdaysEditSettings")
         // Before a load succeeded the setting is unknown: the form would open on defaults.
-        visible: !page.failed
+        visible: !page.failed && page.services.roles.mayAdminister
         enabled: controller.settingLoaded
         onClicked: sheet.openFor()
     }

@@ -17,6 +17,7 @@ RecordListScreen {
     emptyTitle: qsTrId("campaignsEmpty")
     emptyHint: qsTrId("campaignsEmptyHint")
     newText: qsTrId("campaignsNew")
+    editable: page.services.roles.mayAdminister
     deleteTitle: qsTrId("campaignsDeleteTitle")
     deleteBodyKey: "campaignsDeleteBody"
 

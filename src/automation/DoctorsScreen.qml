@@ -16,6 +16,7 @@ RecordListScreen {
     emptyTitle: qsTrId("doctorsEmpty")
     emptyHint: qsTrId("doctorsEmptyHint")
     newText: qsTrId("doctorsNew")
+    editable: page.services.roles.mayAdminister
     deleteTitle: qsTrId("doctorsDeleteTitle")
     deleteBodyKey: "doctorsDeleteBody"
 

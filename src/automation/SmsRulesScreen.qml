@@ -15,6 +15,7 @@ RecordListScreen {
     emptyTitle: qsTrId("smsRulesEmpty")
     emptyHint: qsTrId("smsRulesEmptyHint")
     newText: qsTrId("smsRulesNew")
+    editable: page.services.roles.mayAdminister
     deleteTitle: qsTrId("smsRulesDeleteTitle")
     deleteBodyKey: "smsRulesDeleteBody"
 

@@ -281,7 +281,8 @@ void ChannelsSendController::_showSendFailure(const Failure& failure)
 
 QCoro::Task<void> ChannelsSendController::_send()
 {
-    if (!services() || sending() || secondsLeft() > 0)
+    // Every way of sending comes here, so a role that may not send never reaches the service.
+    if (!services() || !services()->roles()->maySend() || sending() || secondsLeft() > 0)
         co_return;
     _fieldErrors = _draft.validate();
     emit errorsChanged();

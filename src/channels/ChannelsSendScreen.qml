@@ -47,6 +47,15 @@ Page {
             Accessible.role: Accessible.Heading
         }
 
+        NoticeBox {
+            objectName: "roleSendNotice"
+            Layout.fillWidth: true
+            visible: !page.services.roles.maySend
+            tone: "info"
+            icon: "lock"
+            message: qsTrId("roleSendNotAllowedNotice")
+        }
+
         ChannelCard {
             title: qsTrId("channelsSelect")
             RowLayout {
@@ -370,6 +379,7 @@ Page {
         SubmitButton {
             objectName: "channelsSend"
             Layout.fillWidth: true
+            visible: page.services.roles.maySend
             Layout.topMargin: 4
             busy: controller.sending
             enabled: controller.canSend

@@ -13,6 +13,8 @@ Page {
     objectName: "channelsSettingsScreen"
 
     required property AppServices services
+    // Channel credentials are an administrator's: others read the identifiers only.
+    readonly property bool editable: services.roles.mayAdminister
 
     background: Rectangle { color: Theme.surface }
 
@@ -140,6 +142,15 @@ Page {
             text: Texts.show(controller.result)
         }
 
+        NoticeBox {
+            objectName: "roleAdminNotice"
+            Layout.fillWidth: true
+            visible: !page.editable
+            tone: "info"
+            icon: "lock"
+            message: qsTrId("roleAdminOnlyNotice")
+        }
+
         ChannelCard {
             objectName: "whatsAppCard"
             CardHeading {
@@ -154,6 +165,7 @@ Page {
             OutlinedTextField {
                 objectName: "waPhoneId"
                 Layout.fillWidth: true
+                readOnly: !page.editable
                 label: qsTrId("channelsWaPhoneId")
                 text: controller.phoneNumberId
                 onTextEdited: controller.phoneNumberId = text
@@ -161,6 +173,7 @@ Page {
             OutlinedTextField {
                 objectName: "waBusinessId"
                 Layout.fillWidth: true
+                readOnly: !page.editable
                 label: qsTrId("channelsWaBusinessId")
                 text: controller.businessAccountId
                 onTextEdited: controller.businessAccountId = text
@@ -168,6 +181,7 @@ Page {
             OutlinedTextField {
                 objectName: "waToken"
                 Layout.fillWidth: true
+                visible: page.editable
                 label: qsTrId("channelsWaToken")
                 helperText: qsTrId("channelsTokenHelp")
                 echoMode: TextInput.Password
@@ -178,6 +192,7 @@ Page {
             SaveButton {
                 objectName: "waSave"
                 Layout.alignment: Qt.AlignRight
+                visible: page.editable
                 saving: controller.savingWhatsApp
                 ready: controller.loaded
                 onClicked: controller.saveWhatsApp()
@@ -198,6 +213,7 @@ Page {
             OutlinedTextField {
                 objectName: "tgBotToken"
                 Layout.fillWidth: true
+                visible: page.editable
                 label: qsTrId("channelsTgBotToken")
                 helperText: qsTrId("channelsTokenHelp")
                 echoMode: TextInput.Password
@@ -208,6 +224,7 @@ Page {
             OutlinedTextField {
                 objectName: "tgDefaultChatId"
                 Layout.fillWidth: true
+                readOnly: !page.editable
                 label: qsTrId("channelsTgDefaultChatId")
                 text: controller.defaultChatId
                 onTextEdited: controller.defaultChatId = text
@@ -215,6 +232,7 @@ Page {
             SaveButton {
                 objectName: "tgSave"
                 Layout.alignment: Qt.AlignRight
+                visible: page.editable
                 saving: controller.savingTelegram
                 ready: controller.loaded
                 onClicked: controller.saveTelegram()

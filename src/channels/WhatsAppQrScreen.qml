@@ -111,7 +111,8 @@ Page {
                 spacing: 8
                 IconTextButton {
                     objectName: "waQrConnect"
-                    visible: controller.canConnect
+                    // A linked device is a channel credential: an administrator's to make or end.
+                    visible: controller.canConnect && page.services.roles.mayAdminister
                     enabled: !controller.busy
                     iconName: "qr_code"
                     highlighted: true
@@ -120,7 +121,7 @@ Page {
                 }
                 IconTextButton {
                     objectName: "waQrDisconnect"
-                    visible: controller.hasSession
+                    visible: controller.hasSession && page.services.roles.mayAdminister
                     enabled: !controller.busy
                     iconName: "power_settings_new"
                     flat: true

@@ -198,7 +198,7 @@ Page {
                 IconToolButton {
                     id: menuButton
                     objectName: "contactMenu"
-                    visible: controller.canEdit
+                    visible: controller.canEdit && page.services.roles.mayKeepContacts
                     iconName: "more_vert"
                     toolTip: qsTrId("commonEdit") + " / " + qsTrId("commonDelete")
                     onClicked: rowMenu.open()
@@ -229,7 +229,7 @@ Page {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24
-        visible: controller.canEdit
+        visible: controller.canEdit && page.services.roles.mayKeepContacts
         highlighted: true
         padding: 16
         contentItem: RowLayout {

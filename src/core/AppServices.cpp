@@ -80,6 +80,7 @@ SessionController* AppServices::sessionController()
             [this](QString token) { return authApi()->logout(std::move(token)); }, this);
         // What screens kept of half-written input goes with the session.
         connect(_sessionController, &SessionController::sessionEnded, sessionDrafts(), &SessionDrafts::clear);
+        connect(_sessionController, &SessionController::sessionEnded, roles(), &RolePolicy::clear);
     }
     return _sessionController;
 }
@@ -98,6 +99,13 @@ SessionDrafts* AppServices::sessionDrafts()
     if (!_sessionDrafts)
         _sessionDrafts = new SessionDrafts(this);
     return _sessionDrafts;
+}
+
+RolePolicy* AppServices::roles()
+{
+    if (!_roles)
+        _roles = new RolePolicy(this);
+    return _roles;
 }
 
 AppearanceSettings* AppServices::appearance()

@@ -5,6 +5,7 @@
 #include "LocaleState.h"
 #include "Navigator.h"
 #include "NetworkStatus.h"
+#include "RolePolicy.h"
 #include "ServiceEndpoints.h"
 #include "SessionController.h"
 #include "SnackBarHost.h"
@@ -52,6 +53,7 @@ class AppServices : public QObject {
     Q_PROPERTY(kalvento::UpdatePrompt* updatePrompt READ updatePrompt CONSTANT)
     Q_PROPERTY(kalvento::AppearanceSettings* appearance READ appearance CONSTANT)
     Q_PROPERTY(kalvento::NetworkStatus* networkStatus READ networkStatus CONSTANT)
+    Q_PROPERTY(kalvento::RolePolicy* roles READ roles CONSTANT)
 public:
     explicit AppServices(AppConfig config, QObject* parent = nullptr);
     ~AppServices() override;
@@ -73,6 +75,8 @@ public:
     NetworkStatus* networkStatus();
     // Half-written input of the screens, for this session only.
     SessionDrafts* sessionDrafts();
+    // What the signed-in user's role may change; the shell feeds it the user.
+    RolePolicy* roles();
 
     // Shows the first page.
     Q_INVOKABLE void start();
@@ -96,6 +100,7 @@ private:
     AppearanceSettings* _appearance = nullptr;
     NetworkStatus* _networkStatus = nullptr;
     SessionDrafts* _sessionDrafts = nullptr;
+    RolePolicy* _roles = nullptr;
 };
 
 } // namespace kalvento

@@ -4,6 +4,7 @@
 #include "ExternalLink.h"
 #include "Navigator.h"
 #include "NetworkStatus.h"
+#include "RolePolicy.h"
 #include "SessionController.h"
 #include "SnackBarHost.h"
 #include "UpdatePrompt.h"
@@ -33,6 +34,13 @@ struct NetworkStatusType {
     Q_GADGET
     QML_FOREIGN(kalvento::NetworkStatus)
     QML_NAMED_ELEMENT(NetworkStatus)
+    QML_UNCREATABLE("Reached through AppServices")
+};
+
+struct RolePolicyType {
+    Q_GADGET
+    QML_FOREIGN(kalvento::RolePolicy)
+    QML_NAMED_ELEMENT(RolePolicy)
     QML_UNCREATABLE("Reached through AppServices")
 };
 

@@ -2159,6 +2159,14 @@
         <source>resellerUnlimited</source>
         <translation>Unbegrenzt</translation>
     </message>
+    <message id="roleAdminOnlyNotice">
+        <source>roleAdminOnlyNotice</source>
+        <translation>Nur Administratoren können hier Änderungen vornehmen.</translation>
+    </message>
+    <message id="roleSendNotAllowedNotice">
+        <source>roleSendNotAllowedNotice</source>
+        <translation>Ihre Rolle kann diesen Bereich ansehen, aber keine Nachrichten senden.</translation>
+    </message>
     <message id="scheduleChangeButton">
         <source>scheduleChangeButton</source>
         <translation>Ändern</translation>

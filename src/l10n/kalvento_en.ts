@@ -2159,6 +2159,14 @@
         <source>resellerUnlimited</source>
         <translation>Unlimited</translation>
     </message>
+    <message id="roleAdminOnlyNotice">
+        <source>roleAdminOnlyNotice</source>
+        <translation>Only administrators can make changes here.</translation>
+    </message>
+    <message id="roleSendNotAllowedNotice">
+        <source>roleSendNotAllowedNotice</source>
+        <translation>Your role can view this section but cannot send messages.</translation>
+    </message>
     <message id="scheduleChangeButton">
         <source>scheduleChangeButton</source>
         <translation>Change</translation>

@@ -2159,6 +2159,14 @@
         <source>resellerUnlimited</source>
         <translation>Illimité</translation>
     </message>
+    <message id="roleAdminOnlyNotice">
+        <source>roleAdminOnlyNotice</source>
+        <translation>Seuls les administrateurs peuvent effectuer des modifications ici.</translation>
+    </message>
+    <message id="roleSendNotAllowedNotice">
+        <source>roleSendNotAllowedNotice</source>
+        <translation>Votre rôle permet de consulter cette section, mais pas d’envoyer des messages.</translation>
+    </message>
     <message id="scheduleChangeButton">
         <source>scheduleChangeButton</source>
         <translation>Modifier</translation>

@@ -2159,6 +2159,14 @@
         <source>resellerUnlimited</source>
         <translation>Без ограничений</translation>
     </message>
+    <message id="roleAdminOnlyNotice">
+        <source>roleAdminOnlyNotice</source>
+        <translation>Вносить изменения здесь могут только администраторы.</translation>
+    </message>
+    <message id="roleSendNotAllowedNotice">
+        <source>roleSendNotAllowedNotice</source>
+        <translation>Ваша роль позволяет просматривать этот раздел, но не отправлять сообщения.</translation>
+    </message>
     <message id="scheduleChangeButton">
         <source>scheduleChangeButton</source>
         <translation>Изменить</translation>

@@ -2159,6 +2159,14 @@
         <source>resellerUnlimited</source>
         <translation>Sınırsız</translation>
     </message>
+    <message id="roleAdminOnlyNotice">
+        <source>roleAdminOnlyNotice</source>
+        <translation>Burada yalnızca yöneticiler değişiklik yapabilir.</translation>
+    </message>
+    <message id="roleSendNotAllowedNotice">
+        <source>roleSendNotAllowedNotice</source>
+        <translation>Rolünüz bu bölümü görüntüleyebilir ancak mesaj gönderemez.</translation>
+    </message>
     <message id="scheduleChangeButton">
         <source>scheduleChangeButton</source>
         <translation>Değiştir</translation>

@@ -142,7 +142,7 @@ Item {
         TextButton {
             objectName: "bulkDetailCancel"
             Layout.topMargin: 8
-            visible: tab.detail.isActive === true
+            visible: tab.detail.isActive === true && tab.controller.services.roles.maySend
             enabled: !tab.controller.cancelling
             text: tab.controller.cancelling ? qsTrId("commonLoading") : "\u25A0  " + qsTrId("bulkCancelButton")
             Material.background: Theme.error

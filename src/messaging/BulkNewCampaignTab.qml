@@ -26,6 +26,15 @@ FormColumn {
         onCreated: id => tab.created(id)
     }
 
+    NoticeBox {
+        objectName: "roleSendNotice"
+        Layout.fillWidth: true
+        visible: !tab.services.roles.maySend
+        tone: "info"
+        icon: "lock"
+        message: qsTrId("roleSendNotAllowedNotice")
+    }
+
     OutlinedTextField {
         objectName: "bulkName"
         Layout.fillWidth: true
@@ -217,6 +226,7 @@ FormColumn {
     SubmitButton {
         objectName: "bulkSubmit"
         Layout.fillWidth: true
+        visible: tab.services.roles.maySend
         Layout.topMargin: 8
         label: qsTrId("bulkSubmit")
         busyText: qsTrId("bulkSubmitting")

@@ -169,7 +169,7 @@ Page {
                 }
                 IconToolButton {
                     objectName: "scheduledEdit"
-                    visible: row.pending
+                    visible: row.pending && page.services.roles.maySend
                     iconName: "edit"
                     Material.foreground: Theme.primaryText
                     toolTip: qsTrId("commonEdit")
@@ -177,7 +177,7 @@ Page {
                 }
                 IconToolButton {
                     objectName: "scheduledCancel"
-                    visible: row.pending
+                    visible: row.pending && page.services.roles.maySend
                     iconName: "cancel"
                     Material.foreground: Theme.error
                     toolTip: qsTrId("scheduledCancelTooltip")

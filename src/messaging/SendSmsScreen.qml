@@ -115,6 +115,15 @@ Page {
             }
         }
 
+        NoticeBox {
+            objectName: "roleSendNotice"
+            Layout.fillWidth: true
+            visible: !page.services.roles.maySend
+            tone: "info"
+            icon: "lock"
+            message: qsTrId("roleSendNotAllowedNotice")
+        }
+
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 8
@@ -404,6 +413,7 @@ Page {
             id: submitButton
             objectName: "sendSmsSubmit"
             Layout.fillWidth: true
+            visible: page.services.roles.maySend
             Layout.topMargin: 4
             implicitHeight: 52
             highlighted: true
@@ -452,7 +462,7 @@ Page {
 
     // Every way of sending comes here: a large send asks first.
     function requestSend() {
-        if (!controller.canSubmit)
+        if (!controller.canSubmit || !page.services.roles.maySend)
             return
         if (controller.needsConfirmation)
             largeSendDialog.open()

@@ -183,6 +183,7 @@ Page {
                     Item { Layout.fillWidth: true }
                     IconTextButton {
                         objectName: "templateSendWith"
+                        visible: page.services.roles.maySend
                         iconName: "send"
                         flat: true
                         highlighted: true
@@ -191,6 +192,7 @@ Page {
                     }
                     IconTextButton {
                         objectName: "templateEdit"
+                        visible: page.services.roles.mayKeepTemplates
                         iconName: "edit"
                         flat: true
                         highlighted: true
@@ -199,6 +201,7 @@ Page {
                     }
                     IconTextButton {
                         objectName: "templateDelete"
+                        visible: page.services.roles.mayKeepTemplates
                         iconName: "delete"
                         flat: true
                         Material.foreground: Theme.error
@@ -222,6 +225,7 @@ Page {
     RoundButton {
         id: newButton
         objectName: "templatesNew"
+        visible: page.services.roles.mayKeepTemplates
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24

@@ -12,6 +12,8 @@ Item {
     property bool focused: false
     property bool hovered: false
     property bool hasError: false
+    // A field that cannot be changed: a tinted box with a faint border that neither hover nor focus lights.
+    property bool readOnly: false
     property real boxHeight: 56
     // Where the resting label sits, from the top of the box; centred when negative.
     property real restingLabelY: -1
@@ -23,19 +25,30 @@ Item {
     readonly property bool helperLineShown: helperText.length > 0 || errorText.length > 0 || counterText.length > 0
     readonly property real helperLineHeight: helperLineShown ? 20 : 0
     readonly property color accent: !enabled ? Theme.textOnSurface
-                                    : hasError ? Theme.error : focused ? Theme.primaryText : Theme.textOnSurfaceVariant
+                                    : hasError ? Theme.error : focused && !readOnly ? Theme.primaryText
+                                    : Theme.textOnSurfaceVariant
     readonly property real floatingScale: 0.75
 
     opacity: enabled ? 1 : 0.38
+
+    Rectangle {
+        objectName: "fieldReadOnlyFill"
+        visible: root.readOnly
+        width: parent.width
+        height: root.boxHeight
+        radius: 4
+        color: Theme.surfaceContainerHighest
+    }
 
     Canvas {
         id: outline
         width: parent.width
         height: root.boxHeight
         readonly property color strokeColor: root.hasError ? Theme.error
+                                             : root.readOnly ? Theme.outlineVariant
                                              : root.focused ? Theme.primaryText
                                              : root.hovered ? Theme.textOnSurface : Theme.outline
-        readonly property real strokeWidth: root.focused ? 2 : 1
+        readonly property real strokeWidth: root.focused && !root.readOnly ? 2 : 1
         readonly property real gapStart: floatingLabel.x - 4
         readonly property real gapEnd: floatingLabel.x + floatingLabel.width * root.floatingScale + 4
         readonly property bool gapShown: root.floating && root.label.length > 0

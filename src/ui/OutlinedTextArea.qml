@@ -60,6 +60,7 @@ Item {
         focused: area.activeFocus
         hovered: hover.hovered
         hasError: root.hasError
+        readOnly: root.readOnly
         enabled: root.enabled
         boxHeight: root.boxHeight
         restingLabelY: 16

@@ -101,6 +101,7 @@ T.TextField {
         focused: control.activeFocus
         hovered: control.hovered
         hasError: control.hasError
+        readOnly: control.readOnly
         enabled: control.enabled
         boxHeight: control.boxHeight
         helperText: control.helperText

@@ -12,6 +12,8 @@ Rectangle {
     // {id, title, badges: [{key, text, tone}], lines: [{key, args, text, tone, maxLines}]}
     property var model: ({})
     property bool deleteEnabled: true
+    // Off for a role that may not change the records: no Edit or Delete.
+    property bool editable: true
 
     signal editClicked()
     signal deleteClicked()
@@ -75,6 +77,7 @@ Rectangle {
         }
         RowLayout {
             Layout.fillWidth: true
+            visible: card.editable
             Item { Layout.fillWidth: true }
             IconTextButton {
                 objectName: "recordEdit"

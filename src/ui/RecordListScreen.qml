@@ -19,6 +19,10 @@ Page {
     property string deleteTitle
     // The catalogue key of the delete question; %1 is the card's title.
     property string deleteBodyKey
+    // Off for a role that may not change the records: no add button, Edit or Delete, and this notice
+    // above the cards.
+    property bool editable: true
+    property string readOnlyText: qsTrId("roleAdminOnlyNotice")
     default property alias extras: extrasHolder.data
 
     // The record that the delete dialog asks about.
@@ -57,6 +61,22 @@ Page {
         bottomMargin: 96
         ScrollBar.vertical: ScrollBar {}
         readonly property real rowWidth: Math.min(width - 48, 880)
+        // qmllint disable unqualified
+        header: Item {
+            width: list.width
+            height: page.editable ? 0 : readOnlyNotice.height + 8
+            NoticeBox {
+                id: readOnlyNotice
+                objectName: "roleAdminNotice"
+                visible: !page.editable
+                x: (list.width - width) / 2
+                width: list.rowWidth
+                tone: "info"
+                icon: "lock"
+                message: page.readOnlyText
+            }
+        }
+        // qmllint enable unqualified
         // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
         // qmllint disable unqualified
         delegate: RecordCard {
@@ -66,6 +86,7 @@ Page {
             width: list.rowWidth
             model: modelData
             deleteEnabled: !page.controller.deleting
+            editable: page.editable
             onEditClicked: page.editRequested(page.controller.record(modelData.id))
             onDeleteClicked: {
                 page.deleteId = modelData.id
@@ -78,6 +99,7 @@ Page {
 
     FloatingActionButton {
         objectName: "recordNew"
+        visible: page.editable
         text: page.newText
         onClicked: page.newRequested()
     }

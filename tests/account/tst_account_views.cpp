@@ -107,7 +107,47 @@ private slots:
         keepScreenshot(ui->window(), "reseller-summary-without-figures");
     }
 
-    // No past payments yet, but one may finish in the browser any moment: reload stays offered, and a
+    // Credit is moved by administrators only: an operator reads the figures, the sub-customers and the
+    // history, with no Transfer, Reverse or new sub-customer.
+    void resellerActionsFollowTheRole_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("operator") << "operator" << false;
+        QTest::newRow("admin") << "admin" << true;
+    }
+
+    void resellerActionsFollowTheRole()
+    {
+        QFETCH(QString, role);
+        QFETCH(bool, offered);
+        f->services->roles()->setUser(role);
+        f->server.on("GET", "/v1/panel/reseller/children",
+                     ScriptedAnswer::json(
+                         200, QJsonObject{{"reseller", QJsonObject{{"balance", 900}, {"credit_limit", 1000}}},
+                                          {"data", QJsonArray{QJsonObject{{"id", 4},
+                                                                          {"name", "ABC Eczane"},
+                                                                          {"slug", "abc"},
+                                                                          {"balance", 120}}}}}));
+        const QJsonArray transfers{
+            QJsonObject{{"id", 9}, {"is_reverse", false}, {"amount", 40}, {"child_name", "ABC Eczane"}}};
+        f->server.on("GET", "/v1/panel/reseller/transfers",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", transfers}, {"meta", QJsonValue()}}));
+        show("ResellersScreen");
+        QTRY_VERIFY(visible("resellerChild"));
+        QCOMPARE(visible("resellerTransfer"), offered);
+        keepScreenshot(ui->window(), "reseller-summary-" + role);
+
+        ui->click("resellerTabs_1");
+        QTRY_VERIFY(visible("roleAdminNotice") != offered);
+        QCOMPARE(visible("resellerOpenNew"), offered);
+
+        ui->click("resellerTabs_2");
+        QTRY_VERIFY(visible("resellerTransferRow"));
+        QCOMPARE(visible("resellerReverse"), offered);
+        keepScreenshot(ui->window(), "reseller-history-" + role);
+    }
+
     // package name from the service is shown as it came.
     void emptyPaymentHistoryStillReloads()
     {

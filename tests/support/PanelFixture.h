@@ -12,7 +12,11 @@ namespace kalvento::test {
 
 // A signed-in client wired like the program, talking to a scripted server, in one language.
 struct PanelFixture : ClientFixture {
-    explicit PanelFixture(const QString& language = QStringLiteral("en")) : ClientFixture(language) {}
+    // Signed in as an administrator, who may change everything; a test of another role sets its own.
+    explicit PanelFixture(const QString& language = QStringLiteral("en")) : ClientFixture(language)
+    {
+        services->roles()->setUser(QStringLiteral("admin"));
+    }
 
     static ScriptedAnswer balance(const QJsonValue& available)
     {
