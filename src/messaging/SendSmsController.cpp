@@ -5,6 +5,7 @@
 #include "PanelApi.h"
 #include "Recipients.h"
 #include "SessionDrafts.h"
+#include "TemplateVariables.h"
 
 #include <algorithm>
 
@@ -57,6 +58,7 @@ void SendSmsController::setBody(const QString& body)
     _body = body;
     _metrics = measureSms(_body);
     _legalNoticeAdded = _body.contains(QLatin1String(legalOptOutPlaceholder));
+    _unfilledPlaceholders = kalvento::unfilledPlaceholders(_body);
     _keepDraft();
     emit bodyChanged();
     _changed();

@@ -47,7 +47,9 @@ private slots:
         f = std::make_unique<PanelFixture>();
         f->server.on("GET", "/v1/panel/bulk-sms",
                      ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}}, {"meta", QJsonObject{}}}));
-        ui = std::make_unique<ScreenHarness>(f->services.get(), "qrc:/Kalvento/Messaging/BulkSmsScreen.qml");
+        // Tall enough that the whole form, its summary included, is on screen for the clicks.
+        ui = std::make_unique<ScreenHarness>(f->services.get(), "qrc:/Kalvento/Messaging/BulkSmsScreen.qml",
+                                             QVariantMap{}, QSize(1000, 1400));
         QVERIFY2(ui->ready(), qPrintable(ui->errors()));
     }
 
