@@ -17,12 +17,10 @@ void RecipientFileScan::start(const QString& path)
     _first = true;
     _decoder = QStringDecoder(QStringConverter::Utf8);
     _file.setFileName(path);
-    if (!_file.open(QIODevice::ReadOnly)) {
+    // A file that does not open is told on the next turn like every other outcome, and a new start
+    // drops that as well.
+    if (!_file.open(QIODevice::ReadOnly))
         _error = _file.errorString();
-        // Told on the next turn, like every other outcome, so a caller can connect after start().
-        QTimer::singleShot(0, this, &RecipientFileScan::finished);
-        return;
-    }
     _timer.start();
 }
 
@@ -35,6 +33,11 @@ void RecipientFileScan::stop()
 
 void RecipientFileScan::_readChunk()
 {
+    if (!_error.isEmpty()) {
+        stop();
+        emit finished();
+        return;
+    }
     const QByteArray bytes = _file.read(chunkBytes);
     if (bytes.isEmpty() && !_file.atEnd()) {
         _error = _file.errorString();
