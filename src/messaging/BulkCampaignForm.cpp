@@ -6,8 +6,8 @@
 #include "TemplateVariables.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <QJsonValue>
+#include <QLocale>
 #include <QPointer>
 
 namespace kalvento {

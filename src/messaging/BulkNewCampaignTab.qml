@@ -31,6 +31,7 @@ FormColumn {
         id: placeholdersDialog
         names: form.unfilledPlaceholders
         editTarget: bodyField.textArea
+        revealItem: bodyField
         onAccepted: form.submitDespitePlaceholders()
     }
 

@@ -471,6 +471,7 @@ Page {
         id: placeholdersDialog
         names: controller.unfilledPlaceholders
         editTarget: bodyField.textArea
+        revealItem: bodyField
         onAccepted: page.confirmLargeSend()
     }
 

@@ -43,7 +43,7 @@ AppDialog {
             objectName: "confirmAccept"
             text: control.confirmText
             Material.background: control.destructive ? Theme.error : Theme.primary
-            Material.foreground: Theme.textOnError
+            Material.foreground: control.destructive ? Theme.textOnError : Theme.textOnPrimary
             Layout.bottomMargin: 16
             Layout.rightMargin: 16
             onClicked: control.accept()

@@ -293,24 +293,32 @@ private slots:
         QTest::addColumn<QStringList>("named");   // the named duplicates, then the named invalid entries
 
         QTest::newRow("typed, names after a comma")
-            << "manual" << "" << QByteArray("5321112233,Ali\n5321112233\n+905321112233\n\n12345\nVeli\n")
-            << "counted" << QVariantList{2, 1, 2, 4} << QStringList{"5321112233", "12345, Veli"};
+            << "manual"
+            << "" << QByteArray("5321112233,Ali\n5321112233\n+905321112233\n\n12345\nVeli\n") << "counted"
+            << QVariantList{2, 1, 2, 4} << QStringList{"5321112233", "12345, Veli"};
         QTest::newRow("csv with a mark, a header, quotes and blanks in numbers")
-            << "file" << "list.csv"
-            << QByteArray("\xEF\xBB\xBFphone;name\r\n\"532 111 22 33\";Ali\r\n5321112244;Ayşe\r\n5321112233;Ali\r\n")
+            << "file"
+            << "list.csv"
+            << QByteArray(
+                   "\xEF\xBB\xBFphone;name\r\n\"532 111 22 33\";Ali\r\n5321112244;Ayşe\r\n5321112233;Ali\r\n")
             << "counted" << QVariantList{2, 1, 1, 4} << QStringList{"5321112233", "phone;name"};
         QTest::newRow("txt, several numbers on a line")
-            << "file" << "list.TXT" << QByteArray("5321112233 5321112244 123\n5321112244\t5321112255")
-            << "counted" << QVariantList{3, 1, 1, 6} << QStringList{"5321112244", "123"};
+            << "file"
+            << "list.TXT" << QByteArray("5321112233 5321112244 123\n5321112244\t5321112255") << "counted"
+            << QVariantList{3, 1, 1, 6} << QStringList{"5321112244", "123"};
         QTest::newRow("only the first three repeats are named")
-            << "file" << "list.csv" << QByteArray("5300000001\n5300000002\n5300000003\n5300000004\n").repeated(2)
+            << "file"
+            << "list.csv" << QByteArray("5300000001\n5300000002\n5300000003\n5300000004\n").repeated(2)
             << "counted" << QVariantList{4, 4, 0, 8} << QStringList{"5300000001, 5300000002, 5300000003", ""};
-        QTest::newRow("an empty file") << "file" << "empty.csv" << QByteArray() << "counted"
-                                       << QVariantList{0, 0, 0, 0} << QStringList{"", ""};
-        QTest::newRow("xlsx") << "file" << "list.xlsx" << QByteArray("PK\x03\x04 not read here") << "deferred"
+        QTest::newRow("an empty file")
+            << "file"
+            << "empty.csv" << QByteArray() << "counted" << QVariantList{0, 0, 0, 0} << QStringList{"", ""};
+        QTest::newRow("xlsx") << "file"
+                              << "list.xlsx" << QByteArray("PK\x03\x04 not read here") << "deferred"
                               << QVariantList{} << QStringList{};
-        QTest::newRow("xls") << "file" << "list.xls" << QByteArray("\xD0\xCF\x11\xE0") << "deferred"
-                             << QVariantList{} << QStringList{};
+        QTest::newRow("xls") << "file"
+                             << "list.xls" << QByteArray("\xD0\xCF\x11\xE0") << "deferred" << QVariantList{}
+                             << QStringList{};
     }
     void summaryBeforeSending()
     {
@@ -342,7 +350,8 @@ private slots:
         QCOMPARE((QVariantList{summary.value("valid").toInt(), summary.value("duplicates").toInt(),
                                summary.value("invalid").toInt(), summary.value("credits").toInt()}),
                  counts);
-        QCOMPARE((QStringList{summary.value("duplicateNames").toString(), summary.value("invalidNames").toString()}),
+        QCOMPARE((QStringList{summary.value("duplicateNames").toString(),
+                              summary.value("invalidNames").toString()}),
                  named);
     }
 
@@ -382,7 +391,8 @@ private slots:
     // link is the service's to fill. Only the user's go-ahead sends it, exactly as written.
     void unfilledPlaceholdersAskFirst()
     {
-        f->server.on("POST", bulkPath, ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 0}}}}));
+        f->server.on("POST", bulkPath,
+                     ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 0}}}}));
         BulkCampaignForm form(f->services.get());
         QSignalSpy asked(&form, &BulkCampaignForm::placeholdersUnfilled);
         const QString body = QStringLiteral("Sayın {{ad}}, {{ Tarih }}\n\nCikis: {{LEGAL_OPTOUT_LINK}}");

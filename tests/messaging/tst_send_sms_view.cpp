@@ -188,7 +188,8 @@ private slots:
     {
         f->server.on("POST", "/v1/sms/send",
                      ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"recipients_count", 1}}}}));
-        const QString body = QStringLiteral("Sayin {{ad}} {{ Soyad }}, {{ad}}\n\nCikis: {{LEGAL_OPTOUT_LINK}}");
+        const QString body =
+            QStringLiteral("Sayin {{ad}} {{ Soyad }}, {{ad}}\n\nCikis: {{LEGAL_OPTOUT_LINK}}");
         QObject* controller = ui->findObject("sendSmsController");
         controller->setProperty("body", body);
         typeInto("sendSmsRecipients", "5551112233");
@@ -198,9 +199,10 @@ private slots:
 
         click(find("sendSmsSubmit"));
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QCOMPARE(qvariant_cast<QQuickItem*>(dialog->property("contentItem"))->property("text").toString(),
-                 QString("The text still holds {{ad}}, {{soyad}}. Nothing fills them in: recipients would read "
-                         "them exactly as written."));
+        QCOMPARE(
+            qvariant_cast<QQuickItem*>(dialog->property("contentItem"))->property("text").toString(),
+            QString("The text still holds {{ad}}, {{soyad}}. Nothing fills them in: recipients would read "
+                    "them exactly as written."));
         QCOMPARE(find("confirmCancel", footer)->property("text").toString(), QString("Edit the text"));
         click(find("confirmCancel", footer));
         QTRY_VERIFY(!dialog->property("visible").toBool());
@@ -209,8 +211,8 @@ private slots:
 
         controller->setProperty("sendLater", true);
         const QDate tomorrow = QDate::currentDate().addDays(1);
-        QVERIFY(QMetaObject::invokeMethod(controller, "chooseScheduledAt", Q_ARG(QDate, tomorrow), Q_ARG(int, 10),
-                                          Q_ARG(int, 30)));
+        QVERIFY(QMetaObject::invokeMethod(controller, "chooseScheduledAt", Q_ARG(QDate, tomorrow),
+                                          Q_ARG(int, 10), Q_ARG(int, 30)));
         ui->key(Qt::Key_Return, Qt::ControlModifier);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(f->requestsTo("/v1/sms/send").isEmpty());
