@@ -415,6 +415,7 @@ private slots:
         QVERIFY(waitUntil([&] { return arrivals(bulkPath) == 1; }));
         QCOMPARE(QString::fromUtf8(f->server.requests().last().multipartParts().at(1).body), body);
         QCOMPARE(asked.size(), 1);
+        QVERIFY(waitUntil([&] { return f->snackBars()->text() == qtTrId("bulkCreated"); }));
 
         form.setBody("Merhaba\n\nCikis: {{LEGAL_OPTOUT_LINK}}");
         QVERIFY(form.unfilledPlaceholders().isEmpty());

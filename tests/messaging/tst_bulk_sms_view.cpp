@@ -114,6 +114,10 @@ private slots:
         QTRY_VERIFY(dialog->property("opened").toBool());
         ui->click(ui->find("confirmAccept", footer));
         QTRY_COMPARE(posts(), 1);
+        // The list reloads after a create; let that end before the services go.
+        QTRY_COMPARE(f->snackBars()->text(), qtTrId("bulkCreated"));
+        QTRY_COMPARE(f->requestsTo("/v1/panel/bulk-sms").size(), 3);
+        QTest::qWait(100);
     }
 
     void cancelBeforeTheRequestWentOut()

@@ -221,6 +221,8 @@ private slots:
         const QJsonObject sent = f->requestsTo("/v1/sms/send").first().json().toObject();
         QCOMPARE(sent.value("body").toString(), body);
         QVERIFY(sent.contains("scheduled_at"));
+        // The balance reload after the send has ended when the success shows.
+        QTRY_VERIFY(f->snackBars()->visible());
     }
 
     // Invalid-looking numbers are flagged while typing; it is a warning only.
