@@ -1,11 +1,9 @@
 #include "NumberFiles.h"
 
-#include "Recipients.h"
+#include "RecipientList.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSet>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -17,37 +15,6 @@ namespace {
 
 // A workbook entry larger than this once unpacked is refused (a small zip can unpack to gigabytes).
 constexpr qint64 maxUnpackedEntry = 200ll * 1024 * 1024;
-
-// Collects numbers in order without repeats.
-class NumberList {
-public:
-    void addCell(const QString& cell)
-    {
-        const QString number = phoneNumberIn(cell);
-        if (!number.isEmpty()) {
-            add(number);
-            return;
-        }
-        // Several numbers in one cell or line, separated by blanks.
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        const QStringList pieces = cell.split(blanks, Qt::SkipEmptyParts);
-        if (pieces.size() > 1)
-            for (const QString& piece : pieces)
-                add(phoneNumberIn(piece));
-    }
-    QStringList take() { return std::move(m_numbers); }
-
-private:
-    void add(const QString& number)
-    {
-        if (!number.isEmpty() && !m_seen.contains(number)) {
-            m_seen.insert(number);
-            m_numbers.append(number);
-        }
-    }
-    QStringList m_numbers;
-    QSet<QString> m_seen;
-};
 
 struct ZipCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -93,7 +60,7 @@ QStringList sharedStrings(const QByteArray& xml)
     return strings;
 }
 
-bool readSheet(const QByteArray& xml, const QStringList& shared, NumberList& numbers)
+bool readSheet(const QByteArray& xml, const QStringList& shared, RecipientList& numbers)
 {
     QXmlStreamReader reader(xml);
     QString type;
@@ -122,27 +89,11 @@ bool readSheet(const QByteArray& xml, const QStringList& shared, NumberList& num
 
 } // namespace
 
-QString phoneNumberIn(const QString& cell)
-{
-    QString text = cell.trimmed();
-    if (text.size() >= 2 && text.startsWith('"') && text.endsWith('"'))
-        text = text.mid(1, text.size() - 2).trimmed();
-    static const QRegularExpression separators(QStringLiteral("[\\s()-]"));
-    text.remove(separators);
-    return isValidRecipient(text) ? text : QString();
-}
-
 QStringList numbersFromText(const QByteArray& text)
 {
-    QByteArray bytes = text;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    NumberList numbers;
-    static const QRegularExpression cellSeparators(QStringLiteral("[,;\\t|]"));
-    for (const QString& line : QString::fromUtf8(bytes).split('\n'))
-        for (const QString& cell : line.split(cellSeparators))
-            numbers.addCell(cell);
-    return numbers.take();
+    RecipientList numbers(true);
+    numbers.addText(QString::fromUtf8(text));
+    return numbers.takeNumbers();
 }
 
 std::optional<QStringList> numbersFromXlsx(const QString& path)
@@ -159,7 +110,7 @@ std::optional<QStringList> numbersFromXlsx(const QString& path)
             return std::nullopt;
         shared = sharedStrings(*xml);
     }
-    NumberList numbers;
+    RecipientList numbers(true);
     const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < entries; ++i) {
         const QString name = QString::fromUtf8(zip_get_name(archive.get(), quint64(i), 0));
@@ -169,7 +120,7 @@ std::optional<QStringList> numbersFromXlsx(const QString& path)
         if (!xml || !readSheet(*xml, shared, numbers))
             return std::nullopt;
     }
-    return numbers.take();
+    return numbers.takeNumbers();
 }
 
 std::optional<QStringList> numbersFromXls(const QString& path, const XlsReader& reader)
@@ -177,10 +128,10 @@ std::optional<QStringList> numbersFromXls(const QString& path, const XlsReader& 
     const auto cells = reader.cells(path);
     if (!cells)
         return std::nullopt;
-    NumberList numbers;
+    RecipientList numbers(true);
     for (const QString& cell : *cells)
         numbers.addCell(cell);
-    return numbers.take();
+    return numbers.takeNumbers();
 }
 
 NumberFileResult readNumberFile(const QString& path, const QString& fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecipientList.h"
 #include "XlsReader.h"
 
 #include <QByteArray>
@@ -23,8 +24,8 @@ struct NumberFileResult {
     NumberFileProblem problem = NumberFileProblem::none;
 };
 
-// The number in one cell: blanks, dashes, dots and brackets inside it removed; empty when it is none.
-QString phoneNumberIn(const QString& cell);
+// The number in one cell (blanks, dashes and brackets inside it removed; empty when it is none).
+using kalvento::phoneNumberIn;
 
 QStringList numbersFromText(const QByteArray& text);
 // Nothing when the file is not a readable workbook of that kind.

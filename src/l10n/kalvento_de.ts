@@ -3318,6 +3318,46 @@ Verbrauchte Credits: %3</translation>
         <source>sendSmsConfirmLargeAccept</source>
         <translation>Senden</translation>
     </message>
+    <message id="bulkSummaryReading">
+        <source>bulkSummaryReading</source>
+        <translation>Datei wird gelesen…</translation>
+    </message>
+    <message id="bulkSummaryCountAfterUpload">
+        <source>bulkSummaryCountAfterUpload</source>
+        <translation>Die Zahl der Empfänger wird beim Hochladen der Datei ermittelt.</translation>
+    </message>
+    <message id="bulkSummaryUnreadable">
+        <source>bulkSummaryUnreadable</source>
+        <translation>Die Datei konnte hier nicht gelesen werden (%1). Der Dienst prüft sie beim Hochladen.</translation>
+    </message>
+    <message id="bulkSummaryDuplicates">
+        <source>bulkSummaryDuplicates</source>
+        <translation>Entfernte Duplikate: %1 (%2)</translation>
+    </message>
+    <message id="bulkSummaryInvalid">
+        <source>bulkSummaryInvalid</source>
+        <translation>Entfernte ungültige Einträge: %1 (%2)</translation>
+    </message>
+    <message id="bulkSummaryCredits">
+        <source>bulkSummaryCredits</source>
+        <translation>Benötigte Credits: %3 (%1 Teil(e) pro Nachricht × %2 Empfänger)</translation>
+    </message>
+    <message id="placeholdersUnfilledTitle">
+        <source>placeholdersUnfilledTitle</source>
+        <translation>Nicht ausgefüllte Platzhalter</translation>
+    </message>
+    <message id="placeholdersUnfilledBody">
+        <source>placeholdersUnfilledBody</source>
+        <translation>Der Text enthält noch %1. Nichts füllt sie aus: Die Empfänger lesen sie genau so, wie sie dastehen.</translation>
+    </message>
+    <message id="placeholdersSendAnyway">
+        <source>placeholdersSendAnyway</source>
+        <translation>Trotzdem senden</translation>
+    </message>
+    <message id="placeholdersEditText">
+        <source>placeholdersEditText</source>
+        <translation>Text bearbeiten</translation>
+    </message>
     <message id="commonReload">
         <source>commonReload</source>
         <translation>Neu laden</translation>

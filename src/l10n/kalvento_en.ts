@@ -3318,6 +3318,46 @@ Credits used: %3</translation>
         <source>sendSmsConfirmLargeAccept</source>
         <translation>Send</translation>
     </message>
+    <message id="bulkSummaryReading">
+        <source>bulkSummaryReading</source>
+        <translation>Reading the file…</translation>
+    </message>
+    <message id="bulkSummaryCountAfterUpload">
+        <source>bulkSummaryCountAfterUpload</source>
+        <translation>The number of recipients is counted when the file is uploaded.</translation>
+    </message>
+    <message id="bulkSummaryUnreadable">
+        <source>bulkSummaryUnreadable</source>
+        <translation>The file could not be read here (%1). The service checks it when it is uploaded.</translation>
+    </message>
+    <message id="bulkSummaryDuplicates">
+        <source>bulkSummaryDuplicates</source>
+        <translation>Duplicates removed: %1 (%2)</translation>
+    </message>
+    <message id="bulkSummaryInvalid">
+        <source>bulkSummaryInvalid</source>
+        <translation>Invalid entries removed: %1 (%2)</translation>
+    </message>
+    <message id="bulkSummaryCredits">
+        <source>bulkSummaryCredits</source>
+        <translation>Credits needed: %3 (%1 part(s) per message × %2 recipient(s))</translation>
+    </message>
+    <message id="placeholdersUnfilledTitle">
+        <source>placeholdersUnfilledTitle</source>
+        <translation>Placeholders not filled in</translation>
+    </message>
+    <message id="placeholdersUnfilledBody">
+        <source>placeholdersUnfilledBody</source>
+        <translation>The text still holds %1. Nothing fills them in: recipients would read them exactly as written.</translation>
+    </message>
+    <message id="placeholdersSendAnyway">
+        <source>placeholdersSendAnyway</source>
+        <translation>Send anyway</translation>
+    </message>
+    <message id="placeholdersEditText">
+        <source>placeholdersEditText</source>
+        <translation>Edit the text</translation>
+    </message>
     <message id="commonReload">
         <source>commonReload</source>
         <translation>Reload</translation>

@@ -3318,6 +3318,46 @@ Crédits utilisés : %3</translation>
         <source>sendSmsConfirmLargeAccept</source>
         <translation>Envoyer</translation>
     </message>
+    <message id="bulkSummaryReading">
+        <source>bulkSummaryReading</source>
+        <translation>Lecture du fichier…</translation>
+    </message>
+    <message id="bulkSummaryCountAfterUpload">
+        <source>bulkSummaryCountAfterUpload</source>
+        <translation>Le nombre de destinataires est calculé lors de l’envoi du fichier.</translation>
+    </message>
+    <message id="bulkSummaryUnreadable">
+        <source>bulkSummaryUnreadable</source>
+        <translation>Le fichier n’a pas pu être lu ici (%1). Le service le vérifie lors de l’envoi.</translation>
+    </message>
+    <message id="bulkSummaryDuplicates">
+        <source>bulkSummaryDuplicates</source>
+        <translation>Doublons retirés : %1 (%2)</translation>
+    </message>
+    <message id="bulkSummaryInvalid">
+        <source>bulkSummaryInvalid</source>
+        <translation>Entrées non valides retirées : %1 (%2)</translation>
+    </message>
+    <message id="bulkSummaryCredits">
+        <source>bulkSummaryCredits</source>
+        <translation>Crédits nécessaires : %3 (%1 partie(s) par message × %2 destinataire(s))</translation>
+    </message>
+    <message id="placeholdersUnfilledTitle">
+        <source>placeholdersUnfilledTitle</source>
+        <translation>Variables non remplies</translation>
+    </message>
+    <message id="placeholdersUnfilledBody">
+        <source>placeholdersUnfilledBody</source>
+        <translation>Le texte contient encore %1. Rien ne les remplace : les destinataires les liront tels quels.</translation>
+    </message>
+    <message id="placeholdersSendAnyway">
+        <source>placeholdersSendAnyway</source>
+        <translation>Envoyer quand même</translation>
+    </message>
+    <message id="placeholdersEditText">
+        <source>placeholdersEditText</source>
+        <translation>Modifier le texte</translation>
+    </message>
     <message id="commonReload">
         <source>commonReload</source>
         <translation>Actualiser</translation>

@@ -3318,6 +3318,46 @@
         <source>sendSmsConfirmLargeAccept</source>
         <translation>Отправить</translation>
     </message>
+    <message id="bulkSummaryReading">
+        <source>bulkSummaryReading</source>
+        <translation>Чтение файла…</translation>
+    </message>
+    <message id="bulkSummaryCountAfterUpload">
+        <source>bulkSummaryCountAfterUpload</source>
+        <translation>Число получателей будет подсчитано при загрузке файла.</translation>
+    </message>
+    <message id="bulkSummaryUnreadable">
+        <source>bulkSummaryUnreadable</source>
+        <translation>Не удалось прочитать файл здесь (%1). Сервис проверит его при загрузке.</translation>
+    </message>
+    <message id="bulkSummaryDuplicates">
+        <source>bulkSummaryDuplicates</source>
+        <translation>Удалено повторов: %1 (%2)</translation>
+    </message>
+    <message id="bulkSummaryInvalid">
+        <source>bulkSummaryInvalid</source>
+        <translation>Удалено неверных записей: %1 (%2)</translation>
+    </message>
+    <message id="bulkSummaryCredits">
+        <source>bulkSummaryCredits</source>
+        <translation>Будет списано кредитов: %3 (частей в сообщении: %1 × получателей: %2)</translation>
+    </message>
+    <message id="placeholdersUnfilledTitle">
+        <source>placeholdersUnfilledTitle</source>
+        <translation>Незаполненные переменные</translation>
+    </message>
+    <message id="placeholdersUnfilledBody">
+        <source>placeholdersUnfilledBody</source>
+        <translation>В тексте остались %1. Их ничто не заполнит: получатели увидят их в точности как написано.</translation>
+    </message>
+    <message id="placeholdersSendAnyway">
+        <source>placeholdersSendAnyway</source>
+        <translation>Всё равно отправить</translation>
+    </message>
+    <message id="placeholdersEditText">
+        <source>placeholdersEditText</source>
+        <translation>Изменить текст</translation>
+    </message>
     <message id="commonReload">
         <source>commonReload</source>
         <translation>Обновить</translation>

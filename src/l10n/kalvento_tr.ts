@@ -3318,6 +3318,46 @@ Kullanılacak kredi: %3</translation>
         <source>sendSmsConfirmLargeAccept</source>
         <translation>Gönder</translation>
     </message>
+    <message id="bulkSummaryReading">
+        <source>bulkSummaryReading</source>
+        <translation>Dosya okunuyor…</translation>
+    </message>
+    <message id="bulkSummaryCountAfterUpload">
+        <source>bulkSummaryCountAfterUpload</source>
+        <translation>Alıcı sayısı dosya yüklendiğinde hesaplanır.</translation>
+    </message>
+    <message id="bulkSummaryUnreadable">
+        <source>bulkSummaryUnreadable</source>
+        <translation>Dosya burada okunamadı (%1). Hizmet dosyayı yüklendiğinde denetler.</translation>
+    </message>
+    <message id="bulkSummaryDuplicates">
+        <source>bulkSummaryDuplicates</source>
+        <translation>Çıkarılan tekrarlar: %1 (%2)</translation>
+    </message>
+    <message id="bulkSummaryInvalid">
+        <source>bulkSummaryInvalid</source>
+        <translation>Çıkarılan geçersiz girişler: %1 (%2)</translation>
+    </message>
+    <message id="bulkSummaryCredits">
+        <source>bulkSummaryCredits</source>
+        <translation>Kullanılacak kredi: %3 (mesaj başına %1 parça × %2 alıcı)</translation>
+    </message>
+    <message id="placeholdersUnfilledTitle">
+        <source>placeholdersUnfilledTitle</source>
+        <translation>Doldurulmamış değişkenler</translation>
+    </message>
+    <message id="placeholdersUnfilledBody">
+        <source>placeholdersUnfilledBody</source>
+        <translation>Metinde hâlâ %1 var. Bunlar doldurulmaz: alıcılar onları yazıldığı gibi okur.</translation>
+    </message>
+    <message id="placeholdersSendAnyway">
+        <source>placeholdersSendAnyway</source>
+        <translation>Yine de gönder</translation>
+    </message>
+    <message id="placeholdersEditText">
+        <source>placeholdersEditText</source>
+        <translation>Metni düzenle</translation>
+    </message>
     <message id="commonReload">
         <source>commonReload</source>
         <translation>Yenile</translation>

@@ -3,9 +3,11 @@
 #include "ApiDates.h"
 #include "AppServices.h"
 #include "SnackBarHost.h"
+#include "TemplateVariables.h"
 
 #include <QFileInfo>
 #include <QJsonValue>
+#include <QLocale>
 #include <QPointer>
 
 namespace kalvento {
@@ -14,6 +16,7 @@ BulkCampaignForm::BulkCampaignForm(AppServices* services, QObject* parent)
     : ScreenController(services, parent), _metrics(measureSms(QString()))
 {
     connect(&_countdown, &RetryCountdown::remainingChanged, this, &BulkCampaignForm::countdownChanged);
+    connect(&_scan, &RecipientFileScan::finished, this, &BulkCampaignForm::_scanFinished);
 }
 
 void BulkCampaignForm::setName(const QString& name)
@@ -32,6 +35,7 @@ void BulkCampaignForm::setBody(const QString& body)
     _body = body;
     _bodyError = {};
     _metrics = measureSms(_body);
+    _unfilledPlaceholders = kalvento::unfilledPlaceholders(_body);
     emit fieldsChanged();
 }
 
@@ -50,6 +54,7 @@ void BulkCampaignForm::setManualText(const QString& text)
         return;
     _manualText = text;
     _manualError = {};
+    _countTyped();
     emit fieldsChanged();
 }
 
@@ -105,9 +110,70 @@ void BulkCampaignForm::pickFile(const QUrl& url)
     const QString path = url.toLocalFile();
     if (path.isEmpty())
         return;
+    const QFileInfo info(path);
     _filePath = path;
-    _fileName = QFileInfo(path).fileName();
+    _fileName = info.fileName();
+    _fileSize = info.size();
+    // Text lists are counted here; a workbook is read by the service, so its count follows the upload.
+    const QString suffix = info.suffix().toLower();
+    if ((suffix == u"csv" || suffix == u"txt") && _fileSize <= maxCountedFileBytes) {
+        _fileState = QStringLiteral("reading");
+        _scan.start(path);
+    } else {
+        _scan.stop();
+        _fileState = QStringLiteral("deferred");
+    }
     emit fieldsChanged();
+}
+
+void BulkCampaignForm::_countTyped()
+{
+    _typed = RecipientList();
+    _typed.addText(_manualText);
+}
+
+void BulkCampaignForm::_scanFinished()
+{
+    _fileState = _scan.error().isEmpty() ? QStringLiteral("counted") : QStringLiteral("unreadable");
+    emit fieldsChanged();
+}
+
+void BulkCampaignForm::_forgetFile()
+{
+    _scan.stop();
+    _filePath.clear();
+    _fileName.clear();
+    _fileSize = 0;
+    _fileState.clear();
+}
+
+QVariantMap BulkCampaignForm::summary() const
+{
+    const bool manual = _source == u"manual";
+    if (manual ? _manualText.trimmed().isEmpty() : !hasFile())
+        return {};
+    const QString kind = manual ? QStringLiteral("counted") : _fileState;
+    const RecipientList& list = manual ? _typed : _scan.list();
+    QVariantMap summary{{"kind", kind}, {"parts", _metrics.parts}};
+    if (!manual) {
+        summary.insert("fileName", _fileName);
+        summary.insert("fileSize", double(_fileSize));
+        summary.insert("error", _scan.error());
+    }
+    if (kind == u"counted") {
+        summary.insert("valid", double(list.valid()));
+        summary.insert("duplicates", double(list.duplicates()));
+        summary.insert("duplicateNames", list.firstDuplicates().join(QStringLiteral(", ")));
+        summary.insert("invalid", double(list.invalid()));
+        summary.insert("invalidNames", list.firstInvalid().join(QStringLiteral(", ")));
+        summary.insert("credits", double(neededCredit(_metrics.parts, list.valid())));
+    }
+    return summary;
+}
+
+QString BulkCampaignForm::fileSizeText(double bytes, const QString& language)
+{
+    return QLocale(language).formattedDataSize(qint64(bytes), 1, QLocale::DataSizeTraditionalFormat);
 }
 
 QVariantMap BulkCampaignForm::schedulePickerStart() const
@@ -158,7 +224,13 @@ PanelApi::BulkCampaignRequest BulkCampaignForm::request() const
 void BulkCampaignForm::submit()
 {
     if (services())
-        _submit();
+        _submit(false);
+}
+
+void BulkCampaignForm::submitDespitePlaceholders()
+{
+    if (services())
+        _submit(true);
 }
 
 bool BulkCampaignForm::cancellable() const
@@ -183,7 +255,7 @@ void BulkCampaignForm::_showFailure(const Failure& failure)
         snackBars->showError(qtTrId("bulkCreateError"));
 }
 
-QCoro::Task<void> BulkCampaignForm::_submit()
+QCoro::Task<void> BulkCampaignForm::_submit(bool placeholdersSeen)
 {
     if (_submitting || secondsLeft() > 0)
         co_return;
@@ -197,6 +269,10 @@ QCoro::Task<void> BulkCampaignForm::_submit()
         co_return;
     if (_source == u"file" && !hasFile()) {
         services()->snackBarHost()->showError(qtTrId("bulkFormFileRequired"));
+        co_return;
+    }
+    if (!placeholdersSeen && !_unfilledPlaceholders.isEmpty()) {
+        emit placeholdersUnfilled();
         co_return;
     }
 
@@ -235,9 +311,10 @@ QCoro::Task<void> BulkCampaignForm::_submit()
     _name.clear();
     _body.clear();
     _metrics = measureSms(_body);
+    _unfilledPlaceholders.clear();
     _manualText.clear();
-    _filePath.clear();
-    _fileName.clear();
+    _countTyped();
+    _forgetFile();
     emit fieldsChanged();
     emit created(id);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "PanelApi.h"
+#include "RecipientFileScan.h"
+#include "RecipientList.h"
 #include "RetryCountdown.h"
 #include "ScreenController.h"
 #include "SmsParts.h"
@@ -40,11 +42,19 @@ class BulkCampaignForm : public kalvento::ScreenController {
     // While submitting: Cancel can still keep the campaign from the service.
     Q_PROPERTY(bool cancellable READ cancellable NOTIFY uploadChanged)
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY countdownChanged)
+    // What the send will reach and cost, before it is sent: kind ("" for nothing to show, "counted",
+    // "reading", "deferred" for a workbook or an oversized file, "unreadable"), valid, duplicates,
+    // duplicateNames, invalid, invalidNames, parts, credits, fileName, fileSize (bytes), error.
+    Q_PROPERTY(QVariantMap summary READ summary NOTIFY fieldsChanged)
+    // The {{variables}} the body still holds, which would reach people as written.
+    Q_PROPERTY(QStringList unfilledPlaceholders READ unfilledPlaceholders NOTIFY fieldsChanged)
 public:
     static constexpr const char* legalOptOutPlaceholder = "{{LEGAL_OPTOUT_LINK}}";
     static constexpr int maxSenderLength = 11;
     static constexpr qint64 defaultLeadSeconds = 3600;
     static constexpr qint64 latestScheduleSeconds = 31536000;
+    // Files up to the service's upload limit are counted here; larger ones it refuses anyway.
+    static constexpr qint64 maxCountedFileBytes = 10 * 1024 * 1024;
 
     explicit BulkCampaignForm(AppServices* services = nullptr, QObject* parent = nullptr);
 
@@ -73,6 +83,9 @@ public:
     double uploadProgress() const { return _uploadProgress; }
     bool cancellable() const;
     int secondsLeft() const { return _countdown.remaining(); }
+    QVariantMap summary() const;
+    QStringList unfilledPlaceholders() const { return _unfilledPlaceholders; }
+    RecipientFileScan& fileScan() { return _scan; }
 
     Q_INVOKABLE void appendLegalNotice();
     // The numbers picked from the contacts join the typed lines; every line is kept once.
@@ -82,7 +95,12 @@ public:
     Q_INVOKABLE QVariantMap schedulePickerStart() const;
     Q_INVOKABLE void chooseScheduledAt(QDate date, int hour, int minute);
     Q_INVOKABLE void clearScheduledAt();
+    // Checks the form and sends it; a body with unfilled placeholders asks first (placeholdersUnfilled).
     Q_INVOKABLE void submit();
+    // The user has seen the placeholders and sends the body as it is.
+    Q_INVOKABLE void submitDespitePlaceholders();
+    // A file size as the user's language writes it ("1.5 MB").
+    Q_INVOKABLE static QString fileSizeText(double bytes, const QString& language);
     // Stops an upload whose request has not all gone out; nothing is created. Does nothing later.
     Q_INVOKABLE void cancelUpload();
 
@@ -100,9 +118,14 @@ signals:
     void countdownChanged();
     // A campaign was created; its id is 0 when the answer named none.
     void created(qint64 id);
+    // submit() stopped before sending: the body still holds unfilledPlaceholders.
+    void placeholdersUnfilled();
 
 private:
-    QCoro::Task<void> _submit();
+    QCoro::Task<void> _submit(bool placeholdersSeen);
+    void _countTyped();
+    void _scanFinished();
+    void _forgetFile();
     void _showFailure(const Failure& failure);
 
     std::function<QDateTime()> _now = [] { return QDateTime::currentDateTime(); };
@@ -115,6 +138,11 @@ private:
     QString _filePath;
     std::optional<QDateTime> _scheduledAt;
     SmsMetrics _metrics;
+    QStringList _unfilledPlaceholders;
+    RecipientList _typed;
+    qint64 _fileSize = 0;
+    QString _fileState;
+    RecipientFileScan _scan;
     UiText _nameError;
     UiText _bodyError;
     UiText _manualError;

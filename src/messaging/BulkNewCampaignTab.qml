@@ -24,6 +24,15 @@ FormColumn {
         objectName: "bulkForm"
         services: tab.services
         onCreated: id => tab.created(id)
+        onPlaceholdersUnfilled: placeholdersDialog.open()
+    }
+
+    UnfilledPlaceholdersDialog {
+        id: placeholdersDialog
+        names: form.unfilledPlaceholders
+        editTarget: bodyField.textArea
+        revealItem: bodyField
+        onAccepted: form.submitDespitePlaceholders()
     }
 
     NoticeBox {
@@ -46,6 +55,7 @@ FormColumn {
         onTextEdited: form.name = text
     }
     OutlinedTextArea {
+        id: bodyField
         objectName: "bulkBody"
         Layout.fillWidth: true
         minimumLines: 3
@@ -153,6 +163,95 @@ FormColumn {
             text: qsTrId("bulkFormFilePicked").arg(form.fileName)
             elide: Text.ElideMiddle
             color: Theme.textOnSurfaceVariant
+        }
+    }
+
+    // What the send will reach and cost, before it goes: the numbers kept, what the service would drop
+    // and the credits; a workbook is counted by the service, so only its name and size show here.
+    Rectangle {
+        id: summaryBox
+        objectName: "bulkSummary"
+        readonly property var summary: form.summary
+        readonly property bool counted: summary.kind === "counted"
+        visible: summary.kind !== undefined
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        implicitHeight: summaryColumn.implicitHeight + 24
+        radius: 8
+        color: Theme.surfaceContainerHigh
+
+        component SummaryLine: Label {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            color: Theme.textOnSurfaceVariant
+            Accessible.name: text
+        }
+
+        ColumnLayout {
+            id: summaryColumn
+            anchors.fill: parent
+            anchors.margins: 12
+            spacing: 4
+            SummaryLine {
+                objectName: "bulkSummaryFile"
+                visible: summaryBox.summary.fileName !== undefined
+                text: (summaryBox.summary.fileName ?? "") + " · "
+                      + form.fileSizeText(summaryBox.summary.fileSize ?? 0, Qt.uiLanguage)
+                elide: Text.ElideMiddle
+                wrapMode: Text.NoWrap
+            }
+            RowLayout {
+                visible: summaryBox.summary.kind === "reading"
+                spacing: 8
+                BusyIndicator {
+                    running: parent.visible
+                    Layout.preferredWidth: 20
+                    Layout.preferredHeight: 20
+                }
+                SummaryLine {
+                    objectName: "bulkSummaryReading"
+                    text: qsTrId("bulkSummaryReading")
+                }
+            }
+            SummaryLine {
+                objectName: "bulkSummaryDeferred"
+                visible: summaryBox.summary.kind === "deferred"
+                text: qsTrId("bulkSummaryCountAfterUpload")
+            }
+            SummaryLine {
+                objectName: "bulkSummaryUnreadable"
+                visible: summaryBox.summary.kind === "unreadable"
+                text: qsTrId("bulkSummaryUnreadable").arg(summaryBox.summary.error ?? "")
+                color: Theme.toneColor("warning")
+            }
+            SummaryLine {
+                objectName: "bulkSummaryValid"
+                visible: summaryBox.counted
+                text: qsTrId("sendSmsRecipientsCount").arg(summaryBox.summary.valid ?? 0)
+                color: Theme.primaryText
+                font.weight: Font.Medium
+            }
+            SummaryLine {
+                objectName: "bulkSummaryDuplicates"
+                visible: summaryBox.counted && summaryBox.summary.duplicates > 0
+                text: Texts.fill("bulkSummaryDuplicates",
+                                 [summaryBox.summary.duplicates ?? 0, summaryBox.summary.duplicateNames ?? ""])
+            }
+            SummaryLine {
+                objectName: "bulkSummaryInvalid"
+                visible: summaryBox.counted && summaryBox.summary.invalid > 0
+                text: Texts.fill("bulkSummaryInvalid",
+                                 [summaryBox.summary.invalid ?? 0, summaryBox.summary.invalidNames ?? ""])
+                color: Theme.toneColor("warning")
+            }
+            SummaryLine {
+                objectName: "bulkSummaryCredits"
+                visible: summaryBox.counted && summaryBox.summary.parts > 0
+                text: Texts.fill("bulkSummaryCredits", [summaryBox.summary.parts ?? 0, summaryBox.summary.valid ?? 0,
+                                                        summaryBox.summary.credits ?? 0])
+                color: Theme.textOnSurface
+                font.bold: true
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 #include "JsonValues.h"
 #include "PanelApi.h"
 #include "SnackBarHost.h"
+#include "TemplateVariables.h"
 
 namespace kalvento {
 
@@ -57,6 +58,11 @@ void ScheduledEdit::chooseRunAt(QDate date, int hour, int minute)
 bool ScheduledEdit::bodyChanged() const
 {
     return !_body.trimmed().isEmpty() && _body != _initialBody;
+}
+
+QStringList ScheduledEdit::unfilledPlaceholders() const
+{
+    return bodyChanged() || runAtChanged() ? kalvento::unfilledPlaceholders(_body) : QStringList();
 }
 
 bool ScheduledEdit::runAtChanged() const

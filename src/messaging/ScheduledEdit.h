@@ -22,6 +22,9 @@ class ScheduledEdit : public kalvento::ScreenController {
     Q_PROPERTY(int bodyLimit READ bodyLimit CONSTANT)
     Q_PROPERTY(QVariantMap bodyError READ bodyErrorMap NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
+    // The {{variables}} of the text when a save would send it on its way (something changed): the
+    // dialog asks before people receive them as written.
+    Q_PROPERTY(QStringList unfilledPlaceholders READ unfilledPlaceholders NOTIFY changed)
 public:
     static constexpr int maxBodyLength = 1000;
     static constexpr qint64 latestRunSeconds = 31536000;
@@ -46,6 +49,7 @@ public:
     Q_INVOKABLE void chooseRunAt(QDate date, int hour, int minute);
 
     bool bodyChanged() const;
+    QStringList unfilledPlaceholders() const;
     bool runAtChanged() const;
     // Sends what changed; closes at once when nothing did.
     Q_INVOKABLE void save();

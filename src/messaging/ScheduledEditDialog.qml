@@ -97,8 +97,22 @@ AppDialog {
             implicitHeight: 40
             label: qsTrId("commonSave")
             busy: edit.saving
-            onClicked: edit.save()
+            onClicked: {
+                if (edit.unfilledPlaceholders.length > 0)
+                    placeholdersDialog.open()
+                else
+                    edit.save()
+            }
         }
+    }
+
+    UnfilledPlaceholdersDialog {
+        id: placeholdersDialog
+        objectName: "scheduledEditPlaceholders"
+        names: edit.unfilledPlaceholders
+        editTarget: bodyField.textArea
+        revealItem: bodyField
+        onAccepted: edit.save()
     }
 
     DatePickerDialog {

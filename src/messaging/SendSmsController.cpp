@@ -5,6 +5,7 @@
 #include "PanelApi.h"
 #include "Recipients.h"
 #include "SessionDrafts.h"
+#include "TemplateVariables.h"
 
 #include <algorithm>
 
@@ -58,6 +59,7 @@ void SendSmsController::setBody(const QString& body)
     _bodyInvalid = false; // the user is mending it
     _metrics = measureSms(_body);
     _legalNoticeAdded = _body.contains(QLatin1String(legalOptOutPlaceholder));
+    _unfilledPlaceholders = kalvento::unfilledPlaceholders(_body);
     _keepDraft();
     emit bodyChanged();
     _changed();

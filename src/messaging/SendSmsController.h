@@ -47,6 +47,8 @@ class SendSmsController : public kalvento::ScreenController {
     Q_PROPERTY(QVariantMap invalidRecipientsWarning READ invalidRecipientsWarningMap NOTIFY derivedChanged)
     Q_PROPERTY(bool insufficientBalance READ insufficientBalance NOTIFY derivedChanged)
     Q_PROPERTY(bool legalNoticeAdded READ legalNoticeAdded NOTIFY derivedChanged)
+    // The {{variables}} the body still holds (a template's, say): the view asks before sending them.
+    Q_PROPERTY(QStringList unfilledPlaceholders READ unfilledPlaceholders NOTIFY derivedChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY busyChanged)
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY derivedChanged)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY derivedChanged)
@@ -105,6 +107,7 @@ public:
     QVariantMap invalidRecipientsWarningMap() const { return invalidRecipientsWarning().toMap(); }
     bool insufficientBalance() const;
     bool legalNoticeAdded() const { return _legalNoticeAdded; }
+    QStringList unfilledPlaceholders() const { return _unfilledPlaceholders; }
     bool sending() const { return _sending; }
     int secondsLeft() const { return _countdown.remaining(); }
     bool canSubmit() const;
@@ -175,6 +178,7 @@ private:
     qsizetype _recipientCount = 0;
     InvalidRecipients _invalidRecipients;
     bool _legalNoticeAdded = false;
+    QStringList _unfilledPlaceholders;
     std::optional<qint64> _availableBalance;
     bool _balanceLoading = true;
     bool _balanceFailed = false;

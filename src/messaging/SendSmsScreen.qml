@@ -460,14 +460,29 @@ Page {
         onActivated: page.requestSend()
     }
 
-    // Every way of sending comes here: a large send asks first.
+    // Every way of sending comes here: a text with unfilled placeholders asks first, then a large send.
     function requestSend() {
         if (!controller.canSubmit || !page.services.roles.maySend)
             return
+        if (controller.unfilledPlaceholders.length > 0)
+            placeholdersDialog.open()
+        else
+            confirmLargeSend()
+    }
+
+    function confirmLargeSend() {
         if (controller.needsConfirmation)
             largeSendDialog.open()
         else
             controller.submit()
+    }
+
+    UnfilledPlaceholdersDialog {
+        id: placeholdersDialog
+        names: controller.unfilledPlaceholders
+        editTarget: bodyField.textArea
+        revealItem: bodyField
+        onAccepted: page.confirmLargeSend()
     }
 
     ConfirmDialog {

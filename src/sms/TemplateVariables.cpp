@@ -18,4 +18,11 @@ QStringList templateVariables(QStringView body)
     return names;
 }
 
+QStringList unfilledPlaceholders(QStringView body)
+{
+    QStringList names = templateVariables(body);
+    names.removeAll(QStringLiteral("legal_optout_link"));
+    return names;
+}
+
 } // namespace kalvento

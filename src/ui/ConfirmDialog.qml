@@ -11,6 +11,7 @@ AppDialog {
 
     property string body
     property string confirmText: qsTrId("commonDelete")
+    property string cancelText: qsTrId("commonCancel")
     // A confirmation that destroys something is red; others use the primary colour.
     property bool destructive: true
 
@@ -32,7 +33,7 @@ AppDialog {
         Item { Layout.fillWidth: true }
         TextButton {
             objectName: "confirmCancel"
-            text: qsTrId("commonCancel")
+            text: control.cancelText
             flat: true
             highlighted: true
             Layout.bottomMargin: 16
@@ -42,7 +43,7 @@ AppDialog {
             objectName: "confirmAccept"
             text: control.confirmText
             Material.background: control.destructive ? Theme.error : Theme.primary
-            Material.foreground: Theme.textOnError
+            Material.foreground: control.destructive ? Theme.textOnError : Theme.textOnPrimary
             Layout.bottomMargin: 16
             Layout.rightMargin: 16
             onClicked: control.accept()

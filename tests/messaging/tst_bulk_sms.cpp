@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kalvento;
 using namespace kalvento::test;
@@ -296,6 +297,148 @@ private slots:
         QVERIFY(waitUntil([&] { return finished; }));
         QVERIFY(failure.has_value());
         QCOMPARE(failure->message(), qtTrId("apiErrorSendInterrupted"));
+    }
+
+    // Before sending, the form tells what the list will reach: the numbers kept once, the repeats and
+    // the entries without a number that the service drops (the first few named), and the credits. A
+    // typed list is counted as it is typed, a CSV or TXT file as it is read; a workbook, or a file past
+    // the upload limit, is counted by the service, so the form only shows its name and size.
+    void summaryBeforeSending_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("fileName"); // empty: typed into the form
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariantList>("counts"); // valid, duplicates, invalid, credits (2 parts each)
+        QTest::addColumn<QStringList>("named");   // the named duplicates, then the named invalid entries
+
+        QTest::newRow("typed, names after a comma")
+            << "manual"
+            << "" << QByteArray("5321112233,Ali\n5321112233\n+905321112233\n\n12345\nVeli\n") << "counted"
+            << QVariantList{2, 1, 2, 4} << QStringList{"5321112233", "12345, Veli"};
+        QTest::newRow("csv with a mark, a header, quotes and blanks in numbers")
+            << "file"
+            << "list.csv"
+            << QByteArray(
+                   "\xEF\xBB\xBFphone;name\r\n\"532 111 22 33\";Ali\r\n5321112244;Ayşe\r\n5321112233;Ali\r\n")
+            << "counted" << QVariantList{2, 1, 1, 4} << QStringList{"5321112233", "phone;name"};
+        QTest::newRow("txt, several numbers on a line")
+            << "file"
+            << "list.TXT" << QByteArray("5321112233 5321112244 123\n5321112244\t5321112255") << "counted"
+            << QVariantList{3, 1, 1, 6} << QStringList{"5321112244", "123"};
+        QTest::newRow("only the first three repeats are named")
+            << "file"
+            << "list.csv" << QByteArray("5300000001\n5300000002\n5300000003\n5300000004\n").repeated(2)
+            << "counted" << QVariantList{4, 4, 0, 8} << QStringList{"5300000001, 5300000002, 5300000003", ""};
+        QTest::newRow("an empty file")
+            << "file"
+            << "empty.csv" << QByteArray() << "counted" << QVariantList{0, 0, 0, 0} << QStringList{"", ""};
+        QTest::newRow("xlsx") << "file"
+                              << "list.xlsx" << QByteArray("PK\x03\x04 not read here") << "deferred"
+                              << QVariantList{} << QStringList{};
+        QTest::newRow("xls") << "file"
+                             << "list.xls" << QByteArray("\xD0\xCF\x11\xE0") << "deferred" << QVariantList{}
+                             << QStringList{};
+    }
+    void summaryBeforeSending()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, kind);
+        QFETCH(QVariantList, counts);
+        QFETCH(QStringList, named);
+
+        BulkCampaignForm form(f->services.get());
+        form.setBody(QString(161, 'a')); // 2 parts
+        form.setSource(source);
+        QVERIFY(form.summary().isEmpty());
+        if (fileName.isEmpty()) {
+            form.setManualText(QString::fromUtf8(content));
+        } else {
+            form.pickFile(QUrl::fromLocalFile(writeFile(fileName, content)));
+            QVERIFY(waitUntil([&] { return form.summary().value("kind").toString() != u"reading"; }));
+            QCOMPARE(form.summary().value("fileName").toString(), fileName);
+            QCOMPARE(form.summary().value("fileSize").toLongLong(), qint64(content.size()));
+        }
+        const QVariantMap summary = form.summary();
+        QCOMPARE(summary.value("kind").toString(), kind);
+        if (kind == u"deferred") {
+            QVERIFY(!summary.contains("valid") && !summary.contains("credits"));
+            return;
+        }
+        QCOMPARE((QVariantList{summary.value("valid").toInt(), summary.value("duplicates").toInt(),
+                               summary.value("invalid").toInt(), summary.value("credits").toInt()}),
+                 counts);
+        QCOMPARE((QStringList{summary.value("duplicateNames").toString(),
+                              summary.value("invalidNames").toString()}),
+                 named);
+    }
+
+    // A large list is read a piece at a time: the form answers at once and the count arrives later. A
+    // file past the upload limit is not read at all, and one that cannot be opened says why.
+    void largeAndUnreadableFiles()
+    {
+        BulkCampaignForm form(f->services.get());
+        form.setSource("file");
+        QByteArray many;
+        for (int i = 0; i < 200000; ++i)
+            many += QByteArray::number(5300000000ll + i) + ",Name\n";
+        form.pickFile(QUrl::fromLocalFile(writeFile("many.csv", many)));
+        QCOMPARE(form.summary().value("kind").toString(), QStringLiteral("reading"));
+        int turns = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+        ticker.start(0);
+        QVERIFY(waitUntil([&] { return form.summary().value("kind").toString() != u"reading"; },
+                          std::chrono::seconds(30)));
+        QCOMPARE(form.summary().value("valid").toInt(), 200000);
+        QVERIFY2(turns > 10, qPrintable(QString::number(turns)));
+
+        QFile big(dir.filePath("big.csv"));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(BulkCampaignForm::maxCountedFileBytes + 1));
+        big.close();
+        form.pickFile(QUrl::fromLocalFile(big.fileName()));
+        QCOMPARE(form.summary().value("kind").toString(), QStringLiteral("deferred"));
+
+        form.pickFile(QUrl::fromLocalFile(dir.filePath("gone.csv")));
+        QVERIFY(waitUntil([&] { return form.summary().value("kind").toString() != u"reading"; }));
+        QCOMPARE(form.summary().value("kind").toString(), QStringLiteral("unreadable"));
+        QVERIFY(!form.summary().value("error").toString().isEmpty());
+    }
+
+    // A body with {{variables}} left asks before it goes out, after the form's own checks; the opt-out
+    // link is the service's to fill. Only the user's go-ahead sends it, exactly as written.
+    void unfilledPlaceholdersAskFirst()
+    {
+        f->server.on("POST", bulkPath,
+                     ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 0}}}}));
+        BulkCampaignForm form(f->services.get());
+        QSignalSpy asked(&form, &BulkCampaignForm::placeholdersUnfilled);
+        const QString body = QStringLiteral("Sayın {{ad}}, {{ Tarih }}\n\nCikis: {{LEGAL_OPTOUT_LINK}}");
+        form.setBody(body);
+        form.setManualText("5321112233");
+        QCOMPARE(form.unfilledPlaceholders(), (QStringList{"ad", "tarih"}));
+
+        form.submit(); // the name is missing: its error comes first
+        QVERIFY(!form.nameErrorMap().isEmpty());
+        QCOMPARE(asked.size(), 0);
+
+        form.setName("Mayıs");
+        form.submit();
+        QVERIFY(waitUntil([&] { return asked.size() == 1; }));
+        QTest::qWait(50);
+        QCOMPARE(arrivals(bulkPath), 0);
+        QCOMPARE(form.body(), body);
+
+        form.submitDespitePlaceholders();
+        QVERIFY(waitUntil([&] { return arrivals(bulkPath) == 1; }));
+        QCOMPARE(QString::fromUtf8(f->server.requests().last().multipartParts().at(1).body), body);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(waitUntil([&] { return f->snackBars()->text() == qtTrId("bulkCreated"); }));
+
+        form.setBody("Merhaba\n\nCikis: {{LEGAL_OPTOUT_LINK}}");
+        QVERIFY(form.unfilledPlaceholders().isEmpty());
     }
 
     void mergingPickedNumbersIntoLines()

@@ -47,7 +47,9 @@ private slots:
         f = std::make_unique<PanelFixture>();
         f->server.on("GET", "/v1/panel/bulk-sms",
                      ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}}, {"meta", QJsonObject{}}}));
-        ui = std::make_unique<ScreenHarness>(f->services.get(), "qrc:/Kalvento/Messaging/BulkSmsScreen.qml");
+        // Tall enough that the whole form, its summary included, is on screen for the clicks.
+        ui = std::make_unique<ScreenHarness>(f->services.get(), "qrc:/Kalvento/Messaging/BulkSmsScreen.qml",
+                                             QVariantMap{}, QSize(1000, 1400));
         QVERIFY2(ui->ready(), qPrintable(ui->errors()));
     }
 
@@ -70,6 +72,52 @@ private slots:
         QVERIFY2(open > 0 && filter.lastIndexOf('(') == open && filter.endsWith(')'), qPrintable(filter));
         QCOMPARE(filter.mid(open + 1).chopped(1).split(' '),
                  (QStringList{"*.csv", "*.txt", "*.xlsx", "*.xls"}));
+    }
+
+    // The summary reads as a person sees it, and a text with {{variables}} left asks before the campaign
+    // is created; going back keeps the text and puts the keyboard in it.
+    void summaryAndPlaceholderQuestion()
+    {
+        f->server.on("POST", "/v1/panel/bulk-sms",
+                     ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 0}}}}));
+        QObject* form = ui->findObject("bulkForm");
+        QVERIFY(!shown("bulkSummary"));
+        const QString body = QStringLiteral("Merhaba {{ad}}");
+        form->setProperty("name", "Mayıs");
+        form->setProperty("body", body);
+        form->setProperty("manualText", "5321112233,Ali\n5321112233\n5321112244\n12345");
+        QVERIFY(shown("bulkSummary"));
+        QCOMPARE(ui->text("bulkSummaryValid"), QStringLiteral("2 recipients detected"));
+        QCOMPARE(ui->text("bulkSummaryDuplicates"), QStringLiteral("Duplicates removed: 1 (5321112233)"));
+        QCOMPARE(ui->text("bulkSummaryInvalid"), QStringLiteral("Invalid entries removed: 1 (12345)"));
+        QCOMPARE(ui->text("bulkSummaryCredits"),
+                 QStringLiteral("Credits needed: 2 (1 part(s) per message × 2 recipient(s))"));
+
+        QObject* dialog = ui->findObject("unfilledPlaceholdersDialog");
+        QVERIFY(dialog);
+        auto* footer = qvariant_cast<QQuickItem*>(dialog->property("footer"));
+        ui->click("bulkSubmit");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        ui->click(ui->find("confirmCancel", footer));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(ui->find("textAreaInput", ui->find("bulkBody"))->property("text").toString(), body);
+        QVERIFY(ui->find("textAreaInput", ui->find("bulkBody"))->hasActiveFocus());
+        const auto posts = [&] {
+            int count = 0;
+            for (const ReceivedRequest& request : f->requestsTo("/v1/panel/bulk-sms"))
+                count += request.method == "POST" ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(posts(), 0);
+
+        ui->click("bulkSubmit");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        ui->click(ui->find("confirmAccept", footer));
+        QTRY_COMPARE(posts(), 1);
+        // The list reloads after a create; let that end before the services go.
+        QTRY_COMPARE(f->snackBars()->text(), qtTrId("bulkCreated"));
+        QTRY_COMPARE(f->requestsTo("/v1/panel/bulk-sms").size(), 3);
+        QTest::qWait(100);
     }
 
     void cancelBeforeTheRequestWentOut()

@@ -175,6 +175,17 @@ private slots:
         QCOMPARE(patches().size(), 0);
     }
 
+    // The dialog asks about {{variables}} only when a save would send the text on: after a change.
+    void placeholdersCountOnceSomethingChanged()
+    {
+        auto edit = editOf(message("Sayın {{ad}}, randevunuz yarın"));
+        QVERIFY(edit->unfilledPlaceholders().isEmpty());
+        edit->chooseRunAt(QDate(2030, 2, 1), 14, 30);
+        QCOMPARE(edit->unfilledPlaceholders(), QStringList{"ad"});
+        edit->setBody("Sayın Ayşe, randevunuz yarın {{LEGAL_OPTOUT_LINK}}");
+        QVERIFY(edit->unfilledPlaceholders().isEmpty());
+    }
+
     void pickersStartFromTheRunTimeOrAnHourFromNow()
     {
         auto unparsable = editOf(message("x", "someday"));

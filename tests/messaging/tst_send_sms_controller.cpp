@@ -72,6 +72,29 @@ private slots:
 
     void cleanupTestCase() { qunsetenv("TZ"); }
 
+    // The placeholders a body still holds, which the view asks about before sending: each once, in order,
+    // lower-cased; the opt-out link is left out because the service fills it in every message.
+    void unfilledPlaceholders_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("none") << "Merhaba" << QStringList{};
+        QTest::newRow("a template's, blanks and case")
+            << "Sayın {{ Ad }} {{soyad}}, {{ad}} randevunuz {{tarih}}" << QStringList{"ad", "soyad", "tarih"};
+        QTest::newRow("the opt-out link alone") << "Merhaba\n\nCikis: {{LEGAL_OPTOUT_LINK}}" << QStringList{};
+        QTest::newRow("beside the opt-out link") << "{{kod}} {{legal_optout_link}}" << QStringList{"kod"};
+        QTest::newRow("not a placeholder") << "{ad} {{}} {{ad soyad}} {{x!}}" << QStringList{};
+    }
+    void unfilledPlaceholders()
+    {
+        QFETCH(QString, body);
+        QFETCH(QStringList, expected);
+        controller = std::make_unique<SendSmsController>(f->services.get());
+        controller->setBody(QStringLiteral("{{eski}}"));
+        controller->setBody(body);
+        QCOMPARE(controller->unfilledPlaceholders(), expected);
+    }
+
     void sendsTheMessageAsTyped_data()
     {
         QTest::addColumn<QString>("recipients");

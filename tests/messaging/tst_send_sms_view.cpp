@@ -245,6 +245,49 @@ private slots:
         QTRY_VERIFY(f->snackBars()->visible());
     }
 
+    // A text that still holds {{variables}} asks before it goes to people, now or later. Going back keeps
+    // the text and puts the keyboard in it; the opt-out link is filled by the service and never asked about.
+    void unfilledPlaceholdersAskFirst()
+    {
+        f->server.on("POST", "/v1/sms/send",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"recipients_count", 1}}}}));
+        const QString body =
+            QStringLiteral("Sayin {{ad}} {{ Soyad }}, {{ad}}\n\nCikis: {{LEGAL_OPTOUT_LINK}}");
+        QObject* controller = ui->findObject("sendSmsController");
+        controller->setProperty("body", body);
+        typeInto("sendSmsRecipients", "5551112233");
+        QObject* dialog = ui->findObject("unfilledPlaceholdersDialog");
+        QVERIFY(dialog);
+        auto* footer = qvariant_cast<QQuickItem*>(dialog->property("footer"));
+
+        click(find("sendSmsSubmit"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(
+            qvariant_cast<QQuickItem*>(dialog->property("contentItem"))->property("text").toString(),
+            QString("The text still holds {{ad}}, {{soyad}}. Nothing fills them in: recipients would read "
+                    "them exactly as written."));
+        QCOMPARE(find("confirmCancel", footer)->property("text").toString(), QString("Edit the text"));
+        click(find("confirmCancel", footer));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(input("sendSmsBody")->property("text").toString(), body);
+        QVERIFY(input("sendSmsBody")->hasActiveFocus());
+
+        controller->setProperty("sendLater", true);
+        const QDate tomorrow = QDate::currentDate().addDays(1);
+        QVERIFY(QMetaObject::invokeMethod(controller, "chooseScheduledAt", Q_ARG(QDate, tomorrow),
+                                          Q_ARG(int, 10), Q_ARG(int, 30)));
+        ui->key(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(f->requestsTo("/v1/sms/send").isEmpty());
+        click(find("confirmAccept", footer));
+        QTRY_COMPARE(f->requestsTo("/v1/sms/send").size(), 1);
+        const QJsonObject sent = f->requestsTo("/v1/sms/send").first().json().toObject();
+        QCOMPARE(sent.value("body").toString(), body);
+        QVERIFY(sent.contains("scheduled_at"));
+        // The balance reload after the send has ended when the success shows.
+        QTRY_VERIFY(f->snackBars()->visible());
+    }
+
     // Invalid-looking numbers are flagged while typing; it is a warning only.
     void oddNumbersAreFlagged()
     {
