@@ -335,6 +335,13 @@ FormColumn {
         onClicked: form.submit()
     }
 
+    // Ctrl+Enter creates the campaign, as it sends in the composers.
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        enabled: tab.visible && tab.services.roles.maySend && !form.submitting
+        onActivated: form.submit()
+    }
+
     FileDialog {
         id: fileDialog
         objectName: "bulkFileDialog"

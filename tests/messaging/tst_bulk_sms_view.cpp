@@ -120,6 +120,26 @@ private slots:
         QTest::qWait(100);
     }
 
+    // Ctrl+Enter from the body creates the campaign, as the button does.
+    void ctrlEnterCreates()
+    {
+        f->server.on("POST", "/v1/panel/bulk-sms",
+                     ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 0}}}}));
+        QObject* form = ui->findObject("bulkForm");
+        form->setProperty("name", "Mayıs");
+        form->setProperty("body", "Merhaba");
+        form->setProperty("manualText", "5321112233");
+        ui->find("textAreaInput", ui->find("bulkBody"))->forceActiveFocus();
+        QTest::keyClick(ui->window(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(f->snackBars()->text(), qtTrId("bulkCreated"));
+        int posts = 0;
+        for (const ReceivedRequest& request : f->requestsTo("/v1/panel/bulk-sms"))
+            posts += request.method == "POST" ? 1 : 0;
+        QCOMPARE(posts, 1);
+        QTRY_COMPARE(f->requestsTo("/v1/panel/bulk-sms").size(), 3);
+        QTest::qWait(100);
+    }
+
     void cancelBeforeTheRequestWentOut()
     {
         // Qt opens six connections to one host; while each holds a slow request, the upload waits.
