@@ -67,6 +67,7 @@ Item {
             id: row
             required property double id
             required property bool reverse
+            required property bool reversed
             required property string amount
             required property string childName
             required property string note
@@ -79,7 +80,8 @@ Item {
             color: Theme.surfaceContainerLow
             border.color: Theme.outlineVariant
             Accessible.role: Accessible.ListItem
-            Accessible.name: title.text + ", " + meta.text
+            Accessible.name: title.text + (reversedBadge.visible ? ", " + reversedBadge.shownText : "") + ", "
+                             + meta.text
 
             RowLayout {
                 id: rowContent
@@ -102,14 +104,27 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
-                    Label {
-                        id: title
-                        objectName: "resellerTransferTitle"
+                    RowLayout {
                         Layout.fillWidth: true
-                        text: (row.reverse ? "\u2212" : "+") + row.amount + "  ·  " + row.childName
-                        font.weight: Font.DemiBold
-                        color: row.reverse ? Theme.error : Theme.success
-                        elide: Text.ElideRight
+                        spacing: 8
+                        Label {
+                            id: title
+                            objectName: "resellerTransferTitle"
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: implicitWidth
+                            text: (row.reverse ? "\u2212" : "+") + row.amount + "  ·  " + row.childName
+                            font.weight: Font.DemiBold
+                            color: row.reverse ? Theme.error : Theme.success
+                            elide: Text.ElideRight
+                        }
+                        StatusBadge {
+                            id: reversedBadge
+                            objectName: "resellerTransferReversed"
+                            visible: row.reversed && !row.reverse
+                            labelKey: "resellerTransferReversed"
+                            tone: "neutral"
+                        }
+                        Item { Layout.fillWidth: true }
                     }
                     Label {
                         Layout.fillWidth: true
@@ -127,7 +142,7 @@ Item {
                 }
                 IconToolButton {
                     objectName: "resellerReverse"
-                    visible: !row.reverse
+                    visible: !row.reverse && !row.reversed
                     iconName: "undo"
                     toolTip: qsTrId("resellerActionReverse")
                     enabled: !tab.controller.reversing

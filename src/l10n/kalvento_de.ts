@@ -1231,6 +1231,10 @@
         <source>contactPickerToggleAll</source>
         <translation>Alle aus-/abwählen</translation>
     </message>
+    <message id="contactsCreatedSnack">
+        <source>contactsCreatedSnack</source>
+        <translation>Kontakt angelegt</translation>
+    </message>
     <message id="contactsDeleteBody">
         <source>contactsDeleteBody</source>
         <translation>„%1“ wird aus Ihren Kontakten entfernt. Dies kann nicht rückgängig gemacht werden.</translation>
@@ -1323,6 +1327,10 @@
         <source>contactsRowOptedOut</source>
         <translation>ABGEMELDET</translation>
     </message>
+    <message id="contactsSavedSnack">
+        <source>contactsSavedSnack</source>
+        <translation>Kontakt gespeichert</translation>
+    </message>
     <message id="contactsSearchHint">
         <source>contactsSearchHint</source>
         <translation>Name oder Nummer suchen...</translation>
@@ -1390,6 +1398,10 @@
     <message id="doctorsDeleteBody">
         <source>doctorsDeleteBody</source>
         <translation>Der Arzt „%1“ wird gelöscht.</translation>
+    </message>
+    <message id="doctorsDeleteCampaigns">
+        <source>doctorsDeleteCampaigns</source>
+        <translation>Kampagnen für diesen Arzt: %1.</translation>
     </message>
     <message id="doctorsDeleteSuccess">
         <source>doctorsDeleteSuccess</source>
@@ -1494,6 +1506,14 @@
     <message id="linkOpenFailed">
         <source>linkOpenFailed</source>
         <translation>Die Seite konnte nicht geöffnet werden. Sie können diese Adresse in Ihrem Browser öffnen: %1</translation>
+    </message>
+    <message id="listClearFilters">
+        <source>listClearFilters</source>
+        <translation>Suche und Filter zurücksetzen</translation>
+    </message>
+    <message id="listNothingMatched">
+        <source>listNothingMatched</source>
+        <translation>Nichts passt zur Suche oder zu den Filtern.</translation>
     </message>
     <message id="localeEnglish">
         <source>localeEnglish</source>
@@ -1975,6 +1995,10 @@
         <source>resellerActionTransfer</source>
         <translation>Übertragen</translation>
     </message>
+    <message id="resellerChildCreatedSnack">
+        <source>resellerChildCreatedSnack</source>
+        <translation>Unterkunde angelegt.</translation>
+    </message>
     <message id="resellerChildrenEmpty">
         <source>resellerChildrenEmpty</source>
         <translation>Noch keine Unterkunden. Nutzen Sie zum Starten die Schaltfläche unten rechts.</translation>
@@ -2126,6 +2150,10 @@
     <message id="resellerTransferNoteHint">
         <source>resellerTransferNoteHint</source>
         <translation>Beispiel: Verlängerung Mai</translation>
+    </message>
+    <message id="resellerTransferReversed">
+        <source>resellerTransferReversed</source>
+        <translation>Zurückgebucht</translation>
     </message>
     <message id="resellerTransferSheetTitle">
         <source>resellerTransferSheetTitle</source>
@@ -2740,6 +2768,10 @@
         <source>templatesCharCount</source>
         <translation>%1 / %2 Zeichen</translation>
     </message>
+    <message id="templatesCreatedSnack">
+        <source>templatesCreatedSnack</source>
+        <translation>Vorlage angelegt</translation>
+    </message>
     <message id="templatesDeleteBody">
         <source>templatesDeleteBody</source>
         <translation>Die Vorlage „%1“ wird gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
@@ -2787,6 +2819,10 @@
     <message id="templatesNewButton">
         <source>templatesNewButton</source>
         <translation>Neue Vorlage</translation>
+    </message>
+    <message id="templatesSavedSnack">
+        <source>templatesSavedSnack</source>
+        <translation>Vorlage gespeichert</translation>
     </message>
     <message id="templatesSearchHint">
         <source>templatesSearchHint</source>

@@ -1231,6 +1231,10 @@
         <source>contactPickerToggleAll</source>
         <translation>Select / Deselect All</translation>
     </message>
+    <message id="contactsCreatedSnack">
+        <source>contactsCreatedSnack</source>
+        <translation>Contact created</translation>
+    </message>
     <message id="contactsDeleteBody">
         <source>contactsDeleteBody</source>
         <translation>"%1" will be removed from your contacts. This cannot be undone.</translation>
@@ -1323,6 +1327,10 @@
         <source>contactsRowOptedOut</source>
         <translation>OPTED OUT</translation>
     </message>
+    <message id="contactsSavedSnack">
+        <source>contactsSavedSnack</source>
+        <translation>Contact saved</translation>
+    </message>
     <message id="contactsSearchHint">
         <source>contactsSearchHint</source>
         <translation>Search name or number...</translation>
@@ -1390,6 +1398,10 @@
     <message id="doctorsDeleteBody">
         <source>doctorsDeleteBody</source>
         <translation>Doctor '%1' will be deleted.</translation>
+    </message>
+    <message id="doctorsDeleteCampaigns">
+        <source>doctorsDeleteCampaigns</source>
+        <translation>Campaigns for this doctor: %1.</translation>
     </message>
     <message id="doctorsDeleteSuccess">
         <source>doctorsDeleteSuccess</source>
@@ -1494,6 +1506,14 @@
     <message id="linkOpenFailed">
         <source>linkOpenFailed</source>
         <translation>The page could not be opened. You can open this address in your browser: %1</translation>
+    </message>
+    <message id="listClearFilters">
+        <source>listClearFilters</source>
+        <translation>Clear search and filters</translation>
+    </message>
+    <message id="listNothingMatched">
+        <source>listNothingMatched</source>
+        <translation>Nothing matches the search or filters.</translation>
     </message>
     <message id="localeEnglish">
         <source>localeEnglish</source>
@@ -1975,6 +1995,10 @@
         <source>resellerActionTransfer</source>
         <translation>Transfer</translation>
     </message>
+    <message id="resellerChildCreatedSnack">
+        <source>resellerChildCreatedSnack</source>
+        <translation>Sub-customer created.</translation>
+    </message>
     <message id="resellerChildrenEmpty">
         <source>resellerChildrenEmpty</source>
         <translation>No sub-customers yet. Use the button at the bottom right to start.</translation>
@@ -2126,6 +2150,10 @@
     <message id="resellerTransferNoteHint">
         <source>resellerTransferNoteHint</source>
         <translation>Example: May renewal</translation>
+    </message>
+    <message id="resellerTransferReversed">
+        <source>resellerTransferReversed</source>
+        <translation>Reversed</translation>
     </message>
     <message id="resellerTransferSheetTitle">
         <source>resellerTransferSheetTitle</source>
@@ -2740,6 +2768,10 @@
         <source>templatesCharCount</source>
         <translation>%1 / %2 chars</translation>
     </message>
+    <message id="templatesCreatedSnack">
+        <source>templatesCreatedSnack</source>
+        <translation>Template created</translation>
+    </message>
     <message id="templatesDeleteBody">
         <source>templatesDeleteBody</source>
         <translation>Template "%1" will be deleted. This cannot be undone.</translation>
@@ -2787,6 +2819,10 @@
     <message id="templatesNewButton">
         <source>templatesNewButton</source>
         <translation>New Template</translation>
+    </message>
+    <message id="templatesSavedSnack">
+        <source>templatesSavedSnack</source>
+        <translation>Template saved</translation>
     </message>
     <message id="templatesSearchHint">
         <source>templatesSearchHint</source>

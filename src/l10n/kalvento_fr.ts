@@ -1231,6 +1231,10 @@
         <source>contactPickerToggleAll</source>
         <translation>Tout sélectionner / désélectionner</translation>
     </message>
+    <message id="contactsCreatedSnack">
+        <source>contactsCreatedSnack</source>
+        <translation>Contact créé</translation>
+    </message>
     <message id="contactsDeleteBody">
         <source>contactsDeleteBody</source>
         <translation>« %1 » sera supprimé de vos contacts. Cette action est irréversible.</translation>
@@ -1323,6 +1327,10 @@
         <source>contactsRowOptedOut</source>
         <translation>DÉSINSCRIT</translation>
     </message>
+    <message id="contactsSavedSnack">
+        <source>contactsSavedSnack</source>
+        <translation>Contact enregistré</translation>
+    </message>
     <message id="contactsSearchHint">
         <source>contactsSearchHint</source>
         <translation>Rechercher un nom ou un numéro...</translation>
@@ -1390,6 +1398,10 @@
     <message id="doctorsDeleteBody">
         <source>doctorsDeleteBody</source>
         <translation>Le médecin « %1 » sera supprimé.</translation>
+    </message>
+    <message id="doctorsDeleteCampaigns">
+        <source>doctorsDeleteCampaigns</source>
+        <translation>Campagnes de ce médecin : %1.</translation>
     </message>
     <message id="doctorsDeleteSuccess">
         <source>doctorsDeleteSuccess</source>
@@ -1494,6 +1506,14 @@
     <message id="linkOpenFailed">
         <source>linkOpenFailed</source>
         <translation>Impossible d'ouvrir la page. Vous pouvez ouvrir cette adresse dans votre navigateur : %1</translation>
+    </message>
+    <message id="listClearFilters">
+        <source>listClearFilters</source>
+        <translation>Effacer la recherche et les filtres</translation>
+    </message>
+    <message id="listNothingMatched">
+        <source>listNothingMatched</source>
+        <translation>Aucun résultat ne correspond à la recherche ou aux filtres.</translation>
     </message>
     <message id="localeEnglish">
         <source>localeEnglish</source>
@@ -1975,6 +1995,10 @@
         <source>resellerActionTransfer</source>
         <translation>Transférer</translation>
     </message>
+    <message id="resellerChildCreatedSnack">
+        <source>resellerChildCreatedSnack</source>
+        <translation>Sous-client créé.</translation>
+    </message>
     <message id="resellerChildrenEmpty">
         <source>resellerChildrenEmpty</source>
         <translation>Aucun sous-client pour l'instant. Utilisez le bouton en bas à droite pour commencer.</translation>
@@ -2126,6 +2150,10 @@
     <message id="resellerTransferNoteHint">
         <source>resellerTransferNoteHint</source>
         <translation>Exemple : renouvellement de mai</translation>
+    </message>
+    <message id="resellerTransferReversed">
+        <source>resellerTransferReversed</source>
+        <translation>Annulé</translation>
     </message>
     <message id="resellerTransferSheetTitle">
         <source>resellerTransferSheetTitle</source>
@@ -2740,6 +2768,10 @@
         <source>templatesCharCount</source>
         <translation>%1 / %2 caractères</translation>
     </message>
+    <message id="templatesCreatedSnack">
+        <source>templatesCreatedSnack</source>
+        <translation>Modèle créé</translation>
+    </message>
     <message id="templatesDeleteBody">
         <source>templatesDeleteBody</source>
         <translation>Le modèle « %1 » sera supprimé. Cette action est irréversible.</translation>
@@ -2787,6 +2819,10 @@
     <message id="templatesNewButton">
         <source>templatesNewButton</source>
         <translation>Nouveau modèle</translation>
+    </message>
+    <message id="templatesSavedSnack">
+        <source>templatesSavedSnack</source>
+        <translation>Modèle enregistré</translation>
     </message>
     <message id="templatesSearchHint">
         <source>templatesSearchHint</source>

@@ -1231,6 +1231,10 @@
         <source>contactPickerToggleAll</source>
         <translation>Выбрать / снять все</translation>
     </message>
+    <message id="contactsCreatedSnack">
+        <source>contactsCreatedSnack</source>
+        <translation>Контакт создан</translation>
+    </message>
     <message id="contactsDeleteBody">
         <source>contactsDeleteBody</source>
         <translation>Контакт «%1» будет удалён. Это действие нельзя отменить.</translation>
@@ -1323,6 +1327,10 @@
         <source>contactsRowOptedOut</source>
         <translation>ОТПИСАН</translation>
     </message>
+    <message id="contactsSavedSnack">
+        <source>contactsSavedSnack</source>
+        <translation>Контакт сохранён</translation>
+    </message>
     <message id="contactsSearchHint">
         <source>contactsSearchHint</source>
         <translation>Поиск по имени или номеру...</translation>
@@ -1390,6 +1398,10 @@
     <message id="doctorsDeleteBody">
         <source>doctorsDeleteBody</source>
         <translation>Врач «%1» будет удалён.</translation>
+    </message>
+    <message id="doctorsDeleteCampaigns">
+        <source>doctorsDeleteCampaigns</source>
+        <translation>Кампании этого врача: %1.</translation>
     </message>
     <message id="doctorsDeleteSuccess">
         <source>doctorsDeleteSuccess</source>
@@ -1494,6 +1506,14 @@
     <message id="linkOpenFailed">
         <source>linkOpenFailed</source>
         <translation>Не удалось открыть страницу. Вы можете открыть этот адрес в браузере: %1</translation>
+    </message>
+    <message id="listClearFilters">
+        <source>listClearFilters</source>
+        <translation>Сбросить поиск и фильтры</translation>
+    </message>
+    <message id="listNothingMatched">
+        <source>listNothingMatched</source>
+        <translation>По этому поиску или фильтрам ничего не найдено.</translation>
     </message>
     <message id="localeEnglish">
         <source>localeEnglish</source>
@@ -1975,6 +1995,10 @@
         <source>resellerActionTransfer</source>
         <translation>Перевести</translation>
     </message>
+    <message id="resellerChildCreatedSnack">
+        <source>resellerChildCreatedSnack</source>
+        <translation>Субклиент создан.</translation>
+    </message>
     <message id="resellerChildrenEmpty">
         <source>resellerChildrenEmpty</source>
         <translation>Субклиентов пока нет. Чтобы начать, нажмите кнопку в правом нижнем углу.</translation>
@@ -2126,6 +2150,10 @@
     <message id="resellerTransferNoteHint">
         <source>resellerTransferNoteHint</source>
         <translation>Пример: продление за май</translation>
+    </message>
+    <message id="resellerTransferReversed">
+        <source>resellerTransferReversed</source>
+        <translation>Возвращён</translation>
     </message>
     <message id="resellerTransferSheetTitle">
         <source>resellerTransferSheetTitle</source>
@@ -2740,6 +2768,10 @@
         <source>templatesCharCount</source>
         <translation>%1 / %2 симв.</translation>
     </message>
+    <message id="templatesCreatedSnack">
+        <source>templatesCreatedSnack</source>
+        <translation>Шаблон создан</translation>
+    </message>
     <message id="templatesDeleteBody">
         <source>templatesDeleteBody</source>
         <translation>Шаблон «%1» будет удалён. Это действие нельзя отменить.</translation>
@@ -2787,6 +2819,10 @@
     <message id="templatesNewButton">
         <source>templatesNewButton</source>
         <translation>Новый шаблон</translation>
+    </message>
+    <message id="templatesSavedSnack">
+        <source>templatesSavedSnack</source>
+        <translation>Шаблон сохранён</translation>
     </message>
     <message id="templatesSearchHint">
         <source>templatesSearchHint</source>

@@ -1,5 +1,7 @@
 #include "FormController.h"
 
+#include "SnackBarHost.h"
+
 namespace kalvento {
 
 void FormController::setValue(const QString& field, const QVariant& value)
@@ -171,10 +173,14 @@ QCoro::Task<void> FormController::_submit()
         co_return;
     }
 
+    _createdRecord = {};
     QCoro::Task<void> saving = save();
     const FailureHandler onFailure = [this](const Failure& failure) { showSaveFailure(failure); };
-    if (co_await attempt(_saving, std::move(saving), onFailure))
-        emit saved();
+    if (!co_await attempt(_saving, std::move(saving), onFailure))
+        co_return;
+    if (const UiText notice = savedNotice(); !notice.isEmpty() && services())
+        services()->snackBarHost()->showSuccess(notice.resolved());
+    emit saved();
 }
 
 } // namespace kalvento

@@ -134,7 +134,7 @@ private slots:
                 stored = entry.toObject();
         QCOMPARE(stored.value("schedule_days").toArray(), (QJsonArray{3}));
         QCOMPARE(stored.value("doctor_id").toInteger(), doctorId);
-        const QString next = formatApiTime(stored.value("next_run_at")).value_or(QString());
+        const QString next = formatApiTimeInItsZone(stored.value("next_run_at")).value_or(QString());
         QVERIFY(!next.isEmpty());
         QTRY_VERIFY(cardLines("E2E weekly").contains(qtTrId("campaignsNextRunLabel").arg(next)));
 

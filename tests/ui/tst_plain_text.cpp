@@ -71,7 +71,7 @@ QMap<QString, ScreenCase> screenCases()
          {"Messaging/BulkSmsScreen", {"/v1/panel/bulk-sms"}, click("bulkTabs_1"), "bulkTabs_1"}},
         {"contacts", {"Contacts/ContactsScreen", {"/v1/panel/contacts"}}},
         {"rules", {"Automation/SmsRulesScreen", {"/v1/panel/rules"}}},
-        {"doctors", {"Automation/DoctorsScreen", {"/v1/panel/doctors", "/v1/panel/rules"}}},
+        {"doctors", {"Automation/DoctorsScreen", {"/v1/panel/doctors", "/v1/panel/rules", "/v1/panel/campaigns"}}},
         {"doctor campaigns",
          {"Automation/DoctorCampaignsScreen",
           {"/v1/panel/campaigns", "/v1/panel/doctors", "/v1/panel/templates", "/v1/panel/sender-ids"}}},
