@@ -125,12 +125,12 @@ private slots:
                            {"schedule_days", QJsonArray{0, 3, 8, 1}},
                            {"schedule_time", "10:00"},
                            {"custom_body", body81},
-                           {"last_run_at", "2026-05-04T07:00:00Z"},
+                           {"last_run_at", "2026-05-04T10:00:00.000+03:00"},
                            {"next_run_at", "2026-05-07T07:00:00Z"}}
             << QStringList{"campaignsDoctorLabel(—)", "campaignsScheduleWeekly([2]|10:00)",
                            "campaignsCustomBodyLabel(" + QString(80, QLatin1Char('a')) + "…)",
-                           "campaignsLastRunLabel(04.05.2026 10:00)",
-                           "campaignsNextRunLabel(07.05.2026 10:00)"};
+                           "campaignsLastRunLabel(04.05.2026 10:00 UTC+03:00)",
+                           "campaignsNextRunLabel(07.05.2026 07:00 UTC)"};
         QTest::newRow("monthly without day, template")
             << QJsonObject{{"name", "K"},
                            {"doctor_name", "Dr. Ada"},
