@@ -18,9 +18,9 @@ qint64 wholeOrZero(const QJsonValue& value)
 BalanceController::BalanceController(AppServices* services, QObject* parent)
     : ScreenController(services, parent)
 {
-    _history.setRoles({"reasonKey", "reasonText", "reasonTone", "delta", "credit", "balanceAfter", "time",
-                       "description"},
-                      &BalanceController::presentEntry);
+    _history.setRoles(
+        {"reasonKey", "reasonText", "reasonTone", "delta", "credit", "balanceAfter", "time", "description"},
+        &BalanceController::presentEntry);
     _history.setFilters([this] { return _reasonFilter != QLatin1String(allReasons); },
                         [this] { selectReason(QString::fromLatin1(allReasons)); });
     _history.setLoader([this](std::optional<QString> cursor) {

@@ -38,7 +38,8 @@ protected:
     QCoro::Task<void> save() override;
     UiText savedNotice() const override
     {
-        return UiText::fromKey(editing() ? QStringLiteral("contactsSavedSnack") : QStringLiteral("contactsCreatedSnack"));
+        return UiText::fromKey(editing() ? QStringLiteral("contactsSavedSnack")
+                                         : QStringLiteral("contactsCreatedSnack"));
     }
 
 private:

@@ -38,8 +38,8 @@ ContactsController::ContactsController(AppServices* services, QObject* parent)
     _contacts.setEndless(true);
     _contacts.setFilters(
         [this] {
-            return !_search.trimmed().isEmpty() || _statusFilter != QLatin1String(all)
-                   || _genderFilter != QLatin1String(all);
+            return !_search.trimmed().isEmpty() || _statusFilter != QLatin1String(all) ||
+                   _genderFilter != QLatin1String(all);
         },
         [this] {
             _search.clear();

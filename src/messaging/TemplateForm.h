@@ -46,7 +46,8 @@ protected:
     QCoro::Task<void> save() override;
     UiText savedNotice() const override
     {
-        return UiText::fromKey(_id ? QStringLiteral("templatesSavedSnack") : QStringLiteral("templatesCreatedSnack"));
+        return UiText::fromKey(_id ? QStringLiteral("templatesSavedSnack")
+                                   : QStringLiteral("templatesCreatedSnack"));
     }
 
 private:

@@ -116,13 +116,16 @@ private slots:
         f->server.on(
             "GET", "/v1/panel/reseller/transfers",
             ScriptedAnswer::json(
-                200, QJsonObject{{"data",
-                                  QJsonArray{QJsonObject{{"id", 3}, {"is_reverse", true}, {"amount", 50},
-                                                         {"child_name", "ABC Eczane"}},
-                                             QJsonObject{{"id", 2}, {"reversed", true}, {"amount", 50},
-                                                         {"child_name", "ABC Eczane"}},
-                                             QJsonObject{{"id", 1}, {"amount", 70}, {"child_name", "Deniz Optik"}}}},
-                                 {"meta", QJsonObject{{"current_page", 1}, {"last_page", 1}}}}));
+                200,
+                QJsonObject{
+                    {"data",
+                     QJsonArray{
+                         QJsonObject{
+                             {"id", 3}, {"is_reverse", true}, {"amount", 50}, {"child_name", "ABC Eczane"}},
+                         QJsonObject{
+                             {"id", 2}, {"reversed", true}, {"amount", 50}, {"child_name", "ABC Eczane"}},
+                         QJsonObject{{"id", 1}, {"amount", 70}, {"child_name", "Deniz Optik"}}}},
+                    {"meta", QJsonObject{{"current_page", 1}, {"last_page", 1}}}}));
         show("ResellersScreen");
         ui->click("resellerTabs_2");
         QTRY_COMPARE(ui->findAll("resellerTransferRow").size(), 3);

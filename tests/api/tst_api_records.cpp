@@ -146,8 +146,8 @@ void ApiRecordsTest::timesInTheirZone_data()
     QTest::newRow("tenant offset") << QJsonValue("2025-03-05T14:07:00.000+03:00")
                                    << QVariant("05.03.2025 14:07 UTC+03:00");
     QTest::newRow("utc") << QJsonValue("2025-03-05T11:07:00Z") << QVariant("05.03.2025 11:07 UTC");
-    QTest::newRow("negative half hour") << QJsonValue("2025-03-05T05:37:00-05:30")
-                                        << QVariant("05.03.2025 05:37 UTC-05:30");
+    QTest::newRow("negative half hour")
+        << QJsonValue("2025-03-05T05:37:00-05:30") << QVariant("05.03.2025 05:37 UTC-05:30");
     QTest::newRow("no offset, unlabelled") << QJsonValue("2025-03-05T11:07") << QVariant("05.03.2025 11:07");
     QTest::newRow("blank") << QJsonValue(" ") << QVariant();
     QTest::newRow("word kept") << QJsonValue(" soon ") << QVariant("soon");

@@ -199,8 +199,9 @@ private slots:
     // The delete question names the doctor's own campaigns, read with the list; another doctor's stay out.
     void deleteNoteNamesTheDoctorsCampaigns()
     {
-        f->server.on("GET", "/v1/panel/doctors",
-                     list({QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}, QJsonObject{{"id", 6}, {"name", "Dr. Can"}}}));
+        f->server.on(
+            "GET", "/v1/panel/doctors",
+            list({QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}, QJsonObject{{"id", 6}, {"name", "Dr. Can"}}}));
         f->server.on("GET", "/v1/panel/rules", list({}));
         f->server.on("GET", "/v1/panel/campaigns",
                      list({QJsonObject{{"id", 1}, {"name", "Kontrol"}, {"doctor_id", 5}},
@@ -215,7 +216,8 @@ private slots:
         QCOMPARE(note.value("args").toStringList(), QStringList{"Kontrol, Aşı %2, -"});
         f->server.on("GET", "/v1/panel/campaigns", list({}));
         controller.reload();
-        QVERIFY(waitUntil([&] { return f->requestsTo("/v1/panel/campaigns").size() == 2 && !controller.loading(); }));
+        QVERIFY(waitUntil(
+            [&] { return f->requestsTo("/v1/panel/campaigns").size() == 2 && !controller.loading(); }));
         QVERIFY(controller.deleteNote(5).isEmpty());
         QVERIFY(controller.deleteNote(99).isEmpty());
     }

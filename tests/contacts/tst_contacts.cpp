@@ -236,7 +236,8 @@ private slots:
         ContactsController controller(f->services.get());
         controller.start();
         controller.searchFor("zz");
-        QVERIFY(waitUntil([&] { return controller.contacts()->loadedOnce() && !controller.contacts()->loading(); }));
+        QVERIFY(waitUntil(
+            [&] { return controller.contacts()->loadedOnce() && !controller.contacts()->loading(); }));
         QCOMPARE(controller.contacts()->count(), 0);
         QVERIFY(controller.contacts()->filtered());
 

@@ -1,6 +1,6 @@
 #include "PanelFixture.h"
-#include "SnackBarHost.h"
 #include "SendSmsController.h"
+#include "SnackBarHost.h"
 #include "TemplateForm.h"
 #include "TemplatesController.h"
 

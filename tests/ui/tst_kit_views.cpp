@@ -331,26 +331,39 @@ private slots:
         QTest::addColumn<QString>("ownEmptyKey");
         const QString m = "qrc:/Kalvento/Messaging/";
         const QString contacts = "qrc:/Kalvento/Contacts/ContactsScreen.qml";
-        QTest::newRow("contacts search") << contacts << "/v1/panel/contacts" << QString()
-                                         << "search:contactsSearch" << "search" << "zz" << QString()
-                                         << "contactsEmpty";
-        QTest::newRow("contacts chip") << contacts << "/v1/panel/contacts" << QString()
-                                       << "contactsGenderFilter_female" << "gender" << "female" << QString()
-                                       << "contactsEmpty";
-        QTest::newRow("templates search") << m + "TemplatesScreen.qml" << "/v1/panel/templates" << QString()
-                                          << "search:templatesSearch" << "search" << "zz" << QString()
-                                          << "templatesEmpty";
-        QTest::newRow("messages") << m + "MessagesScreen.qml" << "/v1/sms" << QString() << "messagesFilter_failed"
-                                  << "status" << "failed" << QString() << "messagesEmpty";
+        QTest::newRow("contacts search")
+            << contacts << "/v1/panel/contacts" << QString() << "search:contactsSearch"
+            << "search"
+            << "zz" << QString() << "contactsEmpty";
+        QTest::newRow("contacts chip")
+            << contacts << "/v1/panel/contacts" << QString() << "contactsGenderFilter_female"
+            << "gender"
+            << "female" << QString() << "contactsEmpty";
+        QTest::newRow("templates search") << m + "TemplatesScreen.qml"
+                                          << "/v1/panel/templates" << QString() << "search:templatesSearch"
+                                          << "search"
+                                          << "zz" << QString() << "templatesEmpty";
+        QTest::newRow("messages") << m + "MessagesScreen.qml"
+                                  << "/v1/sms" << QString() << "messagesFilter_failed"
+                                  << "status"
+                                  << "failed" << QString() << "messagesEmpty";
         QTest::newRow("scheduled, back to pending")
-            << m + "ScheduledMessagesScreen.qml" << "/v1/panel/scheduled-messages" << QString()
-            << "scheduledFilter_cancelled" << "status" << "cancelled" << "pending" << "scheduledEmptyTitle";
-        QTest::newRow("bulk campaigns") << m + "BulkSmsScreen.qml" << "/v1/panel/bulk-sms" << "bulkTabs_1"
-                                        << "bulkFilter_failed" << "status" << "failed" << QString()
-                                        << "bulkListEmpty";
+            << m + "ScheduledMessagesScreen.qml"
+            << "/v1/panel/scheduled-messages" << QString() << "scheduledFilter_cancelled"
+            << "status"
+            << "cancelled"
+            << "pending"
+            << "scheduledEmptyTitle";
+        QTest::newRow("bulk campaigns") << m + "BulkSmsScreen.qml"
+                                        << "/v1/panel/bulk-sms"
+                                        << "bulkTabs_1"
+                                        << "bulkFilter_failed"
+                                        << "status"
+                                        << "failed" << QString() << "bulkListEmpty";
         QTest::newRow("balance history") << "qrc:/Kalvento/Account/BalanceScreen.qml"
                                          << "/v1/panel/balance/history" << QString() << "balanceFilter_topup"
-                                         << "reason" << "topup" << QString() << "balanceHistoryEmpty";
+                                         << "reason"
+                                         << "topup" << QString() << "balanceHistoryEmpty";
     }
 
     void aNarrowedEmptyListOffersTheWholeList()
