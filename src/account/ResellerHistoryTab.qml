@@ -104,27 +104,14 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
-                    RowLayout {
+                    Label {
+                        id: title
+                        objectName: "resellerTransferTitle"
                         Layout.fillWidth: true
-                        spacing: 8
-                        Label {
-                            id: title
-                            objectName: "resellerTransferTitle"
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
-                            text: (row.reverse ? "\u2212" : "+") + row.amount + "  ·  " + row.childName
-                            font.weight: Font.DemiBold
-                            color: row.reverse ? Theme.error : Theme.success
-                            elide: Text.ElideRight
-                        }
-                        StatusBadge {
-                            id: reversedBadge
-                            objectName: "resellerTransferReversed"
-                            visible: row.reversed && !row.reverse
-                            labelKey: "resellerTransferReversed"
-                            tone: "neutral"
-                        }
-                        Item { Layout.fillWidth: true }
+                        text: (row.reverse ? "\u2212" : "+") + row.amount + "  ·  " + row.childName
+                        font.weight: Font.DemiBold
+                        color: row.reverse ? Theme.error : Theme.success
+                        elide: Text.ElideRight
                     }
                     Label {
                         Layout.fillWidth: true
@@ -139,6 +126,14 @@ Item {
                         font.pixelSize: 12
                         color: Theme.textOnSurfaceVariant
                     }
+                }
+                // Where Reverse would be: this transfer was taken back already.
+                StatusBadge {
+                    id: reversedBadge
+                    objectName: "resellerTransferReversed"
+                    visible: row.reversed && !row.reverse
+                    labelKey: "resellerTransferReversed"
+                    tone: "neutral"
                 }
                 IconToolButton {
                     objectName: "resellerReverse"
