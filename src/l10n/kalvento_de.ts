@@ -1151,6 +1151,10 @@
         <source>commonClose</source>
         <translation>Schließen</translation>
     </message>
+    <message id="commonCreatedSnack">
+        <source>commonCreatedSnack</source>
+        <translation>Angelegt</translation>
+    </message>
     <message id="commonDelete">
         <source>commonDelete</source>
         <translation>Löschen</translation>
@@ -1198,6 +1202,10 @@
     <message id="commonSave">
         <source>commonSave</source>
         <translation>Speichern</translation>
+    </message>
+    <message id="commonSavedSnack">
+        <source>commonSavedSnack</source>
+        <translation>Gespeichert</translation>
     </message>
     <message id="commonSaving">
         <source>commonSaving</source>

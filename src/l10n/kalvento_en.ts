@@ -1151,6 +1151,10 @@
         <source>commonClose</source>
         <translation>Close</translation>
     </message>
+    <message id="commonCreatedSnack">
+        <source>commonCreatedSnack</source>
+        <translation>Created</translation>
+    </message>
     <message id="commonDelete">
         <source>commonDelete</source>
         <translation>Delete</translation>
@@ -1198,6 +1202,10 @@
     <message id="commonSave">
         <source>commonSave</source>
         <translation>Save</translation>
+    </message>
+    <message id="commonSavedSnack">
+        <source>commonSavedSnack</source>
+        <translation>Saved</translation>
     </message>
     <message id="commonSaving">
         <source>commonSaving</source>

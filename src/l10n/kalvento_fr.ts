@@ -1151,6 +1151,10 @@
         <source>commonClose</source>
         <translation>Fermer</translation>
     </message>
+    <message id="commonCreatedSnack">
+        <source>commonCreatedSnack</source>
+        <translation>Créé</translation>
+    </message>
     <message id="commonDelete">
         <source>commonDelete</source>
         <translation>Supprimer</translation>
@@ -1198,6 +1202,10 @@
     <message id="commonSave">
         <source>commonSave</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message id="commonSavedSnack">
+        <source>commonSavedSnack</source>
+        <translation>Enregistré</translation>
     </message>
     <message id="commonSaving">
         <source>commonSaving</source>

@@ -1151,6 +1151,10 @@
         <source>commonClose</source>
         <translation>Закрыть</translation>
     </message>
+    <message id="commonCreatedSnack">
+        <source>commonCreatedSnack</source>
+        <translation>Создано</translation>
+    </message>
     <message id="commonDelete">
         <source>commonDelete</source>
         <translation>Удалить</translation>
@@ -1198,6 +1202,10 @@
     <message id="commonSave">
         <source>commonSave</source>
         <translation>Сохранить</translation>
+    </message>
+    <message id="commonSavedSnack">
+        <source>commonSavedSnack</source>
+        <translation>Сохранено</translation>
     </message>
     <message id="commonSaving">
         <source>commonSaving</source>

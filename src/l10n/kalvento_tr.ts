@@ -1151,6 +1151,10 @@
         <source>commonClose</source>
         <translation>Kapat</translation>
     </message>
+    <message id="commonCreatedSnack">
+        <source>commonCreatedSnack</source>
+        <translation>Oluşturuldu</translation>
+    </message>
     <message id="commonDelete">
         <source>commonDelete</source>
         <translation>Sil</translation>
@@ -1198,6 +1202,10 @@
     <message id="commonSave">
         <source>commonSave</source>
         <translation>Kaydet</translation>
+    </message>
+    <message id="commonSavedSnack">
+        <source>commonSavedSnack</source>
+        <translation>Kaydedildi</translation>
     </message>
     <message id="commonSaving">
         <source>commonSaving</source>
