@@ -421,6 +421,30 @@ private slots:
             QVERIFY(!ui->find(narrow)->property("checked").toBool());
     }
 
+    // A whole-list screen's delete question tells what goes with the record: a doctor's campaigns.
+    void deleteQuestionTellsWhatGoesWithTheRecord()
+    {
+        ui.reset();
+        f->server.on(
+            "GET", "/v1/panel/doctors",
+            ScriptedAnswer::json(
+                200, QJsonObject{{"data", QJsonArray{QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}}}}));
+        f->server.on("GET", "/v1/panel/rules",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}}}));
+        f->server.on("GET", "/v1/panel/campaigns",
+                     ScriptedAnswer::json(
+                         200, QJsonObject{{"data", QJsonArray{QJsonObject{
+                                                       {"id", 1}, {"name", "Kontrol"}, {"doctor_id", 5}}}}}));
+        ui = std::make_unique<ScreenHarness>(f->services.get(), "qrc:/Kalvento/Automation/DoctorsScreen.qml",
+                                             QVariantMap{}, QSize(1100, 800));
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
+        QTRY_COMPARE(ui->findAll("recordCard").size(), 1);
+        ui->click("recordDelete");
+        QTRY_VERIFY(ui->find("confirmBody") && ui->find("confirmBody")->isVisible());
+        QCOMPARE(ui->text("confirmBody"), qtTrId("doctorsDeleteBody").arg("Dr. Ada") + "\n\n" +
+                                              qtTrId("doctorsDeleteCampaigns").arg("Kontrol"));
+    }
+
     void limitNeverCutsAStoredText()
     {
         QQuickItem* field = ui->find("limited");
