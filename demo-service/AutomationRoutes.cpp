@@ -286,8 +286,12 @@ public:
                 computed && (!last || *computed > *last))
                 last = computed;
         const std::optional<QDateTime> next = active ? schedule.nextAfter(now) : std::nullopt;
-        campaign.insert("last_run_at", last ? QJsonValue(isoTime(*last)) : QJsonValue(QJsonValue::Null));
-        campaign.insert("next_run_at", next ? QJsonValue(isoTime(*next)) : QJsonValue(QJsonValue::Null));
+        // On the tenant's clock, as its schedule_time is, so the two read alike.
+        const auto tenantTime = [](const QDateTime& at) {
+            return QJsonValue(at.toTimeZone(tenantTimeZone()).toString(Qt::ISODateWithMs));
+        };
+        campaign.insert("last_run_at", last ? tenantTime(*last) : QJsonValue(QJsonValue::Null));
+        campaign.insert("next_run_at", next ? tenantTime(*next) : QJsonValue(QJsonValue::Null));
         const auto doctor = store().find(tenant, doctorKind, qint64(stored.value("doctor_id").toDouble()));
         campaign.insert("doctor_name", doctor ? doctor->body.value("name") : QJsonValue(QJsonValue::Null));
         campaign.insert("template_name", templateName(tenant, stored.value("template_id")));

@@ -15,7 +15,9 @@ QJsonObject LedgerEntry::toJson() const
             {"delta", delta},
             {"balance_after", balanceAfter},
             {"created_at", createdAt.isValid() ? QJsonValue(isoTime(createdAt)) : QJsonValue()},
-            {"note", note}};
+            {"note", note},
+            // What the movement was for ("SMS #172", "Bulk #3"), shown on the client's ledger row.
+            {"description", note}};
 }
 
 QString Message::scheduleState() const

@@ -18,8 +18,11 @@ qint64 wholeOrZero(const QJsonValue& value)
 BalanceController::BalanceController(AppServices* services, QObject* parent)
     : ScreenController(services, parent)
 {
-    _history.setRoles({"reasonKey", "reasonText", "reasonTone", "delta", "credit", "balanceAfter", "time"},
-                      &BalanceController::presentEntry);
+    _history.setRoles(
+        {"reasonKey", "reasonText", "reasonTone", "delta", "credit", "balanceAfter", "time", "description"},
+        &BalanceController::presentEntry);
+    _history.setFilters([this] { return _reasonFilter != QLatin1String(allReasons); },
+                        [this] { selectReason(QString::fromLatin1(allReasons)); });
     _history.setLoader([this](std::optional<QString> cursor) {
         const std::optional<QString> reason =
             _reasonFilter == QLatin1String(allReasons) ? std::nullopt : std::optional(_reasonFilter);
@@ -63,6 +66,8 @@ QVariantMap BalanceController::presentEntry(const QJsonObject& entry)
         {"credit", delta >= 0},
         {"balanceAfter", QString::number(wholeOrZero(entry.value("balance_after")))},
         {"time", formatApiTime(createdAt).value_or(createdAt.toString())},
+        // Shown as the service wrote it; an entry without one shows none.
+        {"description", entry.value("description").toString().trimmed()},
     };
     statusTables::balanceReasons().present(reason.isString() ? reason.toString() : QString(), row,
                                            QStringLiteral("reason"));

@@ -147,6 +147,7 @@ Page {
             required property bool credit
             required property string balanceAfter
             required property string time
+            required property string description
 
             x: list.sideMargin
             width: list.rowWidth
@@ -154,7 +155,8 @@ Page {
             color: Theme.surfaceContainerLow
 
             Accessible.role: Accessible.ListItem
-            Accessible.name: badge.shownText + ", " + delta + " " + qsTrId("cardBalanceUnit") + ", "
+            Accessible.name: badge.shownText + ", " + (description.length > 0 ? description + ", " : "")
+                             + delta + " " + qsTrId("cardBalanceUnit") + ", "
                              + qsTrId("balanceRowBalanceAfter") + ": " + balanceAfter + ", " + time
 
             Rectangle { width: 1; height: parent.height; color: Theme.outlineVariant }
@@ -194,11 +196,23 @@ Page {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
-                    Label {
-                        objectName: "balanceRowDelta"
-                        text: row.delta + " " + qsTrId("cardBalanceUnit")
-                        font.weight: Font.DemiBold
-                        color: row.credit ? Theme.success : Theme.error
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 12
+                        Label {
+                            objectName: "balanceRowDelta"
+                            text: row.delta + " " + qsTrId("cardBalanceUnit")
+                            font.weight: Font.DemiBold
+                            color: row.credit ? Theme.success : Theme.error
+                        }
+                        Label {
+                            objectName: "balanceRowDescription"
+                            Layout.fillWidth: true
+                            visible: row.description.length > 0
+                            text: row.description
+                            elide: Text.ElideRight
+                            color: Theme.textOnSurface
+                        }
                     }
                     Label {
                         Layout.fillWidth: true

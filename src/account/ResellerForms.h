@@ -23,6 +23,10 @@ protected:
     QStringList shownFields() const override;
     QMap<QString, UiText> validate() const override;
     QCoro::Task<void> save() override;
+    UiText savedNotice() const override
+    {
+        return UiText::fromKey(QStringLiteral("resellerChildCreatedSnack"));
+    }
     // The service's field errors under their fields and its message in the box above them.
     void showSaveFailure(const Failure& failure) override;
 };

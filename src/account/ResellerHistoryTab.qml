@@ -67,6 +67,7 @@ Item {
             id: row
             required property double id
             required property bool reverse
+            required property bool reversed
             required property string amount
             required property string childName
             required property string note
@@ -79,7 +80,8 @@ Item {
             color: Theme.surfaceContainerLow
             border.color: Theme.outlineVariant
             Accessible.role: Accessible.ListItem
-            Accessible.name: title.text + ", " + meta.text
+            Accessible.name: title.text + (reversedBadge.visible ? ", " + reversedBadge.shownText : "") + ", "
+                             + meta.text
 
             RowLayout {
                 id: rowContent
@@ -125,9 +127,17 @@ Item {
                         color: Theme.textOnSurfaceVariant
                     }
                 }
+                // Where Reverse would be: this transfer was taken back already.
+                StatusBadge {
+                    id: reversedBadge
+                    objectName: "resellerTransferReversed"
+                    visible: row.reversed && !row.reverse
+                    labelKey: "resellerTransferReversed"
+                    tone: "neutral"
+                }
                 IconToolButton {
                     objectName: "resellerReverse"
-                    visible: !row.reverse && tab.controller.services.roles.mayAdminister
+                    visible: !row.reverse && !row.reversed && tab.controller.services.roles.mayAdminister
                     iconName: "undo"
                     toolTip: qsTrId("resellerActionReverse")
                     enabled: !tab.controller.reversing

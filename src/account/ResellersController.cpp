@@ -28,7 +28,7 @@ ResellersController::ResellersController(AppServices* services, QObject* parent)
           return listPageOf(this->services()->panelApi()->getResellerTransfers(page));
       })
 {
-    _transfers.setRoles({"id", "reverse", "amount", "childName", "note", "userName", "time"},
+    _transfers.setRoles({"id", "reverse", "reversed", "amount", "childName", "note", "userName", "time"},
                         &ResellersController::presentTransfer);
 }
 
@@ -74,6 +74,8 @@ QVariantMap ResellersController::presentTransfer(const QJsonObject& transfer)
     const QJsonValue note = transfer.value("note");
     return {{"id", double(transfer.value("id").toInteger())},
             {"reverse", transfer.value("is_reverse").toBool()},
+            // A transfer is reversed once: one already taken back offers no second reversal.
+            {"reversed", transfer.value("reversed").toBool()},
             {"amount", wholeText(transfer.value("amount"))},
             {"childName", textOrDash(transfer.value("child_name"))},
             {"note", isAbsent(note) ? QString() : jsonTextForm(note)},

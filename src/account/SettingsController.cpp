@@ -19,6 +19,7 @@ SettingsController::SettingsController(AppServices* services, QObject* parent)
     connect(&_alert, &FormController::recordLoadedChanged, this, &SettingsController::alertChanged);
     connect(&_profile, &FormController::saved, this, [this] {
         this->services()->snackBarHost()->showSuccess(qtTrId("settingsProfileSaved"));
+        emit userRenamed(_profile.text(QStringLiteral("name")).trimmed());
         _load();
     });
     connect(&_password, &FormController::saved, this, [this] {

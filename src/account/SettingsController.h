@@ -68,6 +68,8 @@ signals:
     void currentTabChanged();
     // The withdrawal request went through: the screen empties the reason.
     void revokeRequested();
+    // The profile saved a new name for the signed-in user: the shell shows it at once.
+    void userRenamed(const QString& name);
 
 private:
     QCoro::Task<void> _load();

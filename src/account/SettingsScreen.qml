@@ -11,6 +11,8 @@ Page {
     objectName: "settingsScreen"
 
     required property AppServices services
+    // The signed-in user's details changed (a profile rename); the shell takes them in.
+    signal userUpdated(var changes)
 
     background: Rectangle { color: Theme.surface }
 
@@ -18,6 +20,7 @@ Page {
         id: controller
         objectName: "settingsController"
         services: page.services
+        onUserRenamed: name => page.userUpdated({ name: name })
     }
 
     PagePlaceholder {

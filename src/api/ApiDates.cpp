@@ -203,6 +203,29 @@ std::optional<QString> formatApiTime(const QJsonValue& value)
     return formatLocalDateTime(*local);
 }
 
+std::optional<QString> formatApiTimeInItsZone(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    const QString trimmed = value.toString().trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const auto parsed = parseIso8601(trimmed);
+    if (!parsed)
+        return trimmed;
+    const QString shown = parsed->toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    if (parsed->timeSpec() == Qt::LocalTime)
+        return shown;
+    const int offset = parsed->offsetFromUtc();
+    if (offset == 0)
+        return shown + QStringLiteral(" UTC");
+    const int minutes = std::abs(offset) / 60;
+    return shown + QStringLiteral(" UTC%1%2:%3")
+                       .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                       .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                       .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 QString formatLocalDateTime(const QDateTime& time)
 {
     return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));

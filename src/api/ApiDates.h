@@ -21,6 +21,12 @@ std::optional<QDateTime> apiLocalTime(const QString& text);
 // blank value; a text that does not parse is shown trimmed as it is.
 std::optional<QString> formatApiTime(const QJsonValue& value);
 
+// A service timestamp on the clock the service wrote it in (a tenant's schedule, read beside its
+// time of day): DD.MM.YYYY HH:mm in the timestamp's own offset, then that offset ("UTC+03:00",
+// "UTC"). A timestamp without an offset is shown as written, unlabelled; absent and unparseable
+// values as in formatApiTime.
+std::optional<QString> formatApiTimeInItsZone(const QJsonValue& value);
+
 // How every screen shows a point in time: DD.MM.YYYY HH:mm in local time, 24-hour clock.
 QString formatLocalDateTime(const QDateTime& time);
 

@@ -412,6 +412,9 @@ Page {
                         item["user"] = shell.user
                     if ("sectionRequested" in item)
                         item["sectionRequested"].connect(name => shell.openSection(name))
+                    // A profile rename reaches the drawer's name without signing in again.
+                    if ("userUpdated" in item)
+                        item["userUpdated"].connect(changes => shell.user = Object.assign({}, shell.user, changes))
                     shell.focusScreen()
                 }
             }

@@ -19,6 +19,7 @@ AuditLogController::AuditLogController(AppServices* services, QObject* parent)
                      &auditEvents::presentRow);
     // Read when the page is asked for, so a reload after a filter change asks for the new filters.
     _events.setLoader([this](std::optional<QString> cursor) { return _query()(cursor); });
+    _events.setFilters([this] { return hasFilters(); }, [this] { clearFilters(); });
     _events.setPageObserver([this](const ListPage& page, bool first) {
         if (first) {
             _offeredActions.clear();

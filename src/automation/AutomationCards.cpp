@@ -58,7 +58,8 @@ QVariantMap scheduleLabel(const QJsonObject& campaign)
 
 QString shownRunTime(const QJsonValue& value)
 {
-    return formatApiTime(value).value_or(QString());
+    // On the tenant's clock, like the schedule's time of day beside it, and labelled with its zone.
+    return formatApiTimeInItsZone(value).value_or(QString());
 }
 
 QString shortened(const QString& text)

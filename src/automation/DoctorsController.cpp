@@ -14,11 +14,13 @@ QCoro::Task<RecordListController::Loaded> loadDoctorsAndRules(PanelApi* api)
 {
     QCoro::Task<QList<QJsonObject>> doctors = api->listDoctors();
     QCoro::Task<QList<QJsonObject>> rules = api->listSmsRules();
-    std::tuple<QList<QJsonObject>, QList<QJsonObject>> both =
-        co_await whenAll(std::move(doctors), std::move(rules));
+    QCoro::Task<QList<QJsonObject>> campaigns = api->listDoctorCampaigns();
+    std::tuple<QList<QJsonObject>, QList<QJsonObject>, QList<QJsonObject>> all =
+        co_await whenAll(std::move(doctors), std::move(rules), std::move(campaigns));
     RecordListController::Loaded loaded;
-    loaded.records = std::move(std::get<0>(both));
-    loaded.lists.insert(QStringLiteral("rules"), std::move(std::get<1>(both)));
+    loaded.records = std::move(std::get<0>(all));
+    loaded.lists.insert(QStringLiteral("rules"), std::move(std::get<1>(all)));
+    loaded.lists.insert(QStringLiteral("campaigns"), std::move(std::get<2>(all)));
     co_return loaded;
 }
 } // namespace
@@ -43,6 +45,18 @@ QString DoctorsController::ruleName(const QJsonObject& doctor, const QList<QJson
         if (jsonWholeNumber(rule.value("id")) == ruleId)
             return hasText(rule, "name") ? rule.value("name").toString() : none;
     return none;
+}
+
+UiText DoctorsController::deleteNoteFor(const QJsonObject& doctor) const
+{
+    const std::optional<qint64> id = jsonWholeNumber(doctor.value("id"));
+    QStringList names;
+    for (const QJsonObject& campaign : list(QStringLiteral("campaigns")))
+        if (id && jsonWholeNumber(campaign.value("doctor_id")) == id)
+            names.append(hasText(campaign, "name") ? campaign.value("name").toString() : QStringLiteral("-"));
+    if (names.isEmpty())
+        return {};
+    return UiText::fromKey(QStringLiteral("doctorsDeleteCampaigns"), {names.join(QStringLiteral(", "))});
 }
 
 QVariantMap DoctorsController::presentCard(const QJsonObject& doctor) const

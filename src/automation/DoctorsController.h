@@ -4,7 +4,8 @@
 
 namespace kalvento {
 
-// The doctors, loaded with the SMS rules (for each card's rule name and the form's rule choice).
+// The doctors, loaded with the SMS rules (for each card's rule name and the form's rule choice) and
+// the doctor campaigns (named in a doctor's delete question).
 class DoctorsController : public kalvento::RecordListController {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +23,8 @@ protected:
     QVariantMap presentCard(const QJsonObject& record) const override;
     QCoro::Task<void> removeCall(PanelApi* api, qint64 id) const override;
     QString deletedKey() const override { return QStringLiteral("doctorsDeleteSuccess"); }
+    // The delete question names the doctor's campaigns, which lose their doctor.
+    UiText deleteNoteFor(const QJsonObject& doctor) const override;
 };
 
 } // namespace kalvento

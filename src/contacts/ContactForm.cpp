@@ -106,10 +106,12 @@ QCoro::Task<void> ContactForm::save()
 {
     const QJsonObject body = requestBody();
     PanelApi* api = services()->panelApi();
-    if (editing())
+    if (editing()) {
         co_await api->updateContact(_id, body);
-    else
-        co_await api->createContact(body);
+    } else {
+        const QJsonObject created = co_await api->createContact(body);
+        setCreatedRecord(created);
+    }
 }
 
 } // namespace kalvento

@@ -36,6 +36,11 @@ protected:
     // The country has no error line of its own.
     QStringList shownFields() const override;
     QCoro::Task<void> save() override;
+    UiText savedNotice() const override
+    {
+        return UiText::fromKey(editing() ? QStringLiteral("contactsSavedSnack")
+                                         : QStringLiteral("contactsCreatedSnack"));
+    }
 
 private:
     qint64 _id = 0;

@@ -36,6 +36,18 @@ ContactsController::ContactsController(AppServices* services, QObject* parent)
             pageSize, _search.trimmed(), cursor, filterValue(_statusFilter), filterValue(_genderFilter));
     });
     _contacts.setEndless(true);
+    _contacts.setFilters(
+        [this] {
+            return !_search.trimmed().isEmpty() || _statusFilter != QLatin1String(all) ||
+                   _genderFilter != QLatin1String(all);
+        },
+        [this] {
+            _search.clear();
+            _statusFilter = QString::fromLatin1(all);
+            _genderFilter = QString::fromLatin1(all);
+            emit filtersChanged();
+            reload();
+        });
     // Every page, a further one too, brings the latest counts and rights.
     _contacts.setPageObserver([this](const ListPage& page, bool) {
         _canEdit = page.meta.value("can_see_full_msisdn").toBool(false);

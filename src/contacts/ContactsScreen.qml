@@ -42,6 +42,7 @@ Page {
             objectName: "contactsSearch"
             Layout.fillWidth: true
             placeholderText: qsTrId("contactsSearchHint")
+            appliedText: controller.search
             onSearched: text => controller.searchFor(text)
         }
         FilterChipRow {
@@ -274,7 +275,7 @@ Page {
         id: formSheet
         objectName: "contactFormSheet"
         contactForm: editedContact
-        onAccepted: controller.reload()
+        onAccepted: controller.contacts.reloadShowing(editedContact.createdRecord())
     }
 
     ConfirmDialog {

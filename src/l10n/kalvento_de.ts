@@ -1155,6 +1155,10 @@
         <source>commonClose</source>
         <translation>Schließen</translation>
     </message>
+    <message id="commonCreatedSnack">
+        <source>commonCreatedSnack</source>
+        <translation>Angelegt</translation>
+    </message>
     <message id="commonDelete">
         <source>commonDelete</source>
         <translation>Löschen</translation>
@@ -1211,6 +1215,10 @@
         <source>commonSave</source>
         <translation>Speichern</translation>
     </message>
+    <message id="commonSavedSnack">
+        <source>commonSavedSnack</source>
+        <translation>Gespeichert</translation>
+    </message>
     <message id="commonSaving">
         <source>commonSaving</source>
         <translation>Wird gespeichert</translation>
@@ -1246,6 +1254,10 @@
     <message id="contactPickerToggleAll">
         <source>contactPickerToggleAll</source>
         <translation>Alle aus-/abwählen</translation>
+    </message>
+    <message id="contactsCreatedSnack">
+        <source>contactsCreatedSnack</source>
+        <translation>Kontakt angelegt</translation>
     </message>
     <message id="contactsDeleteBody">
         <source>contactsDeleteBody</source>
@@ -1339,6 +1351,10 @@
         <source>contactsRowOptedOut</source>
         <translation>ABGEMELDET</translation>
     </message>
+    <message id="contactsSavedSnack">
+        <source>contactsSavedSnack</source>
+        <translation>Kontakt gespeichert</translation>
+    </message>
     <message id="contactsSearchHint">
         <source>contactsSearchHint</source>
         <translation>Name oder Nummer suchen...</translation>
@@ -1406,6 +1422,10 @@
     <message id="doctorsDeleteBody">
         <source>doctorsDeleteBody</source>
         <translation>Der Arzt „%1“ wird gelöscht.</translation>
+    </message>
+    <message id="doctorsDeleteCampaigns">
+        <source>doctorsDeleteCampaigns</source>
+        <translation>Kampagnen für diesen Arzt: %1.</translation>
     </message>
     <message id="doctorsDeleteSuccess">
         <source>doctorsDeleteSuccess</source>
@@ -1510,6 +1530,14 @@
     <message id="linkOpenFailed">
         <source>linkOpenFailed</source>
         <translation>Die Seite konnte nicht geöffnet werden. Sie können diese Adresse in Ihrem Browser öffnen: %1</translation>
+    </message>
+    <message id="listClearFilters">
+        <source>listClearFilters</source>
+        <translation>Suche und Filter zurücksetzen</translation>
+    </message>
+    <message id="listNothingMatched">
+        <source>listNothingMatched</source>
+        <translation>Nichts passt zur Suche oder zu den Filtern.</translation>
     </message>
     <message id="localeEnglish">
         <source>localeEnglish</source>
@@ -1999,6 +2027,10 @@
         <source>resellerActionTransfer</source>
         <translation>Übertragen</translation>
     </message>
+    <message id="resellerChildCreatedSnack">
+        <source>resellerChildCreatedSnack</source>
+        <translation>Unterkunde angelegt.</translation>
+    </message>
     <message id="resellerChildrenEmpty">
         <source>resellerChildrenEmpty</source>
         <translation>Noch keine Unterkunden. Nutzen Sie zum Starten die Schaltfläche unten rechts.</translation>
@@ -2150,6 +2182,10 @@
     <message id="resellerTransferNoteHint">
         <source>resellerTransferNoteHint</source>
         <translation>Beispiel: Verlängerung Mai</translation>
+    </message>
+    <message id="resellerTransferReversed">
+        <source>resellerTransferReversed</source>
+        <translation>Zurückgebucht</translation>
     </message>
     <message id="resellerTransferSheetTitle">
         <source>resellerTransferSheetTitle</source>
@@ -2772,6 +2808,10 @@
         <source>templatesCharCount</source>
         <translation>%1 / %2 Zeichen</translation>
     </message>
+    <message id="templatesCreatedSnack">
+        <source>templatesCreatedSnack</source>
+        <translation>Vorlage angelegt</translation>
+    </message>
     <message id="templatesDeleteBody">
         <source>templatesDeleteBody</source>
         <translation>Die Vorlage „%1“ wird gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
@@ -2819,6 +2859,10 @@
     <message id="templatesNewButton">
         <source>templatesNewButton</source>
         <translation>Neue Vorlage</translation>
+    </message>
+    <message id="templatesSavedSnack">
+        <source>templatesSavedSnack</source>
+        <translation>Vorlage gespeichert</translation>
     </message>
     <message id="templatesSearchHint">
         <source>templatesSearchHint</source>

@@ -1155,6 +1155,10 @@
         <source>commonClose</source>
         <translation>Close</translation>
     </message>
+    <message id="commonCreatedSnack">
+        <source>commonCreatedSnack</source>
+        <translation>Created</translation>
+    </message>
     <message id="commonDelete">
         <source>commonDelete</source>
         <translation>Delete</translation>
@@ -1211,6 +1215,10 @@
         <source>commonSave</source>
         <translation>Save</translation>
     </message>
+    <message id="commonSavedSnack">
+        <source>commonSavedSnack</source>
+        <translation>Saved</translation>
+    </message>
     <message id="commonSaving">
         <source>commonSaving</source>
         <translation>Saving</translation>
@@ -1246,6 +1254,10 @@
     <message id="contactPickerToggleAll">
         <source>contactPickerToggleAll</source>
         <translation>Select / Deselect All</translation>
+    </message>
+    <message id="contactsCreatedSnack">
+        <source>contactsCreatedSnack</source>
+        <translation>Contact created</translation>
     </message>
     <message id="contactsDeleteBody">
         <source>contactsDeleteBody</source>
@@ -1339,6 +1351,10 @@
         <source>contactsRowOptedOut</source>
         <translation>OPTED OUT</translation>
     </message>
+    <message id="contactsSavedSnack">
+        <source>contactsSavedSnack</source>
+        <translation>Contact saved</translation>
+    </message>
     <message id="contactsSearchHint">
         <source>contactsSearchHint</source>
         <translation>Search name or number...</translation>
@@ -1406,6 +1422,10 @@
     <message id="doctorsDeleteBody">
         <source>doctorsDeleteBody</source>
         <translation>Doctor '%1' will be deleted.</translation>
+    </message>
+    <message id="doctorsDeleteCampaigns">
+        <source>doctorsDeleteCampaigns</source>
+        <translation>Campaigns for this doctor: %1.</translation>
     </message>
     <message id="doctorsDeleteSuccess">
         <source>doctorsDeleteSuccess</source>
@@ -1510,6 +1530,14 @@
     <message id="linkOpenFailed">
         <source>linkOpenFailed</source>
         <translation>The page could not be opened. You can open this address in your browser: %1</translation>
+    </message>
+    <message id="listClearFilters">
+        <source>listClearFilters</source>
+        <translation>Clear search and filters</translation>
+    </message>
+    <message id="listNothingMatched">
+        <source>listNothingMatched</source>
+        <translation>Nothing matches the search or filters.</translation>
     </message>
     <message id="localeEnglish">
         <source>localeEnglish</source>
@@ -1999,6 +2027,10 @@
         <source>resellerActionTransfer</source>
         <translation>Transfer</translation>
     </message>
+    <message id="resellerChildCreatedSnack">
+        <source>resellerChildCreatedSnack</source>
+        <translation>Sub-customer created.</translation>
+    </message>
     <message id="resellerChildrenEmpty">
         <source>resellerChildrenEmpty</source>
         <translation>No sub-customers yet. Use the button at the bottom right to start.</translation>
@@ -2150,6 +2182,10 @@
     <message id="resellerTransferNoteHint">
         <source>resellerTransferNoteHint</source>
         <translation>Example: May renewal</translation>
+    </message>
+    <message id="resellerTransferReversed">
+        <source>resellerTransferReversed</source>
+        <translation>Reversed</translation>
     </message>
     <message id="resellerTransferSheetTitle">
         <source>resellerTransferSheetTitle</source>
@@ -2772,6 +2808,10 @@
         <source>templatesCharCount</source>
         <translation>%1 / %2 chars</translation>
     </message>
+    <message id="templatesCreatedSnack">
+        <source>templatesCreatedSnack</source>
+        <translation>Template created</translation>
+    </message>
     <message id="templatesDeleteBody">
         <source>templatesDeleteBody</source>
         <translation>Template "%1" will be deleted. This cannot be undone.</translation>
@@ -2819,6 +2859,10 @@
     <message id="templatesNewButton">
         <source>templatesNewButton</source>
         <translation>New Template</translation>
+    </message>
+    <message id="templatesSavedSnack">
+        <source>templatesSavedSnack</source>
+        <translation>Template saved</translation>
     </message>
     <message id="templatesSearchHint">
         <source>templatesSearchHint</source>

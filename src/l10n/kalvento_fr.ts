@@ -1155,6 +1155,10 @@
         <source>commonClose</source>
         <translation>Fermer</translation>
     </message>
+    <message id="commonCreatedSnack">
+        <source>commonCreatedSnack</source>
+        <translation>Créé</translation>
+    </message>
     <message id="commonDelete">
         <source>commonDelete</source>
         <translation>Supprimer</translation>
@@ -1211,6 +1215,10 @@
         <source>commonSave</source>
         <translation>Enregistrer</translation>
     </message>
+    <message id="commonSavedSnack">
+        <source>commonSavedSnack</source>
+        <translation>Enregistré</translation>
+    </message>
     <message id="commonSaving">
         <source>commonSaving</source>
         <translation>Enregistrement</translation>
@@ -1246,6 +1254,10 @@
     <message id="contactPickerToggleAll">
         <source>contactPickerToggleAll</source>
         <translation>Tout sélectionner / désélectionner</translation>
+    </message>
+    <message id="contactsCreatedSnack">
+        <source>contactsCreatedSnack</source>
+        <translation>Contact créé</translation>
     </message>
     <message id="contactsDeleteBody">
         <source>contactsDeleteBody</source>
@@ -1339,6 +1351,10 @@
         <source>contactsRowOptedOut</source>
         <translation>DÉSINSCRIT</translation>
     </message>
+    <message id="contactsSavedSnack">
+        <source>contactsSavedSnack</source>
+        <translation>Contact enregistré</translation>
+    </message>
     <message id="contactsSearchHint">
         <source>contactsSearchHint</source>
         <translation>Rechercher un nom ou un numéro...</translation>
@@ -1406,6 +1422,10 @@
     <message id="doctorsDeleteBody">
         <source>doctorsDeleteBody</source>
         <translation>Le médecin « %1 » sera supprimé.</translation>
+    </message>
+    <message id="doctorsDeleteCampaigns">
+        <source>doctorsDeleteCampaigns</source>
+        <translation>Campagnes de ce médecin : %1.</translation>
     </message>
     <message id="doctorsDeleteSuccess">
         <source>doctorsDeleteSuccess</source>
@@ -1510,6 +1530,14 @@
     <message id="linkOpenFailed">
         <source>linkOpenFailed</source>
         <translation>Impossible d'ouvrir la page. Vous pouvez ouvrir cette adresse dans votre navigateur : %1</translation>
+    </message>
+    <message id="listClearFilters">
+        <source>listClearFilters</source>
+        <translation>Effacer la recherche et les filtres</translation>
+    </message>
+    <message id="listNothingMatched">
+        <source>listNothingMatched</source>
+        <translation>Aucun résultat ne correspond à la recherche ou aux filtres.</translation>
     </message>
     <message id="localeEnglish">
         <source>localeEnglish</source>
@@ -1999,6 +2027,10 @@
         <source>resellerActionTransfer</source>
         <translation>Transférer</translation>
     </message>
+    <message id="resellerChildCreatedSnack">
+        <source>resellerChildCreatedSnack</source>
+        <translation>Sous-client créé.</translation>
+    </message>
     <message id="resellerChildrenEmpty">
         <source>resellerChildrenEmpty</source>
         <translation>Aucun sous-client pour l'instant. Utilisez le bouton en bas à droite pour commencer.</translation>
@@ -2150,6 +2182,10 @@
     <message id="resellerTransferNoteHint">
         <source>resellerTransferNoteHint</source>
         <translation>Exemple : renouvellement de mai</translation>
+    </message>
+    <message id="resellerTransferReversed">
+        <source>resellerTransferReversed</source>
+        <translation>Annulé</translation>
     </message>
     <message id="resellerTransferSheetTitle">
         <source>resellerTransferSheetTitle</source>
@@ -2772,6 +2808,10 @@
         <source>templatesCharCount</source>
         <translation>%1 / %2 caractères</translation>
     </message>
+    <message id="templatesCreatedSnack">
+        <source>templatesCreatedSnack</source>
+        <translation>Modèle créé</translation>
+    </message>
     <message id="templatesDeleteBody">
         <source>templatesDeleteBody</source>
         <translation>Le modèle « %1 » sera supprimé. Cette action est irréversible.</translation>
@@ -2819,6 +2859,10 @@
     <message id="templatesNewButton">
         <source>templatesNewButton</source>
         <translation>Nouveau modèle</translation>
+    </message>
+    <message id="templatesSavedSnack">
+        <source>templatesSavedSnack</source>
+        <translation>Modèle enregistré</translation>
     </message>
     <message id="templatesSearchHint">
         <source>templatesSearchHint</source>

@@ -1155,6 +1155,10 @@
         <source>commonClose</source>
         <translation>Закрыть</translation>
     </message>
+    <message id="commonCreatedSnack">
+        <source>commonCreatedSnack</source>
+        <translation>Создано</translation>
+    </message>
     <message id="commonDelete">
         <source>commonDelete</source>
         <translation>Удалить</translation>
@@ -1211,6 +1215,10 @@
         <source>commonSave</source>
         <translation>Сохранить</translation>
     </message>
+    <message id="commonSavedSnack">
+        <source>commonSavedSnack</source>
+        <translation>Сохранено</translation>
+    </message>
     <message id="commonSaving">
         <source>commonSaving</source>
         <translation>Сохранение</translation>
@@ -1246,6 +1254,10 @@
     <message id="contactPickerToggleAll">
         <source>contactPickerToggleAll</source>
         <translation>Выбрать / снять все</translation>
+    </message>
+    <message id="contactsCreatedSnack">
+        <source>contactsCreatedSnack</source>
+        <translation>Контакт создан</translation>
     </message>
     <message id="contactsDeleteBody">
         <source>contactsDeleteBody</source>
@@ -1339,6 +1351,10 @@
         <source>contactsRowOptedOut</source>
         <translation>ОТПИСАН</translation>
     </message>
+    <message id="contactsSavedSnack">
+        <source>contactsSavedSnack</source>
+        <translation>Контакт сохранён</translation>
+    </message>
     <message id="contactsSearchHint">
         <source>contactsSearchHint</source>
         <translation>Поиск по имени или номеру...</translation>
@@ -1406,6 +1422,10 @@
     <message id="doctorsDeleteBody">
         <source>doctorsDeleteBody</source>
         <translation>Врач «%1» будет удалён.</translation>
+    </message>
+    <message id="doctorsDeleteCampaigns">
+        <source>doctorsDeleteCampaigns</source>
+        <translation>Кампании этого врача: %1.</translation>
     </message>
     <message id="doctorsDeleteSuccess">
         <source>doctorsDeleteSuccess</source>
@@ -1510,6 +1530,14 @@
     <message id="linkOpenFailed">
         <source>linkOpenFailed</source>
         <translation>Не удалось открыть страницу. Вы можете открыть этот адрес в браузере: %1</translation>
+    </message>
+    <message id="listClearFilters">
+        <source>listClearFilters</source>
+        <translation>Сбросить поиск и фильтры</translation>
+    </message>
+    <message id="listNothingMatched">
+        <source>listNothingMatched</source>
+        <translation>По этому поиску или фильтрам ничего не найдено.</translation>
     </message>
     <message id="localeEnglish">
         <source>localeEnglish</source>
@@ -1999,6 +2027,10 @@
         <source>resellerActionTransfer</source>
         <translation>Перевести</translation>
     </message>
+    <message id="resellerChildCreatedSnack">
+        <source>resellerChildCreatedSnack</source>
+        <translation>Субклиент создан.</translation>
+    </message>
     <message id="resellerChildrenEmpty">
         <source>resellerChildrenEmpty</source>
         <translation>Субклиентов пока нет. Чтобы начать, нажмите кнопку в правом нижнем углу.</translation>
@@ -2150,6 +2182,10 @@
     <message id="resellerTransferNoteHint">
         <source>resellerTransferNoteHint</source>
         <translation>Пример: продление за май</translation>
+    </message>
+    <message id="resellerTransferReversed">
+        <source>resellerTransferReversed</source>
+        <translation>Возвращён</translation>
     </message>
     <message id="resellerTransferSheetTitle">
         <source>resellerTransferSheetTitle</source>
@@ -2772,6 +2808,10 @@
         <source>templatesCharCount</source>
         <translation>%1 / %2 симв.</translation>
     </message>
+    <message id="templatesCreatedSnack">
+        <source>templatesCreatedSnack</source>
+        <translation>Шаблон создан</translation>
+    </message>
     <message id="templatesDeleteBody">
         <source>templatesDeleteBody</source>
         <translation>Шаблон «%1» будет удалён. Это действие нельзя отменить.</translation>
@@ -2819,6 +2859,10 @@
     <message id="templatesNewButton">
         <source>templatesNewButton</source>
         <translation>Новый шаблон</translation>
+    </message>
+    <message id="templatesSavedSnack">
+        <source>templatesSavedSnack</source>
+        <translation>Шаблон сохранён</translation>
     </message>
     <message id="templatesSearchHint">
         <source>templatesSearchHint</source>

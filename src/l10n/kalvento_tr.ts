@@ -1155,6 +1155,10 @@
         <source>commonClose</source>
         <translation>Kapat</translation>
     </message>
+    <message id="commonCreatedSnack">
+        <source>commonCreatedSnack</source>
+        <translation>Oluşturuldu</translation>
+    </message>
     <message id="commonDelete">
         <source>commonDelete</source>
         <translation>Sil</translation>
@@ -1211,6 +1215,10 @@
         <source>commonSave</source>
         <translation>Kaydet</translation>
     </message>
+    <message id="commonSavedSnack">
+        <source>commonSavedSnack</source>
+        <translation>Kaydedildi</translation>
+    </message>
     <message id="commonSaving">
         <source>commonSaving</source>
         <translation>Kaydediliyor</translation>
@@ -1246,6 +1254,10 @@
     <message id="contactPickerToggleAll">
         <source>contactPickerToggleAll</source>
         <translation>Tümünü Seç / Kaldır</translation>
+    </message>
+    <message id="contactsCreatedSnack">
+        <source>contactsCreatedSnack</source>
+        <translation>Kişi oluşturuldu</translation>
     </message>
     <message id="contactsDeleteBody">
         <source>contactsDeleteBody</source>
@@ -1339,6 +1351,10 @@
         <source>contactsRowOptedOut</source>
         <translation>RET</translation>
     </message>
+    <message id="contactsSavedSnack">
+        <source>contactsSavedSnack</source>
+        <translation>Kişi kaydedildi</translation>
+    </message>
     <message id="contactsSearchHint">
         <source>contactsSearchHint</source>
         <translation>Ad veya numara ara...</translation>
@@ -1406,6 +1422,10 @@
     <message id="doctorsDeleteBody">
         <source>doctorsDeleteBody</source>
         <translation>'%1' doktoru silinecek.</translation>
+    </message>
+    <message id="doctorsDeleteCampaigns">
+        <source>doctorsDeleteCampaigns</source>
+        <translation>Bu doktorun kampanyaları: %1.</translation>
     </message>
     <message id="doctorsDeleteSuccess">
         <source>doctorsDeleteSuccess</source>
@@ -1510,6 +1530,14 @@
     <message id="linkOpenFailed">
         <source>linkOpenFailed</source>
         <translation>Sayfa açılamadı. Tarayıcınızda şu adresi açabilirsiniz: %1</translation>
+    </message>
+    <message id="listClearFilters">
+        <source>listClearFilters</source>
+        <translation>Aramayı ve filtreleri temizle</translation>
+    </message>
+    <message id="listNothingMatched">
+        <source>listNothingMatched</source>
+        <translation>Aramaya veya filtrelere uyan kayıt yok.</translation>
     </message>
     <message id="localeEnglish">
         <source>localeEnglish</source>
@@ -1999,6 +2027,10 @@
         <source>resellerActionTransfer</source>
         <translation>Transfer</translation>
     </message>
+    <message id="resellerChildCreatedSnack">
+        <source>resellerChildCreatedSnack</source>
+        <translation>Alt müşteri oluşturuldu.</translation>
+    </message>
     <message id="resellerChildrenEmpty">
         <source>resellerChildrenEmpty</source>
         <translation>Henüz alt müşteri yok. Başlamak için sağ alttaki düğmeyi kullanın.</translation>
@@ -2150,6 +2182,10 @@
     <message id="resellerTransferNoteHint">
         <source>resellerTransferNoteHint</source>
         <translation>Örnek: Mayıs yenilemesi</translation>
+    </message>
+    <message id="resellerTransferReversed">
+        <source>resellerTransferReversed</source>
+        <translation>Geri alındı</translation>
     </message>
     <message id="resellerTransferSheetTitle">
         <source>resellerTransferSheetTitle</source>
@@ -2772,6 +2808,10 @@
         <source>templatesCharCount</source>
         <translation>%1 / %2 karakter</translation>
     </message>
+    <message id="templatesCreatedSnack">
+        <source>templatesCreatedSnack</source>
+        <translation>Şablon oluşturuldu</translation>
+    </message>
     <message id="templatesDeleteBody">
         <source>templatesDeleteBody</source>
         <translation>"%1" şablonu silinecek. Bu işlem geri alınamaz.</translation>
@@ -2819,6 +2859,10 @@
     <message id="templatesNewButton">
         <source>templatesNewButton</source>
         <translation>Yeni Şablon</translation>
+    </message>
+    <message id="templatesSavedSnack">
+        <source>templatesSavedSnack</source>
+        <translation>Şablon kaydedildi</translation>
     </message>
     <message id="templatesSearchHint">
         <source>templatesSearchHint</source>

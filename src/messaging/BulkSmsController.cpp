@@ -45,6 +45,7 @@ BulkSmsController::BulkSmsController(AppServices* services, QObject* parent)
     _campaigns.setRoles({"campaignId", "name", "statusKey", "statusText", "statusTone", "total", "sent",
                          "percent", "scheduledAt", "createdAt"},
                         &BulkSmsController::presentCampaign);
+    _campaigns.setFilters([this] { return !_filter.isEmpty(); }, [this] { selectFilter({}); });
     _campaigns.setLoader([this](std::optional<QString> cursor) {
         const std::optional<QString> status = _filter.isEmpty() ? std::nullopt : std::optional(_filter);
         return this->services()->panelApi()->listBulkSmsPage(cursor, status);

@@ -32,6 +32,8 @@ MessagesController::MessagesController(AppServices* services, QObject* parent)
                        &messageRecord::presentListRow);
     // The history can hold many thousands of rows, shown only through their presented values.
     _messages.setKeepsRecords(false);
+    _messages.setFilters([this] { return _statusFilter != QLatin1String(allStatuses); },
+                         [this] { selectStatus(QString::fromLatin1(allStatuses)); });
     _messages.setLoader([this](std::optional<QString> cursor) {
         return this->services()->panelApi()->listSms(cursor, _statusParameter());
     });

@@ -12,6 +12,7 @@ namespace kalvento {
 
 namespace {
 constexpr const char* filterOrder[] = {"pending", "fired", "cancelled"};
+constexpr const char* defaultFilter = "pending";
 
 qint64 wholeOr(const QJsonValue& value, qint64 fallback)
 {
@@ -26,6 +27,10 @@ ScheduledMessagesController::ScheduledMessagesController(AppServices* services, 
     _messages.setRoles({"messageId", "statusKey", "statusText", "statusTone", "pending", "runAt", "body",
                         "originator", "recipients", "parts", "sample"},
                        &ScheduledMessagesController::presentRow);
+    // The pending messages are where the screen starts, and "all" narrows nothing.
+    _messages.setFilters(
+        [this] { return _filter != QLatin1String(defaultFilter) && _filter != QLatin1String("all"); },
+        [this] { selectFilter(QString::fromLatin1(defaultFilter)); });
     _messages.setLoader([this](std::optional<QString> cursor) {
         const std::optional<QString> status =
             _filter == QLatin1String("all") ? std::nullopt : std::optional<QString>(_filter);

@@ -53,7 +53,9 @@ QCoro::Task<void> TemplateForm::save()
     PanelApi* api = services()->panelApi();
     QCoro::Task<QJsonObject> request =
         _id ? api->updateTemplate(*_id, body, isActive, name) : api->createTemplate(body, isActive, name);
-    co_await std::move(request);
+    const QJsonObject saved = co_await std::move(request);
+    if (!_id)
+        setCreatedRecord(saved);
 }
 
 } // namespace kalvento

@@ -44,6 +44,11 @@ signals:
 protected:
     QStringList shownFields() const override;
     QCoro::Task<void> save() override;
+    UiText savedNotice() const override
+    {
+        return UiText::fromKey(_id ? QStringLiteral("templatesSavedSnack")
+                                   : QStringLiteral("templatesCreatedSnack"));
+    }
 
 private:
     void _measure();

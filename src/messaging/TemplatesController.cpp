@@ -21,6 +21,13 @@ TemplatesController::TemplatesController(AppServices* services, QObject* parent)
     _templates.setEndless(true);
     _templates.setRoles({"templateId", "name", "body", "active", "encoding", "variables"},
                         &TemplatesController::presentCard);
+    _templates.setFilters([this] { return !_search.isEmpty() || _activity != QLatin1String("all"); },
+                          [this] {
+                              _search.clear();
+                              _activity = QStringLiteral("all");
+                              emit queryChanged();
+                              reload();
+                          });
     _templates.setLoader([this](std::optional<QString> cursor) {
         const std::optional<QString> active =
             _activity == QLatin1String("all") ? std::nullopt : std::optional<QString>(_activity);

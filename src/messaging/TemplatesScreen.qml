@@ -72,6 +72,7 @@ Page {
             objectName: "templatesSearch"
             Layout.fillWidth: true
             placeholderText: qsTrId("templatesSearchHint")
+            appliedText: controller.search
             onSearched: text => controller.applySearch(text)
         }
         FilterChipRow {
@@ -269,6 +270,6 @@ Page {
         id: formSheet
         objectName: "templateFormSheet"
         services: page.services
-        onAccepted: controller.reload()
+        onAccepted: controller.templates.reloadShowing(formSheet.form.createdRecord())
     }
 }

@@ -1,6 +1,7 @@
 #include "FormController.h"
 
 #include "JsonValues.h"
+#include "SnackBarHost.h"
 
 namespace kalvento {
 
@@ -217,13 +218,17 @@ QCoro::Task<void> FormController::_submit()
         co_return;
     }
 
+    _createdRecord = {};
     QCoro::Task<void> saving = save();
     const FailureHandler onFailure = [this](const Failure& failure) {
         showSaveFailure(failure);
         emit refused();
     };
-    if (co_await attempt(_saving, std::move(saving), onFailure))
-        emit saved();
+    if (!co_await attempt(_saving, std::move(saving), onFailure))
+        co_return;
+    if (const UiText notice = savedNotice(); !notice.isEmpty() && services())
+        services()->snackBarHost()->showSuccess(notice.resolved());
+    emit saved();
 }
 
 } // namespace kalvento

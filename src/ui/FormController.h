@@ -2,6 +2,7 @@
 
 #include "ScreenController.h"
 
+#include <QJsonObject>
 #include <QMap>
 #include <QVariantMap>
 
@@ -61,6 +62,9 @@ public:
 
     // Checks the fields and saves; nothing while saving or before the edited record has loaded.
     Q_INVOKABLE void submit();
+    // The record that the last save created, as the service answered it; empty when it updated one.
+    // The list it belongs to shows it even when its search would hide it.
+    Q_INVOKABLE QVariantMap createdRecord() const { return _createdRecord.toVariantMap(); }
 
     // The gate of a form that edits a stored record: while its load runs or after it failed, the form
     // holds defaults, and saving them would overwrite what is stored. The record's owner closes the
@@ -108,6 +112,10 @@ protected:
     virtual UiText validateForm() const { return {}; }
     // The service call that saves the form.
     virtual QCoro::Task<void> save() = 0;
+    // A save that created a record hands it over here.
+    void setCreatedRecord(const QJsonObject& record) { _createdRecord = record; }
+    // The snack bar that confirms a successful save; empty for none (a screen that tells it its own way).
+    virtual UiText savedNotice() const { return {}; }
     // A failed save: the service's field errors under the fields that show them and in the box for
     // the others; its message in the box when it sent no field error that shows.
     virtual void showSaveFailure(const Failure& failure);
@@ -132,6 +140,7 @@ private:
     bool _formErrorFromCheck = false;
     QList<BoxError> _boxErrors;
     QMap<QString, QStringList> _labels;
+    QJsonObject _createdRecord;
     Busy _saving;
     bool _recordLoaded = true;
 };

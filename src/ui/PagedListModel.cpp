@@ -26,6 +26,15 @@ void PagedListModel::setEndless(bool endless)
 
 void PagedListModel::reload()
 {
+    _pinned.reset();
+    _load(Placement::replaceNow, std::nullopt);
+}
+
+void PagedListModel::reloadShowing(const QVariantMap& record)
+{
+    _pinned.reset();
+    if (!record.isEmpty())
+        _pinned = QJsonObject::fromVariantMap(record);
     _load(Placement::replaceNow, std::nullopt);
 }
 
@@ -51,7 +60,13 @@ void PagedListModel::retry()
     else if (*failed == Placement::replaceOnArrival)
         showPage(_failedCursor);
     else
-        reload();
+        _load(Placement::replaceNow, std::nullopt); // a pinned record stays
+}
+
+void PagedListModel::clearFilters()
+{
+    if (_clearFilters)
+        _clearFilters();
 }
 
 QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QString> cursor)
@@ -72,6 +87,8 @@ QCoro::Task<void> PagedListModel::_load(Placement placement, std::optional<QStri
         _error = {};
         _moreError = {};
         _trail.clear();
+        // The loader reads the filters as they are now, so the new list is narrowed by these.
+        _filtered = _filtersActive && _filtersActive();
         if (placement == Placement::replaceNow) {
             _loadedOnce = false;
             _nextCursor.reset();
@@ -132,11 +149,19 @@ void PagedListModel::_take(const ListPage& page, Placement placement, const std:
     _nextCursor = next;
     if (placement == Placement::replaceOnArrival)
         _clearRows();
-    if (!page.rows.isEmpty()) {
+    QList<QJsonObject> records;
+    records.reserve(page.rows.size() + 1);
+    if (_pinned && placement != Placement::append)
+        records.append(*_pinned);
+    const QJsonValue pinnedId = _pinned ? _pinned->value("id") : QJsonValue(QJsonValue::Undefined);
+    for (const QJsonObject& record : page.rows)
+        if (pinnedId.isUndefined() || pinnedId.isNull() || record.value("id") != pinnedId)
+            records.append(record);
+    if (!records.isEmpty()) {
         const int first = count();
-        beginInsertRows(QModelIndex(), first, first + int(page.rows.size()) - 1);
-        _rows.reserve(_rows.size() + page.rows.size());
-        for (const QJsonObject& record : page.rows)
+        beginInsertRows(QModelIndex(), first, first + int(records.size()) - 1);
+        _rows.reserve(_rows.size() + records.size());
+        for (const QJsonObject& record : std::as_const(records))
             _rows.append(_makeRow(record));
         endInsertRows();
         emit countChanged();

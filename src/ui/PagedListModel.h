@@ -46,6 +46,9 @@ class PagedListModel : public QAbstractListModel {
     // Why the last further page failed, or why the list ended early; the rows stay. The view shows it
     // under the rows with Retry while another page exists.
     Q_PROPERTY(QVariantMap moreError READ moreErrorMap NOTIFY stateChanged)
+    // The rows held were asked for with a search or a filter that narrows the list; the empty state
+    // then says nothing matched and offers clearFilters().
+    Q_PROPERTY(bool filtered READ filtered NOTIFY stateChanged)
 public:
     // Loads the page that starts at the cursor (none: the first page).
     using PageLoader = std::function<QCoro::Task<ListPage>(std::optional<QString> cursor)>;
@@ -61,9 +64,19 @@ public:
     void setLoader(PageLoader loader) { _loader = std::move(loader); }
     void setRoles(const QList<QByteArray>& names, Presenter presenter);
     void setPageObserver(PageObserver observer) { _observer = std::move(observer); }
+    // How the screen tells whether its search or filters narrow the list (read at every new list),
+    // and how it goes back to the whole list (clearing them and reloading).
+    void setFilters(std::function<bool()> active, std::function<void()> clear)
+    {
+        _filtersActive = std::move(active);
+        _clearFilters = std::move(clear);
+    }
 
     // Empties the list and loads the first page, replacing any load that runs.
     Q_INVOKABLE void reload();
+    // Reloads with this record (one just created) on top until the next reload, so a search that would
+    // hide it does not make it look lost; its own row further down is left out meanwhile.
+    Q_INVOKABLE void reloadShowing(const QVariantMap& record);
     // Appends the next page; nothing while a load runs or at the end of the list.
     Q_INVOKABLE void loadMore();
     // Loads the page at the cursor to replace the rows when it arrives; the rows stay until then and
@@ -72,6 +85,9 @@ public:
     // Asks again for what failed last: the further page, the page to be shown in place of the rows,
     // or the first page.
     Q_INVOKABLE void retry();
+    // Clears the screen's search and filters, which reloads the whole list.
+    Q_INVOKABLE void clearFilters();
+    bool filtered() const { return _filtered; }
 
     int count() const { return int(_rows.size()); }
     bool loading() const { return _loading; }
@@ -121,6 +137,10 @@ private:
     PageLoader _loader;
     Presenter _presenter;
     PageObserver _observer;
+    std::optional<QJsonObject> _pinned;
+    std::function<bool()> _filtersActive;
+    std::function<void()> _clearFilters;
+    bool _filtered = false;
     QList<QByteArray> _roleNames;
     QList<Row> _rows;
     std::optional<QString> _nextCursor;

@@ -78,12 +78,16 @@ ListView {
             anchors.centerIn: parent
             visible: footerItem.empty
             busy: list.paged.loading
-            icon: list.paged.hasError ? "error_outline" : list.emptyIcon
+            // An empty list that a search or filter narrowed says so, and offers the whole list.
+            readonly property bool noMatch: !list.paged.hasError && list.paged.filtered
+            icon: list.paged.hasError ? "error_outline" : noMatch ? "search_off" : list.emptyIcon
             iconColor: list.paged.hasError ? Theme.error : Theme.textOnSurfaceVariant
             title: list.paged.hasError ? qsTrId("commonError") : ""
-            text: list.paged.hasError ? Texts.show(list.paged.error) : list.emptyText
-            actionText: list.paged.hasError ? qsTrId("commonRetry") : ""
-            onAction: list.paged.reload()
+            text: list.paged.hasError ? Texts.show(list.paged.error)
+                  : noMatch ? qsTrId("listNothingMatched") : list.emptyText
+            actionText: list.paged.hasError ? qsTrId("commonRetry") : noMatch ? qsTrId("listClearFilters") : ""
+            actionIcon: noMatch ? "filter_alt_off" : "refresh"
+            onAction: noMatch ? list.paged.clearFilters() : list.paged.reload()
         }
         // Within the list's window: the next page is then on its way.
         readonly property bool seen: y < list.contentY + list.height && y + height > list.contentY

@@ -30,6 +30,12 @@ protected:
     virtual QCoro::Task<QJsonObject> createCall(PanelApi* api, QJsonObject body) const = 0;
     virtual QCoro::Task<QJsonObject> updateCall(PanelApi* api, qint64 id, QJsonObject body) const = 0;
     QCoro::Task<void> save() override;
+    // Every whole-list screen's save confirms; a form with words of its own overrides this.
+    UiText savedNotice() const override
+    {
+        return UiText::fromKey(editing() ? QStringLiteral("commonSavedSnack")
+                                         : QStringLiteral("commonCreatedSnack"));
+    }
 
     // Form value helpers shared by the record forms.
     // The trimmed text, or null when that is empty.

@@ -53,6 +53,14 @@ QVariantMap RecordListController::record(qint64 id) const
     return {};
 }
 
+QVariantMap RecordListController::deleteNote(qint64 id) const
+{
+    for (const QJsonObject& record : _records)
+        if (jsonWholeNumber(record.value("id")) == id)
+            return deleteNoteFor(record).toMap();
+    return {};
+}
+
 void RecordListController::remove(qint64 id)
 {
     if (services())

@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE QVariantMap record(qint64 id) const;
     // Deletes the record (the view has asked first), then reloads.
     Q_INVOKABLE void remove(qint64 id);
+    // What the delete of the record takes with it, told in the delete question ({key, args, text};
+    // empty when nothing else goes).
+    Q_INVOKABLE QVariantMap deleteNote(qint64 id) const;
 
 signals:
     void listsChanged();
@@ -68,6 +71,11 @@ protected:
     virtual QCoro::Task<void> removeCall(PanelApi* api, qint64 id) const = 0;
     // The catalogue key of the snack bar after a delete.
     virtual QString deletedKey() const = 0;
+    virtual UiText deleteNoteFor(const QJsonObject& record) const
+    {
+        Q_UNUSED(record)
+        return {};
+    }
 
     // A card line: a catalogue key with its arguments in a tone (empty tone: the body colour).
     static QVariantMap line(const QString& key, const QStringList& args, const QString& tone = {},

@@ -28,6 +28,8 @@ Page {
     // The record that the delete dialog asks about.
     property real deleteId: -1
     property string deleteName
+    // What else goes with that record, read when the question opens.
+    property var deleteNote: ({})
 
     signal newRequested()
     signal editRequested(var record)
@@ -91,6 +93,7 @@ Page {
             onDeleteClicked: {
                 page.deleteId = modelData.id
                 page.deleteName = modelData.title
+                page.deleteNote = page.controller.deleteNote(modelData.id)
                 deleteDialog.open()
             }
         }
@@ -108,7 +111,11 @@ Page {
         id: deleteDialog
         objectName: "recordDeleteDialog"
         title: page.deleteTitle
-        body: qsTrId(page.deleteBodyKey).arg(page.deleteName)
+        body: {
+            const question = qsTrId(page.deleteBodyKey).arg(page.deleteName)
+            const note = Texts.show(page.deleteNote)
+            return note.length > 0 ? question + "\n\n" + note : question
+        }
         onAccepted: page.controller.remove(page.deleteId)
     }
 

@@ -8,6 +8,13 @@ OutlinedTextField {
     id: field
 
     signal searched(string text)
+    // The search the screen runs now. The field follows it when the screen changes it by itself (the
+    // empty list's "clear search and filters").
+    property string appliedText
+    onAppliedTextChanged: {
+        if (text !== appliedText)
+            text = appliedText
+    }
 
     leftPadding: 44
     rightPadding: clearButton.visible ? 44 : 16

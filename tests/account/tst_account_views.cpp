@@ -148,6 +148,43 @@ private slots:
         keepScreenshot(ui->window(), "reseller-history-" + role);
     }
 
+    // A transfer taken back already says so and offers no second reversal; one not taken back offers
+    // it, and a reversal entry never does.
+    void reversedTransferOffersNoReverse()
+    {
+        f->server.on("GET", "/v1/panel/reseller/children",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}}}));
+        f->server.on(
+            "GET", "/v1/panel/reseller/transfers",
+            ScriptedAnswer::json(
+                200,
+                QJsonObject{
+                    {"data",
+                     QJsonArray{
+                         QJsonObject{
+                             {"id", 3}, {"is_reverse", true}, {"amount", 50}, {"child_name", "ABC Eczane"}},
+                         QJsonObject{
+                             {"id", 2}, {"reversed", true}, {"amount", 50}, {"child_name", "ABC Eczane"}},
+                         QJsonObject{{"id", 1}, {"amount", 70}, {"child_name", "Deniz Optik"}}}},
+                    {"meta", QJsonObject{{"current_page", 1}, {"last_page", 1}}}}));
+        show("ResellersScreen");
+        ui->click("resellerTabs_2");
+        QTRY_COMPARE(ui->findAll("resellerTransferRow").size(), 3);
+        QStringList offered;
+        QStringList markedReversed;
+        for (QQuickItem* row : ui->findAll("resellerTransferRow")) {
+            const QString title = ui->text("resellerTransferTitle", row);
+            if (!ui->findAll("resellerReverse", row).isEmpty())
+                offered.append(title);
+            if (!ui->findAll("resellerTransferReversed", row).isEmpty())
+                markedReversed.append(title);
+        }
+        QCOMPARE(offered, QStringList{"+70  ·  Deniz Optik"});
+        QCOMPARE(markedReversed, QStringList{"+50  ·  ABC Eczane"});
+        keepScreenshot(ui->window(), "reseller-history-reversed");
+    }
+
+    // No past payments yet, but one may finish in the browser any moment: reload stays offered, and a
     // package name from the service is shown as it came.
     void emptyPaymentHistoryStillReloads()
     {

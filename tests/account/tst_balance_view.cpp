@@ -92,6 +92,8 @@ private slots:
         QCOMPARE(shown("balanceRowDelta"), QStringList({"+500 SMS", "-2 SMS", "-3 SMS"}));
         QCOMPARE(shown("badgeLabel"), QStringList({"Reserve", "Send", "Top-up"}));
         QVERIFY(shown("balanceRowTime").contains("05.03.2025 09:07"));
+        // Each row says what it was for, as the service wrote it; a row without one shows none.
+        QCOMPARE(shown("balanceRowDescription"), QStringList({"Bulk #3", "Payment K-17"}));
         QVERIFY(ui->findAll("listPlaceholder").isEmpty());
 
         ui->click("listLoadMore");

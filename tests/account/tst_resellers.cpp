@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 #include "ResellerForms.h"
 #include "ResellersController.h"
+#include "SnackBarHost.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -81,7 +82,7 @@ private slots:
         f->server.on("GET", childrenPath, ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}}}));
         const QJsonArray rows{
             QJsonObject{{"id", 9}, {"is_reverse", true}, {"amount", 40}, {"child_name", "Ege"}},
-            QJsonObject{{"id", 8}, {"amount", 40}, {"child_name", QJsonValue()}}};
+            QJsonObject{{"id", 8}, {"amount", 40}, {"child_name", QJsonValue()}, {"reversed", true}}};
         f->server.on("GET", transfersPath, transfersPage(3, rows));
         ResellersController controller(f->services.get());
         controller.reload();
@@ -92,6 +93,9 @@ private slots:
         QVERIFY(pager->hasNext());
         QCOMPARE(controller.transfers()->valueAt(0, "reverse").toBool(), true);
         QCOMPARE(controller.transfers()->valueAt(1, "childName").toString(), QStringLiteral("-"));
+        // Taken back already: no second reversal is offered.
+        QCOMPARE(controller.transfers()->valueAt(1, "reversed").toBool(), true);
+        QCOMPARE(controller.transfers()->valueAt(0, "reversed").toBool(), false);
 
         pager->next();
         QTRY_COMPARE(pager->page(), 2);
@@ -158,6 +162,7 @@ private slots:
         QCOMPARE(f->requestsTo(childrenPath).first().body,
                  QByteArray(R"({"name":"ABC Pharmacy","slug":"abc-pharmacy","admin_name":"Ayse",)"
                             R"("admin_email":"ayse@abc.test","admin_password":"ninechars "})"));
+        QTRY_COMPARE(f->snackBars()->text(), qtTrId("resellerChildCreatedSnack"));
 
         ResellerChildForm refused(f->services.get());
         refused.setValue("admin_email", "no-at-sign");

@@ -43,6 +43,8 @@ private slots:
     void shownTimes();
     void shownDays_data();
     void shownDays();
+    void timesInTheirZone_data();
+    void timesInTheirZone();
     void sentInstants_data();
     void sentInstants();
     void users_data();
@@ -154,6 +156,32 @@ void ApiRecordsTest::shownDays()
     QFETCH(QJsonValue, value);
     QFETCH(QVariant, shown);
     const auto text = formatApiDay(value);
+    QCOMPARE(text.has_value(), shown.isValid());
+    if (text)
+        QCOMPARE(*text, shown.toString());
+}
+
+void ApiRecordsTest::timesInTheirZone_data()
+{
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QVariant>("shown"); // invalid: absent
+
+    // Whatever the computer's zone: the clock the service wrote, and which one it is.
+    QTest::newRow("tenant offset") << QJsonValue("2025-03-05T14:07:00.000+03:00")
+                                   << QVariant("05.03.2025 14:07 UTC+03:00");
+    QTest::newRow("utc") << QJsonValue("2025-03-05T11:07:00Z") << QVariant("05.03.2025 11:07 UTC");
+    QTest::newRow("negative half hour")
+        << QJsonValue("2025-03-05T05:37:00-05:30") << QVariant("05.03.2025 05:37 UTC-05:30");
+    QTest::newRow("no offset, unlabelled") << QJsonValue("2025-03-05T11:07") << QVariant("05.03.2025 11:07");
+    QTest::newRow("blank") << QJsonValue(" ") << QVariant();
+    QTest::newRow("word kept") << QJsonValue(" soon ") << QVariant("soon");
+}
+
+void ApiRecordsTest::timesInTheirZone()
+{
+    QFETCH(QJsonValue, value);
+    QFETCH(QVariant, shown);
+    const auto text = formatApiTimeInItsZone(value);
     QCOMPARE(text.has_value(), shown.isValid());
     if (text)
         QCOMPARE(*text, shown.toString());

@@ -6,6 +6,7 @@
 #include "DoctorForm.h"
 #include "PanelFixture.h"
 #include "SmsRuleForm.h"
+#include "SnackBarHost.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -199,6 +200,28 @@ private slots:
         QVERIFY(!form.editing());
         QCOMPARE(form.ruleChoices().size(), 2); // nothing stored: no unavailable entry
         QCOMPARE(form.requestBody().value("is_active").toBool(), true);
+    }
+
+    // A record's save confirms in a snack bar: a new one as created, an edited one as saved.
+    void recordSaveConfirms()
+    {
+        f->server.on("POST", "/v1/panel/doctors",
+                     ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", 4}}}}));
+        f->server.on("PUT", "/v1/panel/doctors/4",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"id", 4}}}}));
+        DoctorForm form(f->services.get());
+        QSignalSpy saved(&form, &FormController::saved);
+        form.edit({}, {});
+        form.setValue("name", "Dr. Ada");
+        form.submit();
+        QVERIFY(saved.wait());
+        QCOMPARE(f->snackBars()->text(), qtTrId("commonCreatedSnack"));
+        f->snackBars()->clearAll();
+        form.edit(record({{"id", 4}, {"name", "Dr. Ada"}}), {});
+        form.submit();
+        QVERIFY(saved.wait());
+        QCOMPARE(f->snackBars()->text(), qtTrId("commonSavedSnack"));
+        QCOMPARE(f->server.lastRequest().method, QByteArray("PUT"));
     }
 
     // The campaign checks run in order and name the first missing piece; nothing is sent then.

@@ -125,12 +125,12 @@ private slots:
                            {"schedule_days", QJsonArray{0, 3, 8, 1}},
                            {"schedule_time", "10:00"},
                            {"custom_body", body81},
-                           {"last_run_at", "2026-05-04T07:00:00Z"},
+                           {"last_run_at", "2026-05-04T10:00:00.000+03:00"},
                            {"next_run_at", "2026-05-07T07:00:00Z"}}
             << QStringList{"campaignsDoctorLabel(—)", "campaignsScheduleWeekly([2]|10:00)",
                            "campaignsCustomBodyLabel(" + QString(80, QLatin1Char('a')) + "…)",
-                           "campaignsLastRunLabel(04.05.2026 10:00)",
-                           "campaignsNextRunLabel(07.05.2026 10:00)"};
+                           "campaignsLastRunLabel(04.05.2026 10:00 UTC+03:00)",
+                           "campaignsNextRunLabel(07.05.2026 07:00 UTC)"};
         QTest::newRow("monthly without day, template")
             << QJsonObject{{"name", "K"},
                            {"doctor_name", "Dr. Ada"},
@@ -196,11 +196,38 @@ private slots:
         QCOMPARE(DoctorsController::ruleName({{"sms_rule_id", ruleId}}, rules), name);
     }
 
+    // The delete question names the doctor's own campaigns, read with the list; another doctor's stay out.
+    void deleteNoteNamesTheDoctorsCampaigns()
+    {
+        f->server.on(
+            "GET", "/v1/panel/doctors",
+            list({QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}, QJsonObject{{"id", 6}, {"name", "Dr. Can"}}}));
+        f->server.on("GET", "/v1/panel/rules", list({}));
+        f->server.on("GET", "/v1/panel/campaigns",
+                     list({QJsonObject{{"id", 1}, {"name", "Kontrol"}, {"doctor_id", 5}},
+                           QJsonObject{{"id", 2}, {"name", "Aşı %2"}, {"doctor_id", 5}},
+                           QJsonObject{{"id", 3}, {"name", "Başka"}, {"doctor_id", 6}},
+                           QJsonObject{{"id", 4}, {"name", null}, {"doctor_id", 5}}}));
+        DoctorsController controller(f->services.get());
+        controller.start();
+        QVERIFY(waitUntil([&] { return controller.cards().size() == 2 && !controller.loading(); }));
+        const QVariantMap note = controller.deleteNote(5);
+        QCOMPARE(note.value("key").toString(), QStringLiteral("doctorsDeleteCampaigns"));
+        QCOMPARE(note.value("args").toStringList(), QStringList{"Kontrol, Aşı %2, -"});
+        f->server.on("GET", "/v1/panel/campaigns", list({}));
+        controller.reload();
+        QVERIFY(waitUntil(
+            [&] { return f->requestsTo("/v1/panel/campaigns").size() == 2 && !controller.loading(); }));
+        QVERIFY(controller.deleteNote(5).isEmpty());
+        QVERIFY(controller.deleteNote(99).isEmpty());
+    }
+
     // Delete: on success a snack bar and a reload; on failure a red snack bar and the list unchanged.
     void deleteDoctor()
     {
         f->server.on("GET", "/v1/panel/doctors", list({QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}}));
         f->server.on("GET", "/v1/panel/rules", list({}));
+        f->server.on("GET", "/v1/panel/campaigns", list({}));
         f->server.on("DELETE", "/v1/panel/doctors/5", failure());
         DoctorsController controller(f->services.get());
         controller.start();
@@ -240,6 +267,7 @@ private slots:
         QFETCH(bool, reloads);
         f->server.on("GET", "/v1/panel/doctors", list({QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}}));
         f->server.on("GET", "/v1/panel/rules", list({}));
+        f->server.on("GET", "/v1/panel/campaigns", list({}));
         f->server.on("DELETE", "/v1/panel/doctors/5", answer);
         DoctorsController controller(f->services.get());
         controller.start();
@@ -261,6 +289,7 @@ private slots:
             "GET", "/v1/panel/doctors",
             list({QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}, QJsonObject{{"id", 6}, {"name", "Dr. Can"}}}));
         f->server.on("GET", "/v1/panel/rules", list({}));
+        f->server.on("GET", "/v1/panel/campaigns", list({}));
         ScriptedAnswer slowRefusal = ScriptedAnswer::json(409, QJsonObject{{"message", "Hekim kampanyada"}});
         slowRefusal.delay = std::chrono::milliseconds(300);
         f->server.on("DELETE", "/v1/panel/doctors/5", slowRefusal);
@@ -336,6 +365,7 @@ private slots:
         slow.delay = std::chrono::milliseconds(300);
         f->server.on("GET", "/v1/panel/rules", slow);
         f->server.on("GET", "/v1/panel/doctors", slow);
+        f->server.on("GET", "/v1/panel/campaigns", slow);
         auto rules = std::make_unique<SmsRulesController>(f->services.get());
         auto doctors = std::make_unique<DoctorsController>(f->services.get());
         rules->start();

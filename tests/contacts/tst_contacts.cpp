@@ -226,6 +226,66 @@ private slots:
                  QStringLiteral("5321234567"));
     }
 
+    // A create confirms in a snack bar and its contact stays on top of the searched list until the next
+    // reload, without a second row of its own; an update confirms as a save and pins nothing.
+    void createdContactStaysInSight()
+    {
+        f->server.on("GET", contactsPath, {{"search", "zz"}}, page({}));
+        f->server.on("POST", contactsPath,
+                     ScriptedAnswer::json(201, QJsonObject{{"data", contact(9, "Zeynep", "5320000000")}}));
+        ContactsController controller(f->services.get());
+        controller.start();
+        controller.searchFor("zz");
+        QVERIFY(waitUntil(
+            [&] { return controller.contacts()->loadedOnce() && !controller.contacts()->loading(); }));
+        QCOMPARE(controller.contacts()->count(), 0);
+        QVERIFY(controller.contacts()->filtered());
+
+        ContactForm form(f->services.get());
+        form.createNew();
+        form.setValue("name", "Zeynep");
+        form.setValue("msisdn", "5320000000");
+        bool saved = false;
+        connect(&form, &FormController::saved, this, [&] { saved = true; });
+        form.submit();
+        QVERIFY(waitUntil([&] { return saved; }));
+        QCOMPARE(f->snackBars()->text(), qtTrId("contactsCreatedSnack"));
+        QVERIFY(!f->snackBars()->isError());
+
+        const auto titles = [&] {
+            QStringList shown;
+            for (int row = 0; row < controller.contacts()->count(); ++row)
+                shown.append(controller.contacts()->valueAt(row, "title").toString());
+            return shown;
+        };
+        const auto settled = [&] { return !controller.contacts()->loading(); };
+        controller.contacts()->reloadShowing(form.createdRecord());
+        QVERIFY(waitUntil(settled));
+        QCOMPARE(titles(), QStringList{"Zeynep"});
+        QCOMPARE(f->server.lastRequest().queryValue("search"), QStringLiteral("zz")); // the search stays
+
+        // The service lists it too: shown once, on top.
+        f->server.on("GET", contactsPath, {{"search", "zz"}},
+                     page({contact(1, "Ali", "5321234567"), contact(9, "Zeynep", "5320000000")}));
+        controller.contacts()->reloadShowing(form.createdRecord());
+        QVERIFY(waitUntil([&] { return settled() && controller.contacts()->count() > 0; }));
+        QCOMPARE(titles(), (QStringList{"Zeynep", "Ali"}));
+
+        f->server.on("GET", contactsPath, {{"search", "zz"}}, page({}));
+        controller.reload();
+        QVERIFY(waitUntil([&] { return settled() && controller.contacts()->count() == 0; }));
+
+        f->snackBars()->clearAll();
+        f->server.on("PUT", contactsPath + "/9",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", contact(9, "Zeynep", "5320000000")}}));
+        form.edit(contact(9, "Zeynep", "5320000000").toVariantMap());
+        saved = false;
+        form.submit();
+        QVERIFY(waitUntil([&] { return saved; }));
+        QCOMPARE(f->snackBars()->text(), qtTrId("contactsSavedSnack"));
+        QVERIFY(form.createdRecord().isEmpty());
+    }
+
     // Select-all takes exactly the listed selectable numbers, a second press empties everything;
     // choices survive a new search; masked, missing and repeated numbers are handled.
     void pickerSelection()

@@ -144,6 +144,24 @@ private slots:
             findAll("resellerChildDetail").last()->property("text").toString().endsWith(": 0"), 10000);
     }
 
+    // A profile rename confirms and shows in the drawer at once, without signing in again.
+    void renamedProfileShowsInTheDrawer()
+    {
+        signedIn("admin@kalvento.test");
+        const QString before = text("drawerUserName");
+        QVERIFY(!before.isEmpty());
+        openSection("settings");
+        QTRY_VERIFY_WITH_TIMEOUT(find("profileName") && find("profileName")->isVisible(), 10000);
+        QTRY_COMPARE(find("profileName")->property("text").toString(), before);
+        type("profileName", " Yeni");
+        press("profileSave");
+        QTRY_COMPARE_WITH_TIMEOUT(services->snackBarHost()->text(), qtTrId("settingsProfileSaved"), 10000);
+        QTRY_COMPARE(text("drawerUserName"), before + " Yeni");
+        // Another section built afterwards greets the new name too.
+        openSection("dashboard");
+        QTRY_COMPARE(text("drawerUserName"), before + " Yeni");
+    }
+
     void changedPasswordSignsIn()
     {
         signedIn("admin@kalvento.test");

@@ -134,16 +134,19 @@ private slots:
                 stored = entry.toObject();
         QCOMPARE(stored.value("schedule_days").toArray(), (QJsonArray{3}));
         QCOMPARE(stored.value("doctor_id").toInteger(), doctorId);
-        const QString next = formatApiTime(stored.value("next_run_at")).value_or(QString());
+        const QString next = formatApiTimeInItsZone(stored.value("next_run_at")).value_or(QString());
         QVERIFY(!next.isEmpty());
         QTRY_VERIFY(cardLines("E2E weekly").contains(qtTrId("campaignsNextRunLabel").arg(next)));
 
-        // Edit, then delete.
+        // Edit, then delete; the confirmations of the creates above are still queued.
+        services->snackBarHost()->clearAll();
         clickIn(cardTitled("E2E weekly"), "recordEdit");
         QTRY_VERIFY_WITH_TIMEOUT(find("campaignName") && find("campaignName")->isVisible(), 10000);
         type("campaignName", " 2");
         click("sheetSubmit");
         QTRY_VERIFY_WITH_TIMEOUT(cardTitled("E2E weekly 2"), 10000);
+        QCOMPARE(services->snackBarHost()->text(), qtTrId("commonSavedSnack"));
+        services->snackBarHost()->dismissCurrent(); // it may cover the card's buttons
         clickIn(cardTitled("E2E weekly 2"), "recordDelete");
         click("confirmAccept");
         QTRY_COMPARE_WITH_TIMEOUT(services->snackBarHost()->text(), qtTrId("campaignsDeleteSuccess"), 10000);

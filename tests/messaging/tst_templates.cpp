@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 #include "SendSmsController.h"
+#include "SnackBarHost.h"
 #include "TemplateForm.h"
 #include "TemplatesController.h"
 
@@ -174,10 +175,13 @@ private slots:
         QCOMPARE(form.fieldErrors().value("name").text,
                  QStringLiteral("A template with this name already exists."));
         QCOMPARE(done.size(), 0);
+        QVERIFY(f->snackBars()->text().isEmpty()); // a refusal confirms nothing
 
         form.submit(); // the next save clears the field error first
         QVERIFY(!form.fieldErrors().contains("name"));
         QVERIFY(done.wait(5000));
+        QCOMPARE(f->snackBars()->text(), qtTrId("templatesCreatedSnack"));
+        QCOMPARE(form.createdRecord().value("id").toInt(), 9); // for the list to show it
     }
 
     void editPutsToTheTemplateAndKeepsTheSwitch()
@@ -192,6 +196,8 @@ private slots:
         form.submit();
         QVERIFY(done.wait(5000));
         QCOMPARE(f->server.lastRequest().body, QByteArray(R"({"name":"A","body":"B","is_active":false})"));
+        QCOMPARE(f->snackBars()->text(), qtTrId("templatesSavedSnack"));
+        QVERIFY(form.createdRecord().isEmpty());
     }
 
     void deleteThenReload()

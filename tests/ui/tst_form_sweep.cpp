@@ -121,6 +121,7 @@ QMap<QString, FormCase> formCases()
             [](ScriptedServer& s) {
                 s.on("GET", "/v1/panel/doctors", list());
                 s.on("GET", "/v1/panel/rules", list());
+                s.on("GET", "/v1/panel/campaigns", list());
             },
         .open = [](ScreenHarness& ui) { ui.click("recordNew"); },
         .fill = [](ScreenHarness& ui) { ui.type("doctorName", "Dr. Ada"); },

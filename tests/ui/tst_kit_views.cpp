@@ -318,6 +318,134 @@ private slots:
         }
     }
 
+    // An empty list that a search or filter narrowed says nothing matched and offers the whole list
+    // again, on every paged screen; the same list empty without them keeps the screen's own text.
+    void aNarrowedEmptyListOffersTheWholeList_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("narrow"); // a chip, or "search:<field>"
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("narrowed");
+        QTest::addColumn<QString>("whole"); // the parameter's value for the whole list
+        QTest::addColumn<QString>("ownEmptyKey");
+        const QString m = "qrc:/Kalvento/Messaging/";
+        const QString contacts = "qrc:/Kalvento/Contacts/ContactsScreen.qml";
+        QTest::newRow("contacts search")
+            << contacts << "/v1/panel/contacts" << QString() << "search:contactsSearch"
+            << "search"
+            << "zz" << QString() << "contactsEmpty";
+        QTest::newRow("contacts chip")
+            << contacts << "/v1/panel/contacts" << QString() << "contactsGenderFilter_female"
+            << "gender"
+            << "female" << QString() << "contactsEmpty";
+        QTest::newRow("templates search") << m + "TemplatesScreen.qml"
+                                          << "/v1/panel/templates" << QString() << "search:templatesSearch"
+                                          << "search"
+                                          << "zz" << QString() << "templatesEmpty";
+        QTest::newRow("messages") << m + "MessagesScreen.qml"
+                                  << "/v1/sms" << QString() << "messagesFilter_failed"
+                                  << "status"
+                                  << "failed" << QString() << "messagesEmpty";
+        QTest::newRow("scheduled, back to pending")
+            << m + "ScheduledMessagesScreen.qml"
+            << "/v1/panel/scheduled-messages" << QString() << "scheduledFilter_cancelled"
+            << "status"
+            << "cancelled"
+            << "pending"
+            << "scheduledEmptyTitle";
+        QTest::newRow("bulk campaigns") << m + "BulkSmsScreen.qml"
+                                        << "/v1/panel/bulk-sms"
+                                        << "bulkTabs_1"
+                                        << "bulkFilter_failed"
+                                        << "status"
+                                        << "failed" << QString() << "bulkListEmpty";
+        QTest::newRow("balance history") << "qrc:/Kalvento/Account/BalanceScreen.qml"
+                                         << "/v1/panel/balance/history" << QString() << "balanceFilter_topup"
+                                         << "reason"
+                                         << "topup" << QString() << "balanceHistoryEmpty";
+    }
+
+    void aNarrowedEmptyListOffersTheWholeList()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, path);
+        QFETCH(QString, tab);
+        QFETCH(QString, narrow);
+        QFETCH(QString, parameter);
+        QFETCH(QString, narrowed);
+        QFETCH(QString, whole);
+        QFETCH(QString, ownEmptyKey);
+        ui.reset();
+        f->server.on("GET", path, names({}));
+        f->server.on("GET", "/v1/balance", ScriptedAnswer::json(200, QJsonObject{{"balance", 5}}));
+        ui = std::make_unique<ScreenHarness>(f->services.get(), screen, QVariantMap{}, QSize(1100, 800));
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
+        if (!tab.isEmpty())
+            ui->click(tab);
+        const auto lastAsked = [&] {
+            const QList<ReceivedRequest> asked = f->requestsTo(path);
+            return asked.isEmpty() ? QString("-") : asked.last().queryValue(parameter);
+        };
+        const auto shownEmpty = [&] {
+            QQuickItem* placeholder = ui->findAll("listPlaceholder").value(0);
+            return placeholder ? ui->text("placeholderText", placeholder) : QString();
+        };
+        const auto clearOffered = [&] {
+            QQuickItem* placeholder = ui->findAll("listPlaceholder").value(0);
+            return placeholder && !ui->findAll("placeholderAction", placeholder).isEmpty();
+        };
+        QTRY_VERIFY(shownEmpty().contains(qtTrId(ownEmptyKey.toUtf8().constData())));
+        QVERIFY(!clearOffered());
+
+        if (narrow.startsWith("search:")) {
+            ui->type(narrow.mid(7), narrowed);
+            ui->key(Qt::Key_Return);
+        } else {
+            ui->click(narrow);
+        }
+        QTRY_COMPARE(lastAsked(), narrowed);
+        QTRY_COMPARE(shownEmpty(), qtTrId("listNothingMatched"));
+        QVERIFY(clearOffered());
+        QCOMPARE(ui->text("placeholderAction", ui->find("listPlaceholder")), qtTrId("listClearFilters"));
+
+        const qsizetype before = f->requestsTo(path).size();
+        ui->click(ui->find("placeholderAction", ui->find("listPlaceholder")));
+        QTRY_VERIFY(f->requestsTo(path).size() > before);
+        QCOMPARE(lastAsked(), whole);
+        QTRY_VERIFY(shownEmpty().contains(qtTrId(ownEmptyKey.toUtf8().constData())));
+        QVERIFY(!clearOffered());
+        if (narrow.startsWith("search:"))
+            QCOMPARE(ui->find(narrow.mid(7))->property("text").toString(), QString());
+        else
+            QVERIFY(!ui->find(narrow)->property("checked").toBool());
+    }
+
+    // A whole-list screen's delete question tells what goes with the record: a doctor's campaigns.
+    void deleteQuestionTellsWhatGoesWithTheRecord()
+    {
+        ui.reset();
+        f->server.on(
+            "GET", "/v1/panel/doctors",
+            ScriptedAnswer::json(
+                200, QJsonObject{{"data", QJsonArray{QJsonObject{{"id", 5}, {"name", "Dr. Ada"}}}}}));
+        f->server.on("GET", "/v1/panel/rules",
+                     ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}}}));
+        f->server.on("GET", "/v1/panel/campaigns",
+                     ScriptedAnswer::json(
+                         200, QJsonObject{{"data", QJsonArray{QJsonObject{
+                                                       {"id", 1}, {"name", "Kontrol"}, {"doctor_id", 5}}}}}));
+        ui = std::make_unique<ScreenHarness>(f->services.get(), "qrc:/Kalvento/Automation/DoctorsScreen.qml",
+                                             QVariantMap{}, QSize(1100, 800));
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
+        QTRY_COMPARE(ui->findAll("recordCard").size(), 1);
+        ui->click("recordDelete");
+        QTRY_VERIFY(ui->find("confirmBody") && ui->find("confirmBody")->isVisible());
+        QCOMPARE(ui->text("confirmBody"), qtTrId("doctorsDeleteBody").arg("Dr. Ada") + "\n\n" +
+                                              qtTrId("doctorsDeleteCampaigns").arg("Kontrol"));
+    }
+
     void limitNeverCutsAStoredText()
     {
         QQuickItem* field = ui->find("limited");
