@@ -3040,6 +3040,14 @@
         <source>scheduleTimePickerHelp</source>
         <translation>Heure d'envoi</translation>
     </message>
+    <message id="timePickerHour">
+        <source>timePickerHour</source>
+        <translation>Heure</translation>
+    </message>
+    <message id="timePickerMinute">
+        <source>timePickerMinute</source>
+        <translation>Minute</translation>
+    </message>
     <message id="bulkCancelButton">
         <source>bulkCancelButton</source>
         <translation>Annuler la campagne</translation>
