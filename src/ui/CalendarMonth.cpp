@@ -187,13 +187,15 @@ void CalendarMonth::setLocaleName(const QString& name)
 
 QString CalendarMonth::selectedText() const
 {
-    return _selectedDate.isValid() ? localeOf(_localeName).toString(_selectedDate, QStringLiteral("ddd, d MMM yyyy"))
-                                   : QString();
+    return _selectedDate.isValid()
+               ? localeOf(_localeName).toString(_selectedDate, QStringLiteral("ddd, d MMM yyyy"))
+               : QString();
 }
 
 QString CalendarMonth::selectedLongText() const
 {
-    return _selectedDate.isValid() ? localeOf(_localeName).toString(_selectedDate, QLocale::LongFormat) : QString();
+    return _selectedDate.isValid() ? localeOf(_localeName).toString(_selectedDate, QLocale::LongFormat)
+                                   : QString();
 }
 
 QString CalendarMonth::title() const

@@ -240,18 +240,20 @@ private slots:
         QTest::addColumn<QString>("keys"); // d: a day on, D: a day back, w/W: a week, m/M: a month
         QTest::addColumn<QDate>("selected");
         QTest::addColumn<QString>("title");
-        QTest::newRow("next day within the month") << QDate(2024, 2, 12) << "d" << QDate(2024, 2, 13)
-                                                   << "February 2024";
+        QTest::newRow("next day within the month")
+            << QDate(2024, 2, 12) << "d" << QDate(2024, 2, 13) << "February 2024";
         QTest::newRow("day on over the month's end")
             << QDate(2024, 2, 29) << "d" << QDate(2024, 3, 1) << "March 2024";
         QTest::newRow("week back into the month before")
             << QDate(2024, 3, 3) << "W" << QDate(2024, 2, 25) << "February 2024";
         QTest::newRow("day back over the year's start")
             << QDate(2025, 1, 1) << "D" << QDate(2024, 12, 31) << "December 2024";
-        QTest::newRow("month on keeps the day") << QDate(2024, 2, 12) << "m" << QDate(2024, 3, 12) << "March 2024";
+        QTest::newRow("month on keeps the day")
+            << QDate(2024, 2, 12) << "m" << QDate(2024, 3, 12) << "March 2024";
         QTest::newRow("month on from the 31st takes the last day")
             << QDate(2024, 1, 31) << "m" << QDate(2024, 2, 29) << "February 2024";
-        QTest::newRow("month back twice") << QDate(2024, 4, 30) << "MM" << QDate(2024, 2, 29) << "February 2024";
+        QTest::newRow("month back twice")
+            << QDate(2024, 4, 30) << "MM" << QDate(2024, 2, 29) << "February 2024";
         QTest::newRow("stops at the first allowed day")
             << QDate(2024, 2, 12) << "WWW" << QDate(2024, 2, 5) << "February 2024";
         QTest::newRow("month back stops at the first allowed day")

@@ -226,7 +226,8 @@ private slots:
         QQuickItem* minuteBox = item("timePickerMinute");
         QTRY_VERIFY(hourBox->hasActiveFocus());
         QCOMPARE(QAccessible::queryAccessibleInterface(hourBox)->text(QAccessible::Name), QString("Hour"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(minuteBox)->text(QAccessible::Name), QString("Minute"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(minuteBox)->text(QAccessible::Name),
+                 QString("Minute"));
         const auto shown = [this](const char* box) {
             return item(box)->property("contentItem").value<QQuickItem*>()->property("text").toString();
         };
