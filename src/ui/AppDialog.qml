@@ -39,9 +39,21 @@ Dialog {
             first.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
     onClosed: {
-        const previous = focusBeforeOpening
+        let previous = focusBeforeOpening
         focusBeforeOpening = null
-        if (returnFocusOnClose && previous && previous.visible && previous.enabled)
+        if (!returnFocusOnClose)
+            return
+        // A dialog opened from this one's answer has the keyboard: leave it there, and let that
+        // dialog give it back to where this one came from.
+        const now = control.parent ? control.parent.Window.activeFocusItem : null
+        if (FocusOrder.inOtherPopup(now, control.parent, control.contentItem.parent)) {
+            FocusOrder.handedOver = previous
+            return
+        }
+        if (!(previous && previous.visible) && FocusOrder.handedOver)
+            previous = FocusOrder.handedOver
+        FocusOrder.handedOver = null
+        if (previous && previous.visible && previous.enabled)
             previous.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
 

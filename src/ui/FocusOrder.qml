@@ -3,6 +3,22 @@ import QtQuick
 
 // Where the keyboard goes when a dialog or a section opens.
 QtObject {
+    // Where the keyboard goes back to when a dialog opened from another dialog's answer (the time
+    // picker after the date picker) closes: the control that opened the first one.
+    property Item handedOver: null
+
+    // True when `item` lies in a popup of `overlay` other than the one whose item is `own`.
+    function inOtherPopup(item: Item, overlay: Item, own: Item): bool {
+        let inOverlay = false
+        for (let p = item; p; p = p.parent) {
+            if (p === own)
+                return false
+            if (p === overlay)
+                inOverlay = true
+        }
+        return inOverlay && item !== overlay
+    }
+
     // The first visible, enabled control inside `item` that Tab would reach, in the order the items
     // are declared (which is reading order on every page); with wantText, the first text field.
     function firstFocusable(item: Item, wantText: bool): Item {

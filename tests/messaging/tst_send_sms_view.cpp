@@ -113,6 +113,34 @@ private slots:
         QVERIFY(find("sendSmsSubmit")->isEnabled());
     }
 
+    // The same by keyboard: a day on in the date picker, then the time typed; the keys reach the
+    // time picker although it opens while the date picker is still closing.
+    void schedulingByKeyboard()
+    {
+        typeInto("sendSmsBody", "Hi");
+        typeInto("sendSmsRecipients", "5551112233");
+        click(find("scheduleModeLater"));
+        const QDate day = QDateTime::currentDateTime().addSecs(300).date().addDays(1);
+        QQuickItem* pick = find("schedulePick");
+        pick->forceActiveFocus(Qt::TabFocusReason);
+        ui->key(Qt::Key_Space);
+        QObject* datePicker = ui->findObject("scheduleDatePicker");
+        QTRY_VERIFY(datePicker->property("opened").toBool());
+        QTRY_VERIFY(find("datePickerGrid")->hasActiveFocus());
+        ui->key(Qt::Key_Right);
+        ui->key(Qt::Key_Return);
+        QObject* timePicker = ui->findObject("scheduleTimePicker");
+        QTRY_VERIFY(timePicker->property("opened").toBool());
+        QTRY_VERIFY(!datePicker->property("visible").toBool());
+        QVERIFY(find("timePickerHour")->hasActiveFocus());
+        for (const Qt::Key key : {Qt::Key_0, Qt::Key_9, Qt::Key_3, Qt::Key_0})
+            ui->key(key);
+        ui->key(Qt::Key_Return);
+
+        QTRY_COMPARE(textOf("scheduledAtText"), QDateTime(day, QTime(9, 30)).toString("dd.MM.yyyy HH:mm"));
+        QTRY_VERIFY(pick->hasActiveFocus()); // back where the pickers were opened
+    }
+
     void fieldsAreReadOnlyWhileSending()
     {
         ScriptedAnswer slow =
