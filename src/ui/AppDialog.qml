@@ -20,6 +20,7 @@ Dialog {
 
     onAboutToShow: {
         returnFocusOnClose = true
+        FocusOrder.shownDialogs = FocusOrder.shownDialogs.concat([control])
         focusBeforeOpening = control.parent ? control.parent.Window.activeFocusItem : null
         const previousControl = focusBeforeOpening as T.Control
         openedByKeyboard = previousControl ? previousControl.visualFocus
@@ -39,20 +40,18 @@ Dialog {
             first.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
     onClosed: {
-        let previous = focusBeforeOpening
+        FocusOrder.shownDialogs = FocusOrder.shownDialogs.filter(dialog => dialog && dialog !== control)
+        const previous = focusBeforeOpening
         focusBeforeOpening = null
         if (!returnFocusOnClose)
             return
-        // A dialog opened from this one's answer has the keyboard: leave it there, and let that
-        // dialog give it back to where this one came from.
-        const now = control.parent ? control.parent.Window.activeFocusItem : null
-        if (FocusOrder.inOtherPopup(now, control.parent, control.contentItem.parent)) {
-            FocusOrder.handedOver = previous
+        // A dialog opened from this one's answer (the time picker after the date picker) has the
+        // keyboard: leave it there, and let that one go back to where this one came from.
+        const holder = FocusOrder.dialogHolding(control.parent ? control.parent.Window.activeFocusItem : null)
+        if (holder && FocusOrder.isWithin(holder.focusBeforeOpening, control.contentItem.parent)) {
+            holder.focusBeforeOpening = previous
             return
         }
-        if (!(previous && previous.visible) && FocusOrder.handedOver)
-            previous = FocusOrder.handedOver
-        FocusOrder.handedOver = null
         if (previous && previous.visible && previous.enabled)
             previous.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }

@@ -3,20 +3,24 @@ import QtQuick
 
 // Where the keyboard goes when a dialog or a section opens.
 QtObject {
-    // Where the keyboard goes back to when a dialog opened from another dialog's answer (the time
-    // picker after the date picker) closes: the control that opened the first one.
-    property Item handedOver: null
+    // The dialogs on screen, the latest last.
+    property var shownDialogs: []
 
-    // True when `item` lies in a popup of `overlay` other than the one whose item is `own`.
-    function inOtherPopup(item: Item, overlay: Item, own: Item): bool {
-        let inOverlay = false
+    function isWithin(item: Item, ancestor: Item): bool {
         for (let p = item; p; p = p.parent) {
-            if (p === own)
-                return false
-            if (p === overlay)
-                inOverlay = true
+            if (p === ancestor)
+                return true
         }
-        return inOverlay && item !== overlay
+        return false
+    }
+
+    // The shown dialog whose window part holds `item`, if any.
+    function dialogHolding(item: Item): var {
+        for (const dialog of shownDialogs) {
+            if (dialog && isWithin(item, dialog.contentItem.parent)) // null once its screen is gone
+                return dialog
+        }
+        return null
     }
 
     // The first visible, enabled control inside `item` that Tab would reach, in the order the items

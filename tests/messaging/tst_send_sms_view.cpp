@@ -138,7 +138,8 @@ private slots:
         ui->key(Qt::Key_Return);
 
         QTRY_COMPARE(textOf("scheduledAtText"), QDateTime(day, QTime(9, 30)).toString("dd.MM.yyyy HH:mm"));
-        QTRY_VERIFY(pick->hasActiveFocus()); // back where the pickers were opened
+        QTRY_VERIFY(pick->hasActiveFocus()); // back where the pickers were opened, with its mark
+        QVERIFY(pick->property("visualFocus").toBool());
     }
 
     void fieldsAreReadOnlyWhileSending()
