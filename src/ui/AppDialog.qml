@@ -52,8 +52,14 @@ Dialog {
             holder.focusBeforeOpening = previous
             return
         }
-        if (previous && previous.visible && previous.enabled)
-            previous.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        if (!(previous && previous.visible && previous.enabled))
+            return
+        // Inside another dialog, Qt has already given the control the focus back, without its mark; a
+        // focus it already has is not given again, so take it away first.
+        const previousControl = previous as T.Control
+        if (openedByKeyboard && previousControl && previousControl.activeFocus && !previousControl.visualFocus)
+            previousControl.focus = false
+        previous.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
 
     parent: Overlay.overlay

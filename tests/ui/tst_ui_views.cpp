@@ -263,6 +263,30 @@ private slots:
         QCOMPARE(_window->property("pickedTime").toList(), (QVariantList{23, 6}));
     }
 
+    // Pickers chained from a button inside a dialog: the keys reach the second picker, and the
+    // keyboard comes back to the button with its mark.
+    void chainedPickersGiveTheKeyboardBack()
+    {
+        QObject* host = _window->findChild<QObject*>("hostDialog");
+        QObject* time = _window->findChild<QObject*>("chainedTime");
+        QMetaObject::invokeMethod(_window, "openHostDialog");
+        QTRY_VERIFY(host->property("opened").toBool());
+        QQuickItem* pick = item("hostPick");
+        pick->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(_window, Qt::Key_Space);
+        QTRY_VERIFY(_window->findChild<QObject*>("chainedDate")->property("opened").toBool());
+        QTest::keyClick(_window, Qt::Key_Return);
+        QTRY_VERIFY(time->property("opened").toBool());
+        type("1145");
+        QTest::keyClick(_window, Qt::Key_Return);
+        QTRY_VERIFY(!time->property("visible").toBool());
+        QCOMPARE(_window->property("pickedTime").toList(), (QVariantList{11, 45}));
+        QTRY_VERIFY(pick->hasActiveFocus());
+        QVERIFY(pick->property("visualFocus").toBool());
+        QTest::keyClick(_window, Qt::Key_Escape);
+        QTRY_VERIFY(!host->property("visible").toBool());
+    }
+
     void updateDialogOffersAndRemindsLater()
     {
         UpdateFixture fixture;
