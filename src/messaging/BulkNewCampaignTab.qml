@@ -236,6 +236,7 @@ FormColumn {
 
     DatePickerDialog {
         id: datePicker
+        objectName: "bulkDatePicker"
         onDatePicked: date => {
             tab.pickedDate = date
             const start = form.schedulePickerStart()
@@ -244,7 +245,7 @@ FormColumn {
     }
     TimePickerDialog {
         id: timePicker
-        helpText: qsTrId("scheduleTimePickerHelp")
+        objectName: "bulkTimePicker"
         onTimePicked: (hour, minute) => form.chooseScheduledAt(tab.pickedDate, hour, minute)
     }
 }
