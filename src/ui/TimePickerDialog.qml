@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Kalvento.Core
 import Kalvento.Ui
 
@@ -57,21 +58,36 @@ AppDialog {
         color: Theme.textOnSurfaceVariant
     }
 
+    // A spin box to assistive technology, which reads its value and range and can step it.
     // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
     // qmllint disable unqualified
-    component TimeBox: Control {
+    component TimeBox: T.SpinBox {
         id: box
-        // Read by assistive technology, which announces the box as a spin box.
-        property int value
-        readonly property int minimumValue: 0
-        property int maximumValue
         property bool current
         property bool minuteBox
+        // The names assistive technology reads the range by.
+        readonly property int minimumValue: from
+        readonly property int maximumValue: to
+
+        from: 0
+        wrap: true
+        editable: false
+        wheelEnabled: false
+        // A value set from outside (assistive technology steps it) goes to the entry, and the box
+        // follows the entry again.
+        onValueChanged: {
+            if (value === (minuteBox ? entry.minute : entry.hour))
+                return
+            if (minuteBox)
+                entry.minute = value
+            else
+                entry.hour = value
+            value = Qt.binding(() => minuteBox ? entry.minute : entry.hour)
+        }
 
         implicitWidth: 96
         implicitHeight: 72
         focusPolicy: Qt.StrongFocus
-        Accessible.role: Accessible.SpinBox
         onActiveFocusChanged: if (activeFocus) entry.choosingMinute = minuteBox
         Keys.onPressed: event => {
             if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9)
@@ -99,6 +115,8 @@ AppDialog {
             color: box.current ? Theme.textOnPrimaryContainer : Theme.textOnSurface
             // A digit being typed shows alone until its second one comes.
             text: box.current && entry.pending.length > 0 ? entry.pending : root.twoDigits(box.value)
+            // The spin box makes its content a Tab stop (for its text field); this one shows text only.
+            Component.onCompleted: activeFocusOnTab = false
         }
     }
     // qmllint enable unqualified
@@ -113,7 +131,7 @@ AppDialog {
                 id: hourBox
                 objectName: "timePickerHour"
                 value: entry.hour
-                maximumValue: 23
+                to: 23
                 current: !entry.choosingMinute
                 minuteBox: false
                 Accessible.name: qsTrId("timePickerHour")
@@ -128,7 +146,7 @@ AppDialog {
                 id: minuteBox
                 objectName: "timePickerMinute"
                 value: entry.minute
-                maximumValue: 59
+                to: 59
                 current: entry.choosingMinute
                 minuteBox: true
                 Accessible.name: qsTrId("timePickerMinute")

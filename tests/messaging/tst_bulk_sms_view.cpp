@@ -141,6 +141,7 @@ private slots:
         QVERIFY(ScreenHarness::waitFor([&] { return timePicker->property("opened").toBool(); }));
         QVERIFY(!ui->find("timePickerHelp")->isVisible());
         ui->key(Qt::Key_Tab);
+        QCOMPARE(ui->window()->activeFocusItem(), ui->find("timePickerMinute"));
         ui->key(Qt::Key_Up);
         ui->key(Qt::Key_Return);
         QVERIFY(ScreenHarness::waitFor([&] { return !timePicker->property("visible").toBool(); }));

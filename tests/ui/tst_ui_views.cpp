@@ -228,6 +228,15 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(hourBox)->text(QAccessible::Name), QString("Hour"));
         QCOMPARE(QAccessible::queryAccessibleInterface(minuteBox)->text(QAccessible::Name),
                  QString("Minute"));
+        QAccessibleValueInterface* minuteValue =
+            QAccessible::queryAccessibleInterface(minuteBox)->valueInterface();
+        QCOMPARE(QAccessible::queryAccessibleInterface(minuteBox)->role(), QAccessible::SpinBox);
+        QVERIFY(minuteValue);
+        QCOMPARE(minuteValue->currentValue().toInt(), 30);
+        QCOMPARE(minuteValue->maximumValue().toInt(), 59);
+        minuteValue->setCurrentValue(31);
+        QCOMPARE(picker->property("minute").toInt(), 31);
+        minuteValue->setCurrentValue(30);
         const auto shown = [this](const char* box) {
             return item(box)->property("contentItem").value<QQuickItem*>()->property("text").toString();
         };
@@ -235,13 +244,13 @@ private slots:
         type("1");
         QCOMPARE(shown("timePickerHour"), QString("1"));
         type("705");
-        QVERIFY(minuteBox->hasActiveFocus());
+        QCOMPARE(_window->activeFocusItem(), minuteBox);
         QCOMPARE(shown("timePickerHour"), QString("17"));
         QCOMPARE(shown("timePickerMinute"), QString("05"));
         QTest::keyClick(_window, Qt::Key_Up);
         QCOMPARE(shown("timePickerMinute"), QString("06"));
         QTest::keyClick(_window, Qt::Key_Backtab);
-        QVERIFY(hourBox->hasActiveFocus());
+        QCOMPARE(_window->activeFocusItem(), hourBox);
         for (int i = 0; i < 18; ++i)
             QTest::keyClick(_window, Qt::Key_Down); // 17 - 18 goes round to 23
         QCOMPARE(shown("timePickerHour"), QString("23"));
@@ -254,7 +263,7 @@ private slots:
         QTRY_VERIFY(hourBox->hasActiveFocus());
         QCOMPARE(shown("timePickerMinute"), QString("30"));
         QTest::keyClick(_window, Qt::Key_Tab);
-        QVERIFY(minuteBox->hasActiveFocus());
+        QCOMPARE(_window->activeFocusItem(), minuteBox);
         QVERIFY(picker->property("choosingMinute").toBool());
         QTest::keyClick(_window, Qt::Key_Down);
         QCOMPARE(picker->property("minute").toInt(), 29);
