@@ -122,7 +122,6 @@ AppDialog {
             Layout.alignment: Qt.AlignHCenter
             padding: 0
             focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.ListItem
             Accessible.name: calendar.selectedLongText
             Keys.onPressed: event => {
                 switch (event.key) {
