@@ -3116,6 +3116,14 @@
         <source>scheduleTimePickerHelp</source>
         <translation>Delivery Time</translation>
     </message>
+    <message id="timePickerHour">
+        <source>timePickerHour</source>
+        <translation>Hour</translation>
+    </message>
+    <message id="timePickerMinute">
+        <source>timePickerMinute</source>
+        <translation>Minute</translation>
+    </message>
     <message id="bulkCancelButton">
         <source>bulkCancelButton</source>
         <translation>Cancel campaign</translation>

@@ -3116,6 +3116,14 @@
         <source>scheduleTimePickerHelp</source>
         <translation>Heure d'envoi</translation>
     </message>
+    <message id="timePickerHour">
+        <source>timePickerHour</source>
+        <translation>Heure</translation>
+    </message>
+    <message id="timePickerMinute">
+        <source>timePickerMinute</source>
+        <translation>Minute</translation>
+    </message>
     <message id="bulkCancelButton">
         <source>bulkCancelButton</source>
         <translation>Arrêter la campagne</translation>

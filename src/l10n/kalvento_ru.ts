@@ -3116,6 +3116,14 @@
         <source>scheduleTimePickerHelp</source>
         <translation>Время отправки</translation>
     </message>
+    <message id="timePickerHour">
+        <source>timePickerHour</source>
+        <translation>Часы</translation>
+    </message>
+    <message id="timePickerMinute">
+        <source>timePickerMinute</source>
+        <translation>Минуты</translation>
+    </message>
     <message id="bulkCancelButton">
         <source>bulkCancelButton</source>
         <translation>Остановить рассылку</translation>

@@ -3116,6 +3116,14 @@
         <source>scheduleTimePickerHelp</source>
         <translation>Gönderim Saati</translation>
     </message>
+    <message id="timePickerHour">
+        <source>timePickerHour</source>
+        <translation>Saat</translation>
+    </message>
+    <message id="timePickerMinute">
+        <source>timePickerMinute</source>
+        <translation>Dakika</translation>
+    </message>
     <message id="bulkCancelButton">
         <source>bulkCancelButton</source>
         <translation>Kampanyayı iptal et</translation>

@@ -352,6 +352,7 @@ FormColumn {
 
     DatePickerDialog {
         id: datePicker
+        objectName: "bulkDatePicker"
         onDatePicked: date => {
             tab.pickedDate = date
             const start = form.schedulePickerStart()
@@ -360,7 +361,7 @@ FormColumn {
     }
     TimePickerDialog {
         id: timePicker
-        helpText: qsTrId("scheduleTimePickerHelp")
+        objectName: "bulkTimePicker"
         onTimePicked: (hour, minute) => form.chooseScheduledAt(tab.pickedDate, hour, minute)
     }
 }

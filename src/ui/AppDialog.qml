@@ -20,6 +20,7 @@ Dialog {
 
     onAboutToShow: {
         returnFocusOnClose = true
+        FocusOrder.shownDialogs = FocusOrder.shownDialogs.concat([control])
         focusBeforeOpening = control.parent ? control.parent.Window.activeFocusItem : null
         const previousControl = focusBeforeOpening as T.Control
         openedByKeyboard = previousControl ? previousControl.visualFocus
@@ -39,10 +40,26 @@ Dialog {
             first.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
     onClosed: {
+        FocusOrder.shownDialogs = FocusOrder.shownDialogs.filter(dialog => dialog && dialog !== control)
         const previous = focusBeforeOpening
         focusBeforeOpening = null
-        if (returnFocusOnClose && previous && previous.visible && previous.enabled)
-            previous.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        if (!returnFocusOnClose)
+            return
+        // A dialog opened from this one's answer (the time picker after the date picker) has the
+        // keyboard: leave it there, and let that one go back to where this one came from.
+        const holder = FocusOrder.dialogHolding(control.parent ? control.parent.Window.activeFocusItem : null)
+        if (holder && FocusOrder.isWithin(holder.focusBeforeOpening, control.contentItem.parent)) {
+            holder.focusBeforeOpening = previous
+            return
+        }
+        if (!(previous && previous.visible && previous.enabled))
+            return
+        // Inside another dialog, Qt has already given the control the focus back, without its mark; a
+        // focus it already has is not given again, so take it away first.
+        const previousControl = previous as T.Control
+        if (openedByKeyboard && previousControl && previousControl.activeFocus && !previousControl.visualFocus)
+            previousControl.focus = false
+        previous.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
 
     parent: Overlay.overlay

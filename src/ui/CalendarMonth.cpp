@@ -2,7 +2,16 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace kalvento {
+
+namespace {
+QLocale localeOf(const QString& name)
+{
+    return name.isEmpty() ? QLocale() : QLocale(name);
+}
+} // namespace
 
 CalendarMonth::CalendarMonth(QObject* parent) : QObject(parent), _today(QDate::currentDate())
 {
@@ -11,6 +20,12 @@ CalendarMonth::CalendarMonth(QObject* parent) : QObject(parent), _today(QDate::c
     connect(this, &CalendarMonth::monthChanged, this, &CalendarMonth::cellsChanged);
     connect(this, &CalendarMonth::rangeChanged, this, &CalendarMonth::cellsChanged);
     connect(this, &CalendarMonth::selectedDateChanged, this, &CalendarMonth::cellsChanged);
+    // Texts are computed here from the calendar date itself: a JavaScript Date of it is midnight UTC,
+    // which shows the day before in zones behind UTC.
+    connect(this, &CalendarMonth::monthChanged, this, &CalendarMonth::titleChanged);
+    connect(this, &CalendarMonth::localeNameChanged, this, &CalendarMonth::titleChanged);
+    connect(this, &CalendarMonth::selectedDateChanged, this, &CalendarMonth::selectedTextChanged);
+    connect(this, &CalendarMonth::localeNameChanged, this, &CalendarMonth::selectedTextChanged);
 }
 
 int CalendarMonth::leadingBlanks(int year, int month)
@@ -109,14 +124,48 @@ void CalendarMonth::showMonthOf(QDate date)
 
 void CalendarMonth::showPrevious()
 {
-    if (canShowPrevious())
-        showMonthOf(_firstShown().addMonths(-1));
+    if (!canShowPrevious())
+        return;
+    const QDate target = _firstShown().addMonths(-1);
+    showMonthOf(target);
+    if (_selectedDate.isValid())
+        setSelectedDate(clamp(target.addDays(std::min(_selectedDate.day(), target.daysInMonth()) - 1)));
 }
 
 void CalendarMonth::showNext()
 {
-    if (canShowNext())
-        showMonthOf(_firstShown().addMonths(1));
+    if (!canShowNext())
+        return;
+    const QDate target = _firstShown().addMonths(1);
+    showMonthOf(target);
+    if (_selectedDate.isValid())
+        setSelectedDate(clamp(target.addDays(std::min(_selectedDate.day(), target.daysInMonth()) - 1)));
+}
+
+void CalendarMonth::_selectAndShow(QDate date)
+{
+    const QDate allowed = clamp(date);
+    if (!allowed.isValid())
+        return;
+    setSelectedDate(allowed);
+    showMonthOf(allowed);
+}
+
+void CalendarMonth::moveSelection(int days)
+{
+    // Without a chosen day the keys start on the first allowed day of the shown month.
+    if (!_selectedDate.isValid())
+        _selectAndShow(_firstShown());
+    else
+        _selectAndShow(_selectedDate.addDays(days));
+}
+
+void CalendarMonth::moveSelectionByMonths(int months)
+{
+    if (!_selectedDate.isValid())
+        _selectAndShow(_firstShown());
+    else
+        _selectAndShow(_selectedDate.addMonths(months)); // 31 January + 1 month is 29 February
 }
 
 bool CalendarMonth::selectDay(int day)
@@ -128,18 +177,33 @@ bool CalendarMonth::selectDay(int day)
     return true;
 }
 
-QString CalendarMonth::selectedDateText(const QString& localeName) const
+void CalendarMonth::setLocaleName(const QString& name)
 {
-    return selectedDate().isValid()
-               ? QLocale(localeName).toString(selectedDate(), QStringLiteral("ddd, d MMM yyyy"))
+    if (_localeName == name)
+        return;
+    _localeName = name;
+    emit localeNameChanged();
+}
+
+QString CalendarMonth::selectedText() const
+{
+    return _selectedDate.isValid()
+               ? localeOf(_localeName).toString(_selectedDate, QStringLiteral("ddd, d MMM yyyy"))
                : QString();
 }
 
-QString CalendarMonth::monthTitle(const QString& localeName) const
+QString CalendarMonth::selectedLongText() const
 {
-    const QLocale locale(localeName);
-    return locale.standaloneMonthName(month(), QLocale::LongFormat) + QLatin1Char(' ') +
-           QString::number(year());
+    return _selectedDate.isValid() ? localeOf(_localeName).toString(_selectedDate, QLocale::LongFormat)
+                                   : QString();
+}
+
+QString CalendarMonth::title() const
+{
+    const QLocale locale = localeOf(_localeName);
+    const QString name = locale.standaloneMonthName(_month, QLocale::LongFormat);
+    // A caption starts with a capital even where the month's name does not ("март" in Russian).
+    return locale.toUpper(name.left(1)) + name.mid(1) + QLatin1Char(' ') + QString::number(_year);
 }
 
 } // namespace kalvento

@@ -22,6 +22,14 @@ class CalendarMonth : public QObject {
     Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
     Q_PROPERTY(bool canShowPrevious READ canShowPrevious NOTIFY cellsChanged)
     Q_PROPERTY(bool canShowNext READ canShowNext NOTIFY cellsChanged)
+    // The language the caption and the chosen day are written in.
+    Q_PROPERTY(QString localeName READ localeName WRITE setLocaleName NOTIFY localeNameChanged)
+    // "March 2024": always the month the grid shows.
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // The chosen day written out ("Tue, 12 Mar 2024"); empty without one.
+    Q_PROPERTY(QString selectedText READ selectedText NOTIFY selectedTextChanged)
+    // The chosen day in full ("Tuesday, 12 March 2024") for assistive technology.
+    Q_PROPERTY(QString selectedLongText READ selectedLongText NOTIFY selectedTextChanged)
 public:
     static constexpr int cellCount = 42;
 
@@ -40,6 +48,11 @@ public:
     void setMaximumDate(QDate date);
     void setSelectedDate(QDate date);
     void setToday(QDate date);
+    QString localeName() const { return _localeName; }
+    void setLocaleName(const QString& name);
+    QString title() const;
+    QString selectedText() const;
+    QString selectedLongText() const;
 
     QVariantList cells() const;
     bool canShowPrevious() const;
@@ -49,23 +62,30 @@ public:
     // The nearest allowed date.
     Q_INVOKABLE QDate clamp(QDate date) const;
     Q_INVOKABLE void showMonthOf(QDate date);
+    // The month before or after, taking the chosen day along (same day of the month where it exists
+    // and is allowed), so the grid never shows a month without the day the keyboard is on.
     Q_INVOKABLE void showPrevious();
     Q_INVOKABLE void showNext();
     // Selects a day of the shown month when it is allowed.
     Q_INVOKABLE bool selectDay(int day);
-    // Texts made here from the calendar date itself: a JavaScript Date of it is midnight UTC, which
-    // shows the day before in zones behind UTC.
-    Q_INVOKABLE QString selectedDateText(const QString& localeName) const;
-    Q_INVOKABLE QString monthTitle(const QString& localeName) const;
+    // The keyboard: moves the chosen day by days (arrows) or months (Page Up/Down), stopping at the
+    // allowed range, and shows its month.
+    Q_INVOKABLE void moveSelection(int days);
+    Q_INVOKABLE void moveSelectionByMonths(int months);
 
 signals:
     void monthChanged();
     void rangeChanged();
     void selectedDateChanged();
     void cellsChanged();
+    void localeNameChanged();
+    void titleChanged();
+    void selectedTextChanged();
 
 private:
     QDate _firstShown() const { return QDate(_year, _month, 1); }
+    // Selects the allowed date nearest to `date` and shows its month.
+    void _selectAndShow(QDate date);
 
     int _year;
     int _month;
@@ -73,6 +93,7 @@ private:
     QDate _maximumDate;
     QDate _selectedDate;
     QDate _today;
+    QString _localeName;
 };
 
 } // namespace kalvento

@@ -30,20 +30,21 @@ AppDialog {
     topPadding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    // The keyboard starts on the chosen day; arrows and Tab go on from there.
+    // The keyboard starts on the day grid, whose keys move the chosen day.
     function preferredFocus(): Item {
-        for (let i = 0; i < dayCells.count; ++i) {
-            const cell = dayCells.itemAt(i)
-            if (cell && cell["modelData"].selected)
-                return cell
-        }
-        return null
+        return dayGrid
     }
 
     CalendarMonth {
         id: calendar
         minimumDate: root.minimumDate // qmllint disable type
         maximumDate: root.maximumDate // qmllint disable type
+        localeName: Qt.uiLanguage
+    }
+
+    function acceptIfAllowed() {
+        if (calendar.isSelectable(calendar.selectedDate)) // qmllint disable type
+            accept()
     }
 
     header: ColumnLayout {
@@ -63,7 +64,7 @@ AppDialog {
             Layout.topMargin: root.helpText.length > 0 ? 8 : 20
             Layout.leftMargin: 24
             Layout.bottomMargin: 12
-            text: { calendar.selectedDate; return calendar.selectedDateText(Qt.uiLanguage) } // qmllint disable type
+            text: calendar.selectedText
             font.pixelSize: 28
             color: Theme.textOnSurface
         }
@@ -76,6 +77,9 @@ AppDialog {
 
     contentItem: ColumnLayout {
         spacing: 4
+        // Enter anywhere above the buttons takes the chosen day (Escape closes the dialog unanswered).
+        Keys.onReturnPressed: root.acceptIfAllowed()
+        Keys.onEnterPressed: root.acceptIfAllowed()
 
         RowLayout {
             Layout.fillWidth: true
@@ -83,13 +87,15 @@ AppDialog {
             Label {
                 objectName: "datePickerMonth"
                 Layout.fillWidth: true
-                text: { calendar.month; calendar.year; return calendar.monthTitle(Qt.uiLanguage) }
+                text: calendar.title
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 color: Theme.textOnSurfaceVariant
             }
             ToolButton {
                 objectName: "datePickerPrevious"
+                // A click leaves the keyboard on the day grid.
+                focusPolicy: Qt.TabFocus
                 text: "chevron_left"
                 font.family: Theme.iconFontFamily
                 font.pixelSize: 24
@@ -99,6 +105,7 @@ AppDialog {
             }
             ToolButton {
                 objectName: "datePickerNext"
+                focusPolicy: Qt.TabFocus
                 text: "chevron_right"
                 font.family: Theme.iconFontFamily
                 font.pixelSize: 24
@@ -108,64 +115,90 @@ AppDialog {
             }
         }
 
-        Grid {
-            columns: 7
+        // One stop for Tab: the arrows move the chosen day (a week up or down), Page Up/Down a month.
+        Control {
+            id: dayGrid
+            objectName: "datePickerGrid"
             Layout.alignment: Qt.AlignHCenter
-            Repeater {
-                model: ["weekdayMon", "weekdayTue", "weekdayWed", "weekdayThu", "weekdayFri", "weekdaySat",
-                        "weekdaySun"]
-                delegate: Label {
-                    required property string modelData
-                    width: 40
-                    height: 32
-                    text: qsTrId(modelData)
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: 12
-                    color: Theme.textOnSurface
+            padding: 0
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: calendar.selectedLongText
+            Keys.onPressed: event => {
+                switch (event.key) {
+                case Qt.Key_Left: calendar.moveSelection(-1); break
+                case Qt.Key_Right: calendar.moveSelection(1); break
+                case Qt.Key_Up: calendar.moveSelection(-7); break
+                case Qt.Key_Down: calendar.moveSelection(7); break
+                case Qt.Key_PageUp: calendar.moveSelectionByMonths(-1); break
+                case Qt.Key_PageDown: calendar.moveSelectionByMonths(1); break
+                default: return
                 }
+                event.accepted = true
             }
-            Repeater {
-                id: dayCells
-                objectName: "datePickerDays"
-                model: calendar.cells
-                // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
-                // qmllint disable unqualified
-                delegate: AbstractButton {
-                    id: cell
-                    required property var modelData
-                    required property int index
-                    objectName: modelData.day > 0 ? "day" + modelData.day : "blank" + index
-                    width: 40
-                    height: 40
-                    enabled: modelData.day > 0 && modelData.selectable
-                    // Blank cells keep their place in the grid (a Grid skips invisible items).
-                    opacity: modelData.day > 0 ? 1 : 0
-                    focusPolicy: Qt.StrongFocus
-                    onClicked: calendar.selectDay(modelData.day)
-                    Accessible.name: modelData.day > 0 ? new Date(calendar.year, calendar.month - 1, modelData.day)
-                                                         .toLocaleDateString(Qt.locale(), Locale.LongFormat) : ""
-                    background: Rectangle {
-                        anchors.centerIn: parent
-                        width: 36
-                        height: 36
-                        radius: 18
-                        color: cell.modelData.selected ? Theme.primary
-                             : cell.enabled && (cell.hovered || cell.visualFocus) ? Qt.rgba(0, 0, 0, 0.06) : "transparent"
-                        border.width: cell.visualFocus ? 2 : cell.modelData.today && !cell.modelData.selected ? 1 : 0
-                        border.color: cell.visualFocus ? Theme.focusRing : Theme.primaryText
-                    }
-                    contentItem: Label {
-                        text: cell.modelData.day
+
+            contentItem: Grid {
+                columns: 7
+                Repeater {
+                    model: ["weekdayMon", "weekdayTue", "weekdayWed", "weekdayThu", "weekdayFri", "weekdaySat",
+                            "weekdaySun"]
+                    delegate: Label {
+                        required property string modelData
+                        width: 40
+                        height: 32
+                        text: qsTrId(modelData)
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: 14
-                        color: cell.modelData.selected ? Theme.textOnPrimary
-                             : !cell.enabled ? Qt.rgba(Theme.textOnSurface.r, Theme.textOnSurface.g, Theme.textOnSurface.b, 0.38)
-                             : cell.modelData.today ? Theme.primaryText : Theme.textOnSurface
+                        font.pixelSize: 12
+                        color: Theme.textOnSurface
                     }
                 }
-                // qmllint enable unqualified
+                Repeater {
+                    id: dayCells
+                    objectName: "datePickerDays"
+                    model: calendar.cells
+                    // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
+                    // qmllint disable unqualified
+                    delegate: AbstractButton {
+                        id: cell
+                        required property var modelData
+                        required property int index
+                        objectName: modelData.day > 0 ? "day" + modelData.day : "blank" + index
+                        width: 40
+                        height: 40
+                        enabled: modelData.day > 0 && modelData.selectable
+                        // Blank cells keep their place in the grid (a Grid skips invisible items).
+                        opacity: modelData.day > 0 ? 1 : 0
+                        focusPolicy: Qt.NoFocus
+                        // Focus first: choosing a day rebuilds the cells, this one included.
+                        onClicked: {
+                            dayGrid.forceActiveFocus(Qt.MouseFocusReason)
+                            calendar.selectDay(modelData.day)
+                        }
+                        Accessible.name: modelData.day > 0 ? new Date(calendar.year, calendar.month - 1, modelData.day)
+                                                             .toLocaleDateString(Qt.locale(), Locale.LongFormat) : ""
+                        background: Rectangle {
+                            anchors.centerIn: parent
+                            width: 36
+                            height: 36
+                            radius: 18
+                            color: cell.modelData.selected ? Theme.primary
+                                 : cell.enabled && cell.hovered ? Qt.rgba(0, 0, 0, 0.06) : "transparent"
+                            readonly property bool keyboardMark: cell.modelData.selected && dayGrid.visualFocus
+                            border.width: keyboardMark ? 2 : cell.modelData.today && !cell.modelData.selected ? 1 : 0
+                            border.color: keyboardMark ? Theme.focusRing : Theme.primaryText
+                        }
+                        contentItem: Label {
+                            text: cell.modelData.day
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: 14
+                            color: cell.modelData.selected ? Theme.textOnPrimary
+                                 : !cell.enabled ? Qt.rgba(Theme.textOnSurface.r, Theme.textOnSurface.g, Theme.textOnSurface.b, 0.38)
+                                 : cell.modelData.today ? Theme.primaryText : Theme.textOnSurface
+                        }
+                    }
+                    // qmllint enable unqualified
+                }
             }
         }
     }

@@ -3,6 +3,26 @@ import QtQuick
 
 // Where the keyboard goes when a dialog or a section opens.
 QtObject {
+    // The dialogs on screen, the latest last.
+    property var shownDialogs: []
+
+    function isWithin(item: Item, ancestor: Item): bool {
+        for (let p = item; p; p = p.parent) {
+            if (p === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // The shown dialog whose window part holds `item`, if any.
+    function dialogHolding(item: Item): var {
+        for (const dialog of shownDialogs) {
+            if (dialog && isWithin(item, dialog.contentItem.parent)) // null once its screen is gone
+                return dialog
+        }
+        return null
+    }
+
     // The first visible, enabled control inside `item` that Tab would reach, in the order the items
     // are declared (which is reading order on every page); with wantText, the first text field.
     function firstFocusable(item: Item, wantText: bool): Item {

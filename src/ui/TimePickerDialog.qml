@@ -2,27 +2,42 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Kalvento.Core
 import Kalvento.Ui
 
-// Picks a time of day on a 24-hour dial, or by typing into the hour and minute boxes.
+// Picks a time of day on a 24-hour dial, or by keyboard: digits fill the hours, then the minutes;
+// Tab goes to the minutes, the arrows step the value that has the focus, Enter takes the time.
 // Open it with openAt(); timePicked() reports the choice, Cancel or Escape report nothing.
 AppDialog {
     id: root
 
-    property int hour: 0
-    property int minute: 0
+    readonly property alias hour: entry.hour
+    readonly property alias minute: entry.minute
     // A caption at the top; none when empty.
     property string helpText
-    property bool choosingMinute: false
+    property alias choosingMinute: entry.choosingMinute
 
     signal timePicked(int hour, int minute)
 
     function openAt(startHour, startMinute) {
-        hour = Math.max(0, Math.min(23, startHour))
-        minute = Math.max(0, Math.min(59, startMinute))
-        choosingMinute = false
+        entry.start(startHour, startMinute)
         open()
+    }
+
+    function preferredFocus(): Item {
+        return hourBox
+    }
+
+    TimeEntry {
+        id: entry
+        // Typing on from the hours moves the keyboard to the minutes (and the dial back again).
+        onChoosingMinuteChanged: {
+            const from = choosingMinute ? hourBox : minuteBox
+            const to = choosingMinute ? minuteBox : hourBox
+            if (from.activeFocus)
+                to.forceActiveFocus(from.visualFocus ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        }
     }
 
     function twoDigits(value) {
@@ -43,41 +58,65 @@ AppDialog {
         color: Theme.textOnSurfaceVariant
     }
 
+    // A spin box to assistive technology, which reads its value and range and can step it.
     // Delegates use this file's ids; this Qt's qmllint cannot tell that they share its scope.
     // qmllint disable unqualified
-    component TimeBox: Rectangle {
+    component TimeBox: T.SpinBox {
         id: box
-        property int value
-        property int maximum
         property bool current
-        property alias input: field
-        signal committed(int value)
-        signal chosen()
+        property bool minuteBox
+        // The names assistive technology reads the range by.
+        readonly property int minimumValue: from
+        readonly property int maximumValue: to
+
+        from: 0
+        wrap: true
+        editable: false
+        wheelEnabled: false
+        // A value set from outside (assistive technology steps it) goes to the entry, and the box
+        // follows the entry again.
+        onValueChanged: {
+            if (value === (minuteBox ? entry.minute : entry.hour))
+                return
+            if (minuteBox)
+                entry.minute = value
+            else
+                entry.hour = value
+            value = Qt.binding(() => minuteBox ? entry.minute : entry.hour)
+        }
 
         implicitWidth: 96
         implicitHeight: 72
-        radius: 8
-        color: current ? Theme.primaryContainer : Theme.surfaceContainerHighest
+        focusPolicy: Qt.StrongFocus
+        onActiveFocusChanged: if (activeFocus) entry.choosingMinute = minuteBox
+        Keys.onPressed: event => {
+            if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9)
+                entry.typeDigit(event.key - Qt.Key_0)
+            else if (event.key === Qt.Key_Up)
+                entry.step(1)
+            else if (event.key === Qt.Key_Down)
+                entry.step(-1)
+            else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                root.accept()
+            else
+                return
+            event.accepted = true
+        }
 
-        TextInput {
-            id: field
-            anchors.fill: parent
-            horizontalAlignment: TextInput.AlignHCenter
-            verticalAlignment: TextInput.AlignVCenter
+        background: Rectangle {
+            radius: 8
+            color: box.current ? Theme.primaryContainer : Theme.surfaceContainerHighest
+            FocusRing { control: box; radius: 10 }
+        }
+        contentItem: Label {
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             font.pixelSize: 44
             color: box.current ? Theme.textOnPrimaryContainer : Theme.textOnSurface
-            selectByMouse: true
-            maximumLength: 2
-            inputMethodHints: Qt.ImhDigitsOnly
-            validator: IntValidator { bottom: 0; top: box.maximum }
-            text: root.twoDigits(box.value)
-            onActiveFocusChanged: if (activeFocus) { box.chosen(); selectAll() }
-            onTextEdited: if (acceptableInput && text.length === 2) box.committed(parseInt(text, 10))
-            onEditingFinished: {
-                if (acceptableInput && text.length > 0)
-                    box.committed(parseInt(text, 10))
-                text = Qt.binding(() => root.twoDigits(box.value))
-            }
+            // A digit being typed shows alone until its second one comes.
+            text: box.current && entry.pending.length > 0 ? entry.pending : root.twoDigits(box.value)
+            // The spin box makes its content a Tab stop (for its text field); this one shows text only.
+            Component.onCompleted: activeFocusOnTab = false
         }
     }
     // qmllint enable unqualified
@@ -89,25 +128,28 @@ AppDialog {
             Layout.alignment: Qt.AlignHCenter
             spacing: 6
             TimeBox {
+                id: hourBox
                 objectName: "timePickerHour"
-                value: root.hour
-                maximum: 23
-                current: !root.choosingMinute
-                onChosen: root.choosingMinute = false
-                onCommitted: value => root.hour = value
+                value: entry.hour
+                to: 23
+                current: !entry.choosingMinute
+                minuteBox: false
+                Accessible.name: qsTrId("timePickerHour")
             }
             Label {
                 text: ":"
                 font.pixelSize: 44
                 color: Theme.textOnSurface
+                Accessible.ignored: true
             }
             TimeBox {
+                id: minuteBox
                 objectName: "timePickerMinute"
-                value: root.minute
-                maximum: 59
-                current: root.choosingMinute
-                onChosen: root.choosingMinute = true
-                onCommitted: value => root.minute = value
+                value: entry.minute
+                to: 59
+                current: entry.choosingMinute
+                minuteBox: true
+                Accessible.name: qsTrId("timePickerMinute")
             }
         }
 
@@ -119,6 +161,8 @@ AppDialog {
             implicitHeight: 256
             radius: width / 2
             color: Theme.surfaceContainerHighest
+            // The boxes above say the same to assistive technology.
+            Accessible.ignored: true
 
             readonly property real labelRadius: width / 2 - 24
             readonly property point hand: root.choosingMinute ? ClockDial.minutePosition(root.minute, labelRadius)
@@ -175,14 +219,14 @@ AppDialog {
                 function choose(mouse) {
                     const dx = mouse.x - width / 2
                     const dy = mouse.y - height / 2
-                    if (root.choosingMinute)
-                        root.minute = ClockDial.minuteAt(dx, dy)
+                    if (entry.choosingMinute)
+                        entry.minute = ClockDial.minuteAt(dx, dy)
                     else
-                        root.hour = ClockDial.hourAt(dx, dy, dial.labelRadius)
+                        entry.hour = ClockDial.hourAt(dx, dy, dial.labelRadius)
                 }
                 onPressed: mouse => choose(mouse)
                 onPositionChanged: mouse => choose(mouse)
-                onReleased: root.choosingMinute = true
+                onReleased: entry.choosingMinute = true
             }
         }
     }
@@ -210,5 +254,5 @@ AppDialog {
         }
     }
 
-    onAccepted: timePicked(hour, minute)
+    onAccepted: timePicked(entry.hour, entry.minute)
 }

@@ -195,6 +195,30 @@ private slots:
         QVERIFY(ScreenHarness::waitFor([&] { return !shown("bulkUpload"); }));
         QCOMPARE(f->snackBars()->text(), qtTrId("bulkCreated"));
     }
+
+    // The pickers start an hour from now, carry no help text, and Clear forgets the time again.
+    void schedulePicksDateAndTime()
+    {
+        const QDateTime start = QDateTime::currentDateTime().addSecs(3600);
+        ui->click("bulkSchedule");
+        QObject* datePicker = ui->findObject("bulkDatePicker");
+        QVERIFY(ScreenHarness::waitFor([&] { return datePicker->property("opened").toBool(); }));
+        QVERIFY(!ui->find("datePickerHelp")->isVisible());
+        ui->key(Qt::Key_Return);
+        QObject* timePicker = ui->findObject("bulkTimePicker");
+        QVERIFY(ScreenHarness::waitFor([&] { return timePicker->property("opened").toBool(); }));
+        QVERIFY(!ui->find("timePickerHelp")->isVisible());
+        ui->key(Qt::Key_Tab);
+        QCOMPARE(ui->window()->activeFocusItem(), ui->find("timePickerMinute"));
+        ui->key(Qt::Key_Up);
+        ui->key(Qt::Key_Return);
+        QVERIFY(ScreenHarness::waitFor([&] { return !timePicker->property("visible").toBool(); }));
+        const QTime minuteUp(start.time().hour(), (start.time().minute() + 1) % 60); // the hour stays
+        QCOMPARE(ui->find("bulkSchedule")->property("text").toString(),
+                 QDateTime(start.date(), minuteUp).toString("dd.MM.yyyy HH:mm"));
+        ui->click("bulkScheduleClear");
+        QCOMPARE(ui->find("bulkSchedule")->property("text").toString(), qtTrId("scheduleModeNow"));
+    }
 };
 
 QTEST_MAIN(BulkSmsViewTest)

@@ -115,6 +115,38 @@ private slots:
         QVERIFY(find("sendSmsSubmit")->isEnabled());
     }
 
+    // The same by keyboard: a day chosen in the date picker, then the time typed; the keys reach the
+    // time picker although it opens while the date picker is still closing.
+    void schedulingByKeyboard()
+    {
+        typeInto("sendSmsBody", "Hi");
+        typeInto("sendSmsRecipients", "5551112233");
+        click(find("scheduleModeLater"));
+        // Back past today stops at today (in this zone behind UTC too), then a day on.
+        const QDate day = QDate::currentDate().addDays(1);
+        QQuickItem* pick = find("schedulePick");
+        pick->forceActiveFocus(Qt::TabFocusReason);
+        ui->key(Qt::Key_Space);
+        QObject* datePicker = ui->findObject("scheduleDatePicker");
+        QTRY_VERIFY(datePicker->property("opened").toBool());
+        QTRY_VERIFY(find("datePickerGrid")->hasActiveFocus());
+        for (int i = 0; i < 3; ++i)
+            ui->key(Qt::Key_Left);
+        ui->key(Qt::Key_Right);
+        ui->key(Qt::Key_Return);
+        QObject* timePicker = ui->findObject("scheduleTimePicker");
+        QTRY_VERIFY(timePicker->property("opened").toBool());
+        QTRY_VERIFY(!datePicker->property("visible").toBool());
+        QVERIFY(find("timePickerHour")->hasActiveFocus());
+        for (const Qt::Key key : {Qt::Key_0, Qt::Key_9, Qt::Key_3, Qt::Key_0})
+            ui->key(key);
+        ui->key(Qt::Key_Return);
+
+        QTRY_COMPARE(textOf("scheduledAtText"), QDateTime(day, QTime(9, 30)).toString("dd.MM.yyyy HH:mm"));
+        QTRY_VERIFY(pick->hasActiveFocus()); // back where the pickers were opened, with its mark
+        QVERIFY(pick->property("visualFocus").toBool());
+    }
+
     void fieldsAreReadOnlyWhileSending()
     {
         ScriptedAnswer slow =

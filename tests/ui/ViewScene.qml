@@ -99,6 +99,35 @@ ApplicationWindow {
         onAccepted: window.confirmations++
     }
 
+    // A dialog whose button chains the two pickers, as the scheduled message editor does.
+    AppDialog {
+        id: hostDialog
+        objectName: "hostDialog"
+        title: "Edit"
+        implicitWidth: 320
+        contentItem: ColumnLayout {
+            TextButton {
+                objectName: "hostPick"
+                text: "Pick"
+                onClicked: chainedDate.openAt(new Date(2024, 1, 10))
+            }
+        }
+        DatePickerDialog {
+            id: chainedDate
+            objectName: "chainedDate"
+            onDatePicked: chainedTime.openAt(9, 30)
+        }
+        TimePickerDialog {
+            id: chainedTime
+            objectName: "chainedTime"
+            onTimePicked: (hour, minute) => window.pickedTime = [hour, minute]
+        }
+    }
+
+    function openHostDialog() {
+        hostDialog.open()
+    }
+
     function openTimePicker() {
         timePicker.openAt(9, 30)
     }

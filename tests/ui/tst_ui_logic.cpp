@@ -2,6 +2,7 @@
 #include "ClockDial.h"
 #include "MonthlyBarLayout.h"
 #include "RetryCountdown.h"
+#include "TimeEntry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -263,6 +264,148 @@ private slots:
         QCOMPARE(calendar.clamp(QDate(2023, 12, 31)), QDate(2024, 2, 10));
         QCOMPARE(calendar.clamp(QDate(2025, 1, 1)), QDate(2024, 4, 2));
         QCOMPARE(calendar.clamp(QDate(2024, 3, 3)), QDate(2024, 3, 3));
+    }
+
+    // Keys move the chosen day and the shown month together, and stop at the allowed range.
+    void calendarKeysMoveDayAndMonth_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("keys"); // d: a day on, D: a day back, w/W: a week, m/M: a month
+        QTest::addColumn<QDate>("selected");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("next day within the month")
+            << QDate(2024, 2, 12) << "d" << QDate(2024, 2, 13) << "February 2024";
+        QTest::newRow("day on over the month's end")
+            << QDate(2024, 2, 29) << "d" << QDate(2024, 3, 1) << "March 2024";
+        QTest::newRow("week back into the month before")
+            << QDate(2024, 3, 3) << "W" << QDate(2024, 2, 25) << "February 2024";
+        QTest::newRow("day back over the year's start")
+            << QDate(2025, 1, 1) << "D" << QDate(2024, 12, 31) << "December 2024";
+        QTest::newRow("month on keeps the day")
+            << QDate(2024, 2, 12) << "m" << QDate(2024, 3, 12) << "March 2024";
+        QTest::newRow("month on from the 31st takes the last day")
+            << QDate(2024, 1, 31) << "m" << QDate(2024, 2, 29) << "February 2024";
+        QTest::newRow("month back twice")
+            << QDate(2024, 4, 30) << "MM" << QDate(2024, 2, 29) << "February 2024";
+        QTest::newRow("stops at the first allowed day")
+            << QDate(2024, 2, 12) << "WWW" << QDate(2024, 2, 5) << "February 2024";
+        QTest::newRow("month back stops at the first allowed day")
+            << QDate(2024, 2, 12) << "M" << QDate(2024, 2, 5) << "February 2024";
+        QTest::newRow("stops at the last allowed day")
+            << QDate(2024, 12, 20) << "mmw" << QDate(2025, 1, 10) << "January 2025";
+    }
+
+    void calendarKeysMoveDayAndMonth()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QString, keys);
+        QFETCH(QDate, selected);
+        QFETCH(QString, title);
+        CalendarMonth calendar;
+        calendar.setLocaleName("en");
+        calendar.setMinimumDate(QDate(2024, 2, 5));
+        calendar.setMaximumDate(QDate(2025, 1, 10));
+        calendar.setSelectedDate(start);
+        calendar.showMonthOf(start);
+        QSignalSpy titles(&calendar, &CalendarMonth::titleChanged);
+        for (const QChar key : keys) {
+            const int sign = key.isUpper() ? -1 : 1;
+            if (key.toLower() == 'm')
+                calendar.moveSelectionByMonths(sign);
+            else
+                calendar.moveSelection(sign * (key.toLower() == 'w' ? 7 : 1));
+        }
+        QCOMPARE(calendar.selectedDate(), selected);
+        QCOMPARE(QDate(calendar.year(), calendar.month(), 1), QDate(selected.year(), selected.month(), 1));
+        QCOMPARE(calendar.title(), title);
+        QCOMPARE(titles.isEmpty(), selected.month() == start.month());
+    }
+
+    // The month buttons take the chosen day along, so the caption, the grid and the day agree.
+    void calendarMonthButtonsMoveTheCaption()
+    {
+        CalendarMonth calendar;
+        calendar.setLocaleName("tr");
+        calendar.setMaximumDate(QDate(2024, 3, 20));
+        calendar.setSelectedDate(QDate(2024, 1, 31));
+        calendar.showMonthOf(calendar.selectedDate());
+        QCOMPARE(calendar.title(), QString("Ocak 2024"));
+        QSignalSpy titles(&calendar, &CalendarMonth::titleChanged);
+        calendar.showNext();
+        QCOMPARE(calendar.title(), QString("Şubat 2024"));
+        QCOMPARE(calendar.selectedDate(), QDate(2024, 2, 29));
+        calendar.showNext();
+        QCOMPARE(calendar.selectedDate(), QDate(2024, 3, 20)); // the 29th is past the last allowed day
+        QCOMPARE(titles.size(), 2);
+        calendar.setLocaleName("ru");
+        QCOMPARE(calendar.title(), QString("Март 2024"));
+        QCOMPARE(titles.size(), 3);
+        QVERIFY(calendar.selectedText().contains("20"));
+    }
+
+    // Digits fill the hours, then the minutes; the arrows step the current box and go round.
+    void timeEntryTakesKeys_data()
+    {
+        QTest::addColumn<QString>("keys"); // digits, '+'/'-' step, 'h'/'m' choose a box
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<bool>("onMinute");
+        QTest::addColumn<QString>("pending");
+        QTest::newRow("hours then minutes") << "1730" << 17 << 30 << true << "";
+        QTest::newRow("one hour digit pending") << "1" << 1 << 45 << false << "1";
+        QTest::newRow("a digit no hour begins with stands alone") << "95" << 9 << 5 << true << "5";
+        QTest::newRow("two digits past 23 begin the minutes") << "25" << 2 << 5 << true << "5";
+        QTest::newRow("a minute digit above 5 stands alone") << "087" << 8 << 7 << true << "";
+        QTest::newRow("typing again replaces the minutes") << "08301" << 8 << 1 << true << "1";
+        QTest::newRow("Tab to minutes, then type") << "m42" << 23 << 42 << true << "";
+        QTest::newRow("hour up goes round") << "+" << 0 << 45 << false << "";
+        QTest::newRow("hour down") << "--" << 21 << 45 << false << "";
+        QTest::newRow("minute up goes round, hour stays") << "m+" << 23 << 46 << true << "";
+        QTest::newRow("minute down from 0 goes round") << "m00-" << 23 << 59 << true << "";
+        QTest::newRow("a step ends a typed digit") << "1+" << 2 << 45 << false << "";
+        QTest::newRow("back to the hours ends the minute digit") << "m3h" << 23 << 3 << false << "";
+    }
+
+    void timeEntryTakesKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(bool, onMinute);
+        QFETCH(QString, pending);
+        TimeEntry entry;
+        entry.start(23, 45);
+        for (const QChar key : keys) {
+            if (key.isDigit())
+                entry.typeDigit(key.digitValue());
+            else if (key == '+' || key == '-')
+                entry.step(key == '+' ? 1 : -1);
+            else
+                entry.setChoosingMinute(key == 'm');
+        }
+        QCOMPARE(entry.hour(), hour);
+        QCOMPARE(entry.minute(), minute);
+        QCOMPARE(entry.choosingMinute(), onMinute);
+        QCOMPARE(entry.pending(), pending);
+    }
+
+    void timeEntryKeepsItsValuesInRange()
+    {
+        TimeEntry entry;
+        entry.start(27, -3);
+        QCOMPARE(entry.hour(), 23);
+        QCOMPARE(entry.minute(), 0);
+        entry.setHour(24);
+        entry.setMinute(60);
+        QCOMPARE(entry.hour(), 23);
+        QCOMPARE(entry.minute(), 59);
+        QSignalSpy boxes(&entry, &TimeEntry::choosingMinuteChanged);
+        entry.typeDigit(1);
+        entry.typeDigit(2);
+        QCOMPARE(boxes.size(), 1); // the view moves the keyboard to the minutes on this signal
+        entry.start(9, 0);
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY(!entry.choosingMinute());
     }
 
     void dialReadsWhatItDraws()

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "UpdatePrompt.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -164,6 +165,135 @@ private slots:
         click(item("pickerOk", qobject_cast<QQuickItem*>(picker->property("footer").value<QObject*>())));
         QTRY_VERIFY(!picker->property("visible").toBool());
         QCOMPARE(_window->property("pickedDate").toDateTime().date(), QDate(2024, 2, 12));
+    }
+
+    // The keyboard path through the date picker: the caption follows every move of the grid.
+    void datePickerFollowsTheKeys()
+    {
+        QObject* picker = _window->findChild<QObject*>("datePicker");
+        const QDateTime before = _window->property("pickedDate").toDateTime();
+        QMetaObject::invokeMethod(_window, "openDatePicker");
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QQuickItem* grid = item("datePickerGrid");
+        QTRY_VERIFY(grid->hasActiveFocus());
+        const auto caption = [this] { return item("datePickerMonth")->property("text").toString(); };
+        const auto chosen = [this] { return item("datePickerSelected")->property("text").toString(); };
+        QCOMPARE(caption(), QString("February 2024"));
+
+        QTest::keyClick(_window, Qt::Key_Right);
+        QCOMPARE(chosen(), QString("Sun, 11 Feb 2024"));
+        QTest::keyClick(_window, Qt::Key_PageDown);
+        QCOMPARE(caption(), QString("March 2024"));
+        QCOMPARE(chosen(), QString("Mon, 11 Mar 2024"));
+        QVERIFY(!item("day21")->isEnabled()); // the grid shows March too
+        QTest::keyClick(_window, Qt::Key_Down);
+        QTest::keyClick(_window, Qt::Key_Down); // the 25th is past the last allowed day
+        QCOMPARE(chosen(), QString("Wed, 20 Mar 2024"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Name),
+                 QString("Wednesday, March 20, 2024"));
+        QTest::keyClick(_window, Qt::Key_Up);
+        QTest::keyClick(_window, Qt::Key_Up);
+        QTest::keyClick(_window, Qt::Key_Up); // back over the month's start
+        QCOMPARE(caption(), QString("February 2024"));
+        QCOMPARE(chosen(), QString("Wed, 28 Feb 2024"));
+        click(item("datePickerNext"));
+        QCOMPARE(caption(), QString("March 2024"));
+        QTest::keyClick(_window, Qt::Key_PageUp);
+        QTest::keyClick(_window, Qt::Key_Left);
+        QCOMPARE(caption(), QString("February 2024"));
+
+        QTest::keyClick(_window, Qt::Key_Escape);
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QCOMPARE(_window->property("pickedDate").toDateTime(), before);
+
+        QMetaObject::invokeMethod(_window, "openDatePicker");
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QTRY_VERIFY(item("datePickerGrid")->hasActiveFocus());
+        QTest::keyClick(_window, Qt::Key_PageDown);
+        QTest::keyClick(_window, Qt::Key_Left);
+        QTest::keyClick(_window, Qt::Key_Return);
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QCOMPARE(_window->property("pickedDate").toDateTime().date(), QDate(2024, 3, 9));
+    }
+
+    // The keyboard path through the time picker: digits, Tab, arrows, Enter and Escape.
+    void timePickerFollowsTheKeys()
+    {
+        QObject* picker = _window->findChild<QObject*>("timePicker");
+        QMetaObject::invokeMethod(_window, "openTimePicker"); // at 09:30
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QQuickItem* hourBox = item("timePickerHour");
+        QQuickItem* minuteBox = item("timePickerMinute");
+        QTRY_VERIFY(hourBox->hasActiveFocus());
+        QCOMPARE(QAccessible::queryAccessibleInterface(hourBox)->text(QAccessible::Name), QString("Hour"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(minuteBox)->text(QAccessible::Name),
+                 QString("Minute"));
+        QAccessibleValueInterface* minuteValue =
+            QAccessible::queryAccessibleInterface(minuteBox)->valueInterface();
+        QCOMPARE(QAccessible::queryAccessibleInterface(minuteBox)->role(), QAccessible::SpinBox);
+        QVERIFY(minuteValue);
+        QCOMPARE(minuteValue->currentValue().toInt(), 30);
+        QCOMPARE(minuteValue->maximumValue().toInt(), 59);
+        minuteValue->setCurrentValue(31);
+        QCOMPARE(picker->property("minute").toInt(), 31);
+        minuteValue->setCurrentValue(30);
+        const auto shown = [this](const char* box) {
+            return item(box)->property("contentItem").value<QQuickItem*>()->property("text").toString();
+        };
+
+        type("1");
+        QCOMPARE(shown("timePickerHour"), QString("1"));
+        type("705");
+        QCOMPARE(_window->activeFocusItem(), minuteBox);
+        QCOMPARE(shown("timePickerHour"), QString("17"));
+        QCOMPARE(shown("timePickerMinute"), QString("05"));
+        QTest::keyClick(_window, Qt::Key_Up);
+        QCOMPARE(shown("timePickerMinute"), QString("06"));
+        QTest::keyClick(_window, Qt::Key_Backtab);
+        QCOMPARE(_window->activeFocusItem(), hourBox);
+        for (int i = 0; i < 18; ++i)
+            QTest::keyClick(_window, Qt::Key_Down); // 17 - 18 goes round to 23
+        QCOMPARE(shown("timePickerHour"), QString("23"));
+        QTest::keyClick(_window, Qt::Key_Return);
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QCOMPARE(_window->property("pickedTime").toList(), (QVariantList{23, 6}));
+
+        QMetaObject::invokeMethod(_window, "openTimePicker");
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QTRY_VERIFY(hourBox->hasActiveFocus());
+        QCOMPARE(shown("timePickerMinute"), QString("30"));
+        QTest::keyClick(_window, Qt::Key_Tab);
+        QCOMPARE(_window->activeFocusItem(), minuteBox);
+        QVERIFY(picker->property("choosingMinute").toBool());
+        QTest::keyClick(_window, Qt::Key_Down);
+        QCOMPARE(picker->property("minute").toInt(), 29);
+        QTest::keyClick(_window, Qt::Key_Escape);
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QCOMPARE(_window->property("pickedTime").toList(), (QVariantList{23, 6}));
+    }
+
+    // Pickers chained from a button inside a dialog: the keys reach the second picker, and the
+    // keyboard comes back to the button with its mark.
+    void chainedPickersGiveTheKeyboardBack()
+    {
+        QObject* host = _window->findChild<QObject*>("hostDialog");
+        QObject* time = _window->findChild<QObject*>("chainedTime");
+        QMetaObject::invokeMethod(_window, "openHostDialog");
+        QTRY_VERIFY(host->property("opened").toBool());
+        QQuickItem* pick = item("hostPick");
+        pick->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(_window, Qt::Key_Space);
+        QTRY_VERIFY(_window->findChild<QObject*>("chainedDate")->property("opened").toBool());
+        QTest::keyClick(_window, Qt::Key_Return);
+        QTRY_VERIFY(time->property("opened").toBool());
+        type("1145");
+        QTest::keyClick(_window, Qt::Key_Return);
+        QTRY_VERIFY(!time->property("visible").toBool());
+        QCOMPARE(_window->property("pickedTime").toList(), (QVariantList{11, 45}));
+        QTRY_VERIFY(pick->hasActiveFocus());
+        QVERIFY(pick->property("visualFocus").toBool());
+        QTest::keyClick(_window, Qt::Key_Escape);
+        QTRY_VERIFY(!host->property("visible").toBool());
     }
 
     void updateDialogOffersAndRemindsLater()
