@@ -110,12 +110,15 @@ Page {
                 spacing: 8
                 IconTextButton {
                     objectName: "actionSendSms"
+                    // Invitations to write show only to roles that may.
+                    visible: page.services.roles.maySend
                     iconName: "send"
                     text: qsTrId("actionSendSms")
                     onClicked: page.sectionRequested("sendSms")
                 }
                 IconTextButton {
                     objectName: "actionAddContact"
+                    visible: page.services.roles.mayKeepContacts
                     iconName: "person_add"
                     text: qsTrId("actionAddContact")
                     onClicked: page.sectionRequested("contacts")

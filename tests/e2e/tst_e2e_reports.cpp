@@ -61,6 +61,8 @@ private slots:
         // The quick action, below the chart, opens the reports, which count the same.
         QQuickItem* content = find("dashboardContent");
         content->setProperty("contentY", content->property("contentHeight").toReal() - content->height());
+        // The send's notice sits over the actions and takes clicks until it goes, as a person waits.
+        QTRY_VERIFY_WITH_TIMEOUT(!services->snackBarHost()->visible(), 15000);
         click("actionViewReports");
         QTRY_VERIFY_WITH_TIMEOUT(find("reportsContent") && find("reportsContent")->isVisible(), 10000);
         QVERIFY(find("section_reports")->property("highlighted").toBool());

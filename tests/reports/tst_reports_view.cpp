@@ -152,6 +152,12 @@ private slots:
             ui->click(action);
         QCOMPARE(asked, QStringList({"sendSms", "contacts", "reports"}));
         _asked = nullptr;
+
+        // A viewer is not invited to send or to add contacts; the reports stay.
+        f->services->roles()->setUser(QStringLiteral("viewer"));
+        QVERIFY(!ui->find("actionSendSms")->isVisible());
+        QVERIFY(!ui->find("actionAddContact")->isVisible());
+        QVERIFY(ui->find("actionViewReports")->isVisible());
     }
 
     void reportsShowsEverySection()
