@@ -40,8 +40,8 @@ struct Route {
     Access access;
     bool sending; // counts against the sending rate limit
     RouteHandler handler;
-    QString source;             // the pattern as given to add()
-    const AccessRow* rule;      // who may call it; nullptr refuses everyone
+    QString source;        // the pattern as given to add()
+    const AccessRow* rule; // who may call it; nullptr refuses everyone
 };
 
 class Router {

@@ -19,12 +19,9 @@ struct SeededUser {
 
 // One user of every role, in a plain tenant and in the reseller tenant.
 constexpr SeededUser seededUsers[] = {
-    {"super@kalvento.test", "super_admin", false},
-    {"admin@kalvento.test", "admin", false},
-    {"consent@kalvento.test", "operator", false},
-    {"viewer@kalvento.test", "viewer", false},
-    {"reseller@kalvento.test", "admin", true},
-    {"reseller-operator@kalvento.test", "operator", true},
+    {"super@kalvento.test", "super_admin", false},     {"admin@kalvento.test", "admin", false},
+    {"consent@kalvento.test", "operator", false},      {"viewer@kalvento.test", "viewer", false},
+    {"reseller@kalvento.test", "admin", true},         {"reseller-operator@kalvento.test", "operator", true},
     {"reseller-viewer@kalvento.test", "viewer", true},
 };
 
@@ -66,7 +63,8 @@ class TestDemoAccess : public QObject {
         const QString consent = login.json.value("consent_token").toString();
         if (consent.isEmpty())
             return login.json.value("access_token").toString();
-        return demo->call("POST", "/v1/auth/kvkk-consent", {{"consent_token", consent}, {"kvkk_consent", true}})
+        return demo
+            ->call("POST", "/v1/auth/kvkk-consent", {{"consent_token", consent}, {"kvkk_consent", true}})
             .json.value("access_token")
             .toString();
     }
@@ -94,9 +92,8 @@ private slots:
                      qPrintable(name + " is registered with another kind of access than its row"));
         }
         for (const AccessRow& row : accessTable()) {
-            const bool registered = std::any_of(routes.begin(), routes.end(), [&](const Route& r) {
-                return r.rule == &row;
-            });
+            const bool registered =
+                std::any_of(routes.begin(), routes.end(), [&](const Route& r) { return r.rule == &row; });
             QVERIFY2(registered, qPrintable(QStringLiteral("%1 %2 has a row but no route")
                                                 .arg(QLatin1String(row.method), QLatin1String(row.pattern))));
         }
@@ -169,8 +166,8 @@ private slots:
             << "reseller-operator@kalvento.test" << QByteArray("POST") << "/v1/panel/reseller/transfers"
             << true;
         QTest::newRow("reseller viewer reverses a transfer")
-            << "reseller-viewer@kalvento.test" << QByteArray("POST") << "/v1/panel/reseller/transfers/1/reverse"
-            << true;
+            << "reseller-viewer@kalvento.test" << QByteArray("POST")
+            << "/v1/panel/reseller/transfers/1/reverse" << true;
         QTest::newRow("admin of a plain tenant lists sub-customers")
             << "admin@kalvento.test" << QByteArray("GET") << "/v1/panel/reseller/children" << true;
         QTest::newRow("reseller viewer lists sub-customers")
