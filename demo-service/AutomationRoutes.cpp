@@ -424,8 +424,6 @@ public:
 
     HttpReply updateBirthday(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         const qint64 tenant = ctx.tenant->id;
         const auto current = store().single(tenant, birthdayKind);
         const QJsonObject stored = current ? current->body : QJsonObject();
@@ -531,8 +529,6 @@ public:
 
     HttpReply create(RouteContext& ctx, const QString& kind, const Reader& read, const Shower& show)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         BodyReader in(ctx.json, ctx.lang);
         QJsonObject record = read(ctx, in, {});
         if (!in.errors.isEmpty())
@@ -545,8 +541,6 @@ public:
 
     HttpReply update(RouteContext& ctx, const QString& kind, const Reader& read, const Shower& show)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         const qint64 id = ctx.captures[0].toLongLong();
         const auto stored = store().find(ctx.tenant->id, kind, id);
         if (!stored)
@@ -563,8 +557,6 @@ public:
 
     HttpReply remove(RouteContext& ctx, const QString& kind)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         const qint64 id = ctx.captures[0].toLongLong();
         if (!store().remove(ctx.tenant->id, kind, id))
             return problemReply(ctx.lang, Problem::NotFound);

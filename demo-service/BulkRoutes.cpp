@@ -100,8 +100,6 @@ public:
 
     HttpReply create(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         const Lang lang = ctx.lang;
         QString parseError;
         const auto form = parseMultipart(ctx.request.body,
@@ -234,8 +232,6 @@ public:
 
     HttpReply cancel(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         auto c = find(ctx);
         if (!c)
             return problemReply(ctx.lang, Problem::NotFound);

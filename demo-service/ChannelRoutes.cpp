@@ -201,8 +201,6 @@ public:
 
     HttpReply saveWhatsApp(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         FieldErrors errors(ctx.lang);
         const QString phoneId = digitsField(errors, ctx.json, "phone_number_id");
         const QString businessId = digitsField(errors, ctx.json, "business_account_id");
@@ -216,8 +214,6 @@ public:
 
     HttpReply saveTelegram(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         FieldErrors errors(ctx.lang);
         const std::optional<QString> token = tokenField(errors, ctx.json, "bot_token", botTokenPattern());
         const QString chatId = errors.text(ctx.json, "default_chat_id", 64, false);
@@ -236,16 +232,12 @@ public:
 
     HttpReply qrStart(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         m_pairing.start(ctx.tenant->id, m_service.now());
         return dataReply(m_pairing.status(ctx.tenant->id, m_service.now()));
     }
 
     HttpReply qrStop(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         m_pairing.stop(ctx.tenant->id);
         return dataReply(m_pairing.status(ctx.tenant->id, m_service.now()));
     }
@@ -285,8 +277,6 @@ private:
     HttpReply send(RouteContext& ctx, const QString& channel, const FieldErrors& errors, const QString& kind,
                    const QString& recipient)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         if (!errors.isEmpty())
             return validationReply(ctx.lang, errors.errors());
         if (!configured(ctx.tenant->id, channel))

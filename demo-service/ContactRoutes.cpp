@@ -153,8 +153,6 @@ public:
 
     HttpReply create(RouteContext& ctx)
     {
-        if (!seesFullNumbers(*ctx.user))
-            return problemReply(ctx.lang, Problem::Forbidden);
         Contact c;
         c.tenantId = ctx.tenant->id;
         c.createdAt = m_service.now();
@@ -163,8 +161,6 @@ public:
 
     HttpReply update(RouteContext& ctx)
     {
-        if (!seesFullNumbers(*ctx.user))
-            return problemReply(ctx.lang, Problem::Forbidden);
         auto c = store().find(ctx.tenant->id, ctx.captures.value(0).toLongLong());
         if (!c)
             return problemReply(ctx.lang, Problem::NotFound);
@@ -173,8 +169,6 @@ public:
 
     HttpReply remove(RouteContext& ctx)
     {
-        if (!seesFullNumbers(*ctx.user))
-            return problemReply(ctx.lang, Problem::Forbidden);
         const qint64 id = ctx.captures.value(0).toLongLong();
         if (!store().remove(ctx.tenant->id, id))
             return problemReply(ctx.lang, Problem::NotFound);

@@ -1,5 +1,6 @@
 #include "DemoOptions.h"
 
+#include "AccessTable.h"
 #include "Totp.h"
 
 #include <QCommandLineParser>
@@ -57,6 +58,7 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& arguments, QStrin
         {"force-429", "Fault: answer every call with 429."},
         {"retry-after", "Fault: retry-after seconds of forced 429 answers (default 30).", "seconds"},
         {"drop-connection", "Fault: close the connection half-way through every answer."},
+        {"print-access-table", "Print the table of which role may call which route (markdown) and exit."},
     });
     if (!parser.parse(arguments)) {
         *message = parser.errorText();
@@ -65,6 +67,11 @@ std::optional<DemoOptions> parseDemoOptions(const QStringList& arguments, QStrin
     }
     if (parser.isSet("help")) {
         *message = parser.helpText();
+        *isError = false;
+        return std::nullopt;
+    }
+    if (parser.isSet("print-access-table")) {
+        *message = accessTableMarkdown().trimmed();
         *isError = false;
         return std::nullopt;
     }

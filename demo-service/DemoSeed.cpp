@@ -318,6 +318,8 @@ void seedDemoData(DemoStore& store, const SeedSecrets& secrets, const QDateTime&
     s.addUser(s.user(suspended, "Askıdaki Yönetici", "suspended@kalvento.test", "admin"));
     const qint64 resellerAdmin =
         s.addUser(s.user(reseller, "Bayi Yönetici", "reseller@kalvento.test", "admin"));
+    s.addUser(s.user(reseller, "Bayi Operatör", "reseller-operator@kalvento.test", "operator"));
+    s.addUser(s.user(reseller, "Bayi İzleyici", "reseller-viewer@kalvento.test", "viewer"));
 
     s.addContacts(demo, 320);
     s.addContacts(reseller, 40);

@@ -188,6 +188,10 @@ HttpReply DemoService::route(const HttpRequest& request, Lang lang, RateLimiter:
                                           ? Problem::PendingApproval
                                           : Problem::AccountSuspended);
     }
+    // The one place where roles are checked: a route without a row in the table serves nobody.
+    if (!route.rule ||
+        (ctx.user && !permits(route.rule->rule, *ctx.user, ctx.tenant ? &*ctx.tenant : nullptr)))
+        return problemReply(lang, Problem::Forbidden);
     if (route.sending) {
         *limits = m_sendLimiter.hit("send:" + secretHash(ctx.token).toLatin1(), m_clock.nowMs());
         if (!limits->allowed)

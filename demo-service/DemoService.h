@@ -35,6 +35,7 @@ public:
     LoginThrottle& loginThrottle() { return m_loginThrottle; }
     FaultSwitches& faults() { return m_options.faults; }
     const DemoOptions& options() const { return m_options; }
+    const Router& router() const { return m_router; }
     QDateTime now() const { return m_clock.now(); }
     qint64 clockOffsetMs() const { return m_clock.offsetMs(); }
     // Moves the service's time forward and runs what has fallen due by then.

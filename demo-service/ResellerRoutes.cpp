@@ -40,8 +40,6 @@ public:
 
     HttpReply children(RouteContext& ctx)
     {
-        if (!ctx.tenant->isReseller)
-            return problemReply(ctx.lang, Problem::Forbidden);
         ResellerStore& store = m_service.store().resellers();
         QJsonArray list;
         for (const ResellerChild& child : store.children(ctx.tenant->id))
@@ -56,8 +54,6 @@ public:
 
     HttpReply createChild(RouteContext& ctx)
     {
-        if (!ctx.tenant->isReseller)
-            return problemReply(ctx.lang, Problem::Forbidden);
         auto text = [&](const char* key) { return ctx.json.value(QLatin1String(key)).toString(); };
         const QString name = text("name").trimmed();
         const QString slug = text("slug").trimmed();
@@ -115,8 +111,6 @@ public:
 
     HttpReply transfers(RouteContext& ctx)
     {
-        if (!ctx.tenant->isReseller)
-            return problemReply(ctx.lang, Problem::Forbidden);
         bool pageOk = true;
         bool sizeOk = true;
         const QString pageText = ctx.request.query.queryItemValue("page");
@@ -146,8 +140,6 @@ public:
 
     HttpReply transfer(RouteContext& ctx)
     {
-        if (!ctx.tenant->isReseller)
-            return problemReply(ctx.lang, Problem::Forbidden);
         const QJsonValue childValue = ctx.json.value("child_tenant_id");
         const QJsonValue amountValue = ctx.json.value("amount");
         const QString kind = ctx.json.value("kind").toString();
@@ -199,8 +191,6 @@ public:
 
     HttpReply reverse(RouteContext& ctx)
     {
-        if (!ctx.tenant->isReseller)
-            return problemReply(ctx.lang, Problem::Forbidden);
         ResellerStore& store = m_service.store().resellers();
         const std::optional<ResellerTransfer> original =
             store.findTransfer(ctx.tenant->id, ctx.captures.value(0).toLongLong());

@@ -6,7 +6,7 @@ void Router::add(const QByteArray& method, const QString& pattern, Access access
                  bool sending)
 {
     m_routes.append({method, QRegularExpression(QRegularExpression::anchoredPattern(pattern)), access,
-                     sending, std::move(handler)});
+                     sending, std::move(handler), pattern, findAccessRow(method, pattern)});
 }
 
 Router::Match Router::match(const QByteArray& method, const QString& path) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessTable.h"
 #include "HttpTypes.h"
 #include "store/Records.h"
 
@@ -39,6 +40,8 @@ struct Route {
     Access access;
     bool sending; // counts against the sending rate limit
     RouteHandler handler;
+    QString source;        // the pattern as given to add()
+    const AccessRow* rule; // who may call it; nullptr refuses everyone
 };
 
 class Router {
@@ -53,6 +56,7 @@ public:
         bool pathKnown = false; // some route has this path, with another method
     };
     Match match(const QByteArray& method, const QString& path) const;
+    const QList<Route>& routes() const { return m_routes; }
 
 private:
     QList<Route> m_routes;

@@ -59,8 +59,6 @@ public:
 
     HttpReply update(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         std::optional<Message> m = pending(ctx);
         if (!m)
             return missingOrDone(ctx);
@@ -120,8 +118,6 @@ public:
 
     HttpReply cancel(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         const std::optional<Message> m = pending(ctx);
         if (!m)
             return missingOrDone(ctx);

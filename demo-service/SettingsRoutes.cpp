@@ -156,8 +156,6 @@ public:
 
     HttpReply updateBalanceAlert(RouteContext& ctx)
     {
-        if (!isAdmin(*ctx.user))
-            return problemReply(ctx.lang, Problem::Forbidden);
         BalanceAlert alert;
         bool thresholdsOk = ctx.json.value("thresholds").isArray();
         for (const QJsonValue& v : ctx.json.value("thresholds").toArray()) {
@@ -186,8 +184,6 @@ public:
 
     HttpReply testBalanceAlert(RouteContext& ctx)
     {
-        if (!isAdmin(*ctx.user))
-            return problemReply(ctx.lang, Problem::Forbidden);
         const BalanceAlert alert = m_service.store().settings().balanceAlert(ctx.tenant->id);
         if (alert.emails.isEmpty())
             return problemReply(ctx.lang, Problem::Validation,

@@ -95,8 +95,6 @@ public:
 
     HttpReply send(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         const QDateTime now = m_service.now();
         QJsonObject errors;
         const auto request = readSendRequest(ctx, now, &errors);

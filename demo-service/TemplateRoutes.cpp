@@ -63,8 +63,6 @@ public:
 
     HttpReply create(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         Template t;
         t.tenantId = ctx.tenant->id;
         if (const auto errors = read(ctx, &t); !errors.isEmpty())
@@ -78,8 +76,6 @@ public:
 
     HttpReply update(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         std::optional<Template> t =
             m_service.store().templates().find(ctx.tenant->id, ctx.captures[0].toLongLong());
         if (!t)
@@ -95,8 +91,6 @@ public:
 
     HttpReply remove(RouteContext& ctx)
     {
-        if (!ctx.user->canSend())
-            return problemReply(ctx.lang, Problem::Forbidden);
         const qint64 id = ctx.captures[0].toLongLong();
         if (!m_service.store().templates().remove(ctx.tenant->id, id))
             return problemReply(ctx.lang, Problem::NotFound);

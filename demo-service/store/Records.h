@@ -38,7 +38,6 @@ struct User {
     QString passwordHash;
 
     bool isSuperAdmin() const { return role == QLatin1String("super_admin"); }
-    bool canSend() const { return role != QLatin1String("viewer"); }
 };
 
 struct TokenRecord {
