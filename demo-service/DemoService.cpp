@@ -118,8 +118,8 @@ Outgoing DemoService::answer(const HttpRequest& request)
     // Only a valid token names a user: an invented one counts against the peer, so a new header
     // per request gains no new bucket. All tokens of one user share theirs.
     const auto record = m_sessions->find(request.bearerToken(), now());
-    const QByteArray limitKey = record ? "user:" + QByteArray::number(record->userId)
-                                       : "peer:" + request.peer.toString().toUtf8();
+    const QByteArray limitKey =
+        record ? "user:" + QByteArray::number(record->userId) : "peer:" + request.peer.toString().toUtf8();
     RateLimiter::Decision limits = m_generalLimiter.hit(limitKey, m_clock.nowMs());
     if (!control && f.force429)
         out.reply = tooManyReply(lang, Problem::TooManyRequests, f.retryAfterSeconds);

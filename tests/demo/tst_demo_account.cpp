@@ -160,8 +160,9 @@ private slots:
         const auto signIn = [&] {
             const QString challenge = demo->login(email).json.value("challenge_token").toString();
             demo->service().advanceClock(31 * 1000); // a code is good once
-            return demo->call("POST", "/v1/auth/two-factor/challenge",
-                              {{"challenge_token", challenge}, {"code", demo->currentCode()}})
+            return demo
+                ->call("POST", "/v1/auth/two-factor/challenge",
+                       {{"challenge_token", challenge}, {"code", demo->currentCode()}})
                 .json.value("access_token")
                 .toString();
         };
@@ -180,7 +181,9 @@ private slots:
                      .status,
                  200);
 
-        const auto me = [&](const QString& token) { return demo->call("GET", "/v1/auth/me", {}, token).status; };
+        const auto me = [&](const QString& token) {
+            return demo->call("GET", "/v1/auth/me", {}, token).status;
+        };
         QCOMPARE(me(changer), 200);
         QCOMPARE(me(other), 401);
         QCOMPARE(me(bystander), 200); // another user's session is not touched

@@ -241,7 +241,8 @@ void TestDemoService::twoFactorFailuresAreCountedApart()
         const QChar step = script.at(i);
         const QByteArray where = QByteArray::number(i) + ": " + QByteArray(1, char(step.unicode()));
         if (step == 'P' || step == 'p') {
-            const Answer a = m_demo->login(email, step == 'P' ? QString() : QStringLiteral("Wrong-Pass-2026"));
+            const Answer a =
+                m_demo->login(email, step == 'P' ? QString() : QStringLiteral("Wrong-Pass-2026"));
             QVERIFY2(a.status == (step == 'P' ? 200 : 401), where.constData());
             challenge = a.json.value("challenge_token").toString();
         } else if (step == 'T') {
