@@ -67,17 +67,19 @@ public:
                                {"expires_at", isoTime(issued.expiresAt)}});
     }
 
-    std::optional<HttpReply> throttled(const RouteContext& ctx, const QString& email)
+    std::optional<HttpReply> throttled(const RouteContext& ctx, LoginThrottle& throttle, const QString& key)
     {
-        if (const auto wait = m_service.loginThrottle().lockedFor(email, m_service.now().toMSecsSinceEpoch()))
+        if (const auto wait = throttle.lockedFor(key, m_service.now().toMSecsSinceEpoch()))
             return tooManyReply(ctx.lang, Problem::TooManyAttempts, *wait);
         return std::nullopt;
     }
 
-    void recordFailure(const QString& email)
+    void recordFailure(LoginThrottle& throttle, const QString& key)
     {
-        m_service.loginThrottle().recordFailure(email, m_service.now().toMSecsSinceEpoch());
+        throttle.recordFailure(key, m_service.now().toMSecsSinceEpoch());
     }
+
+    static QString codeKey(const User& user) { return QString::number(user.id); }
 
     HttpReply login(RouteContext& ctx)
     {
@@ -86,15 +88,17 @@ public:
         const QString password = requiredText(ctx, "password", &errors);
         if (!errors.isEmpty())
             return validationReply(ctx.lang, errors);
-        if (auto reply = throttled(ctx, email))
+        const QString emailKey = UserStore::emailKey(email);
+        if (auto reply = throttled(ctx, m_service.loginThrottle(), emailKey))
             return *reply;
 
         const auto user = m_service.store().users().findByEmail(email);
         if (!user || !passwordMatches(user->passwordSalt, user->passwordHash, password)) {
-            recordFailure(email);
+            recordFailure(m_service.loginThrottle(), emailKey);
             return problemReply(ctx.lang, Problem::InvalidCredentials);
         }
-        m_service.loginThrottle().reset(email);
+        // Only the password count: wrong codes stay counted until a code is right.
+        m_service.loginThrottle().reset(emailKey);
         if (user->twoFactorEnabled) {
             const QString challenge =
                 m_service.sessions().beginStep(Sessions::Step::TwoFactor, user->id, m_service.now());
@@ -127,14 +131,15 @@ public:
         const auto user = userId ? m_service.store().users().find(*userId) : std::nullopt;
         if (!user)
             return problemReply(ctx.lang, Problem::StepExpired);
-        if (auto reply = throttled(ctx, user->email))
+        // Counted per user, not per challenge: a fresh challenge buys no further guesses.
+        if (auto reply = throttled(ctx, m_service.codeThrottle(), codeKey(*user)))
             return *reply;
 
         if (!(code.isEmpty() ? useRecoveryCode(*user, recovery) : useTotpCode(*user, code))) {
-            recordFailure(user->email);
+            recordFailure(m_service.codeThrottle(), codeKey(*user));
             return problemReply(ctx.lang, Problem::InvalidCode);
         }
-        m_service.loginThrottle().reset(user->email);
+        m_service.codeThrottle().reset(codeKey(*user));
         m_service.sessions().endStep(Sessions::Step::TwoFactor, challenge);
         return finishSignIn(ctx, *user, ctx.json.value("device_name").toString());
     }

@@ -17,8 +17,8 @@ struct DemoOptions {
     qint64 tokenTtlSeconds = 30LL * 24 * 3600;
     int manifestBuild = 42;
     QString manifestVersion = QStringLiteral("1.0.0");
-    int rateLimit = 300;    // requests per window and token (or peer when unsigned)
-    int sendRateLimit = 30; // sending calls per window and token
+    int rateLimit = 300;    // requests per window and user (or peer without a valid token)
+    int sendRateLimit = 30; // sending calls per window and user
     int rateWindowSeconds = 60;
     int loginMaxFailures = 5;
     int loginWindowSeconds = 900;

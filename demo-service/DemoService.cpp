@@ -16,6 +16,7 @@ namespace kalvento::demo {
 DemoService::DemoService(DemoOptions options, QObject* parent)
     : QObject(parent), m_options(std::move(options)),
       m_loginThrottle(m_options.loginMaxFailures, m_options.loginWindowSeconds),
+      m_codeThrottle(m_options.loginMaxFailures, m_options.loginWindowSeconds),
       m_generalLimiter(m_options.rateLimit, m_options.rateWindowSeconds),
       m_sendLimiter(m_options.sendRateLimit, m_options.rateWindowSeconds)
 {
@@ -114,9 +115,11 @@ Outgoing DemoService::answer(const HttpRequest& request)
     const FaultSwitches& f = m_options.faults;
 
     Outgoing out;
-    const QString bearer = request.bearerToken();
-    const QByteArray limitKey = bearer.isEmpty() ? "peer:" + request.peer.toString().toUtf8()
-                                                 : "token:" + secretHash(bearer).toLatin1();
+    // Only a valid token names a user: an invented one counts against the peer, so a new header
+    // per request gains no new bucket. All tokens of one user share theirs.
+    const auto record = m_sessions->find(request.bearerToken(), now());
+    const QByteArray limitKey =
+        record ? "user:" + QByteArray::number(record->userId) : "peer:" + request.peer.toString().toUtf8();
     RateLimiter::Decision limits = m_generalLimiter.hit(limitKey, m_clock.nowMs());
     if (!control && f.force429)
         out.reply = tooManyReply(lang, Problem::TooManyRequests, f.retryAfterSeconds);
@@ -193,7 +196,9 @@ HttpReply DemoService::route(const HttpRequest& request, Lang lang, RateLimiter:
         (ctx.user && !permits(route.rule->rule, *ctx.user, ctx.tenant ? &*ctx.tenant : nullptr)))
         return problemReply(lang, Problem::Forbidden);
     if (route.sending) {
-        *limits = m_sendLimiter.hit("send:" + secretHash(ctx.token).toLatin1(), m_clock.nowMs());
+        const QByteArray sender = ctx.user ? "user:" + QByteArray::number(ctx.user->id)
+                                           : "peer:" + request.peer.toString().toUtf8();
+        *limits = m_sendLimiter.hit(sender, m_clock.nowMs());
         if (!limits->allowed)
             return tooManyReply(lang, Problem::TooManyRequests, limits->resetSeconds);
     }

@@ -33,6 +33,8 @@ public:
     DemoStore& store() { return *m_store; }
     Sessions& sessions() { return *m_sessions; }
     LoginThrottle& loginThrottle() { return m_loginThrottle; }
+    // Wrong two-factor codes, per user and apart from passwords: a right password does not undo them.
+    LoginThrottle& codeThrottle() { return m_codeThrottle; }
     FaultSwitches& faults() { return m_options.faults; }
     const DemoOptions& options() const { return m_options; }
     const Router& router() const { return m_router; }
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<DueWork> m_dueWork;
     std::unique_ptr<Sessions> m_sessions;
     LoginThrottle m_loginThrottle;
+    LoginThrottle m_codeThrottle;
     RateLimiter m_generalLimiter;
     RateLimiter m_sendLimiter;
     Router m_router;

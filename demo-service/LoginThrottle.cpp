@@ -6,9 +6,9 @@ LoginThrottle::LoginThrottle(int maxFailures, int windowSeconds)
     : m_maxFailures(qMax(1, maxFailures)), m_windowMs(qint64(qMax(1, windowSeconds)) * 1000)
 {}
 
-std::optional<int> LoginThrottle::lockedFor(const QString& email, qint64 nowMs)
+std::optional<int> LoginThrottle::lockedFor(const QString& key, qint64 nowMs)
 {
-    auto it = m_failures.find(email.toLower());
+    auto it = m_failures.find(key);
     if (it == m_failures.end())
         return std::nullopt;
     prune(*it, nowMs);
@@ -19,16 +19,16 @@ std::optional<int> LoginThrottle::lockedFor(const QString& email, qint64 nowMs)
     return int(qMax<qint64>(1, (freeAt - nowMs + 999) / 1000));
 }
 
-void LoginThrottle::recordFailure(const QString& email, qint64 nowMs)
+void LoginThrottle::recordFailure(const QString& key, qint64 nowMs)
 {
-    QList<qint64>& times = m_failures[email.toLower()];
+    QList<qint64>& times = m_failures[key];
     prune(times, nowMs);
     times.append(nowMs);
 }
 
-void LoginThrottle::reset(const QString& email)
+void LoginThrottle::reset(const QString& key)
 {
-    m_failures.remove(email.toLower());
+    m_failures.remove(key);
 }
 
 void LoginThrottle::prune(QList<qint64>& times, qint64 nowMs) const

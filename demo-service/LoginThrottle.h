@@ -8,15 +8,16 @@
 
 namespace kalvento::demo {
 
-// Counts failed sign-in attempts per e-mail; too many within the window lock the address out.
+// Counts failed attempts per key (an e-mail key, a user); too many within the window lock it out.
+// Keys are taken as given: callers normalise them.
 class LoginThrottle {
 public:
     LoginThrottle(int maxFailures, int windowSeconds);
 
     // Seconds until the next attempt is allowed, or nothing when it is allowed now.
-    std::optional<int> lockedFor(const QString& email, qint64 nowMs);
-    void recordFailure(const QString& email, qint64 nowMs);
-    void reset(const QString& email);
+    std::optional<int> lockedFor(const QString& key, qint64 nowMs);
+    void recordFailure(const QString& key, qint64 nowMs);
+    void reset(const QString& key);
 
 private:
     void prune(QList<qint64>& times, qint64 nowMs) const;

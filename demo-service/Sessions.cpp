@@ -35,6 +35,12 @@ bool Sessions::revoke(const QString& token)
     return m_tokens.remove(secretHash(token));
 }
 
+void Sessions::revokeOthers(qint64 userId, const QString& keptToken)
+{
+    m_tokens.removeOthersOf(userId, secretHash(keptToken));
+    m_steps.removeIf([userId](const auto& it) { return it.value().userId == userId; });
+}
+
 QString Sessions::beginStep(Step step, qint64 userId, const QDateTime& now)
 {
     m_steps.removeIf([&now](const auto& it) { return it.value().expiresAt <= now; });

@@ -24,6 +24,9 @@ public:
     // The record of a known, unexpired token.
     std::optional<TokenRecord> find(const QString& token, const QDateTime& now);
     bool revoke(const QString& token);
+    // Ends every session of the user but the one of `keptToken`, pending sign-in steps included:
+    // they were opened with credentials that may no longer hold.
+    void revokeOthers(qint64 userId, const QString& keptToken);
 
     enum class Step { TwoFactor, Consent };
     QString beginStep(Step step, qint64 userId, const QDateTime& now);

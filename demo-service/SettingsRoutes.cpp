@@ -125,6 +125,7 @@ public:
             return validationReply(ctx.lang, errors);
         const QString salt = newSalt();
         m_service.store().settings().setPassword(ctx.user->id, salt, hashPassword(salt, next));
+        m_service.sessions().revokeOthers(ctx.user->id, ctx.token);
         return dataReply({{"updated", true}});
     }
 

@@ -27,6 +27,12 @@ bool TokenStore::remove(const QString& tokenHash)
     return removed.rowsAffected() > 0;
 }
 
+int TokenStore::removeOthersOf(qint64 userId, const QString& keptHash)
+{
+    Sql removed(m_db, "DELETE FROM tokens WHERE user_id = ? AND token_hash <> ?", {userId, keptHash});
+    return int(removed.rowsAffected());
+}
+
 void TokenStore::removeExpired(const QDateTime& now)
 {
     Sql(m_db, "DELETE FROM tokens WHERE expires_at <= ?", {timeValue(now)});

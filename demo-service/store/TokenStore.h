@@ -16,6 +16,8 @@ public:
     // The record of a known token that has not expired at `now`.
     std::optional<TokenRecord> findValid(const QString& tokenHash, const QDateTime& now);
     bool remove(const QString& tokenHash);
+    // Every token of the user but the one kept; how many went.
+    int removeOthersOf(qint64 userId, const QString& keptHash);
     void removeExpired(const QDateTime& now);
 
 private:

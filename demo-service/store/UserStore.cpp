@@ -1,14 +1,10 @@
 #include "UserStore.h"
 
 namespace kalvento::demo {
-namespace {
-
-QString emailKey(const QString& email)
+QString UserStore::emailKey(const QString& email)
 {
     return email.trimmed().toCaseFolded();
 }
-
-} // namespace
 
 std::optional<User> UserStore::read(Sql& row)
 {

@@ -11,6 +11,10 @@ class UserStore {
 public:
     explicit UserStore(Database& db) : m_db(db) {}
 
+    // The form in which e-mail addresses are compared: every place that keys on an address uses it,
+    // so no spelling finds the user while escaping a count kept under another.
+    static QString emailKey(const QString& email);
+
     std::optional<User> find(qint64 id);
     // E-mail addresses compare without case.
     std::optional<User> findByEmail(const QString& email);

@@ -154,6 +154,47 @@ private slots:
         QCOMPARE(demo->login("admin@kalvento.test", "Strong-Pass-2026").status, 200);
     }
 
+    void passwordChangeEndsTheOtherSessions()
+    {
+        const QString email = QStringLiteral("twofactor@kalvento.test");
+        const auto signIn = [&] {
+            const QString challenge = demo->login(email).json.value("challenge_token").toString();
+            demo->service().advanceClock(31 * 1000); // a code is good once
+            return demo
+                ->call("POST", "/v1/auth/two-factor/challenge",
+                       {{"challenge_token", challenge}, {"code", demo->currentCode()}})
+                .json.value("access_token")
+                .toString();
+        };
+        const QString changer = signIn();
+        const QString other = signIn();
+        const QString bystander = demo->signIn("admin@kalvento.test");
+        const QString pending = demo->login(email).json.value("challenge_token").toString();
+        QVERIFY(!changer.isEmpty() && !other.isEmpty() && !bystander.isEmpty() && !pending.isEmpty());
+
+        const QString next = QStringLiteral("Strong-Pass-2026");
+        QCOMPARE(demo->call("PUT", "/v1/panel/settings/password",
+                            {{"current_password", demo->options().demoPassword},
+                             {"new_password", next},
+                             {"new_password_confirmation", next}},
+                            changer)
+                     .status,
+                 200);
+
+        const auto me = [&](const QString& token) {
+            return demo->call("GET", "/v1/auth/me", {}, token).status;
+        };
+        QCOMPARE(me(changer), 200);
+        QCOMPARE(me(other), 401);
+        QCOMPARE(me(bystander), 200); // another user's session is not touched
+        // A challenge opened with the old password is gone too.
+        demo->service().advanceClock(31 * 1000);
+        QCOMPARE(demo->call("POST", "/v1/auth/two-factor/challenge",
+                            {{"challenge_token", pending}, {"code", demo->currentCode()}})
+                     .status,
+                 401);
+    }
+
     void settingsKeepOrganisationFieldsForAdministrators()
     {
         const QString viewer = demo->signIn("viewer@kalvento.test");

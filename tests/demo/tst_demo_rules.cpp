@@ -1,6 +1,7 @@
 #include "DemoTexts.h"
 #include "Envelope.h"
 #include "Problems.h"
+#include "RateLimiter.h"
 #include "Totp.h"
 
 #include <QJsonDocument>
@@ -24,6 +25,7 @@ private slots:
     void acceptLanguagePicksTheBestKnownLanguage();
     void everyTextExistsInEveryLanguage();
     void everyProblemAnswersInEveryLanguage();
+    void rateLimiterEvictsTheOldestWindowPastItsCap();
 };
 
 void TestDemoRules::totpMatchesPublishedVectors_data()
@@ -146,6 +148,27 @@ void TestDemoRules::everyProblemAnswersInEveryLanguage()
             }
         }
     }
+}
+
+void TestDemoRules::rateLimiterEvictsTheOldestWindowPastItsCap()
+{
+    constexpr int cap = 10000;
+    RateLimiter limiter(1, 60); // one request a minute: a kept key is refused, an evicted one is not
+    qint64 now = 0;
+    QVERIFY(limiter.hit("oldest", now).allowed);
+    QVERIFY(!limiter.hit("oldest", ++now).allowed);
+    for (int i = 1; i < cap; ++i)
+        QVERIFY(limiter.hit("key" + QByteArray::number(i), ++now).allowed);
+    QCOMPARE(limiter.keyCount(), cap);
+
+    QVERIFY(limiter.hit("newcomer", ++now).allowed);
+    QCOMPARE(limiter.keyCount(), cap);
+    // The newest keys keep their count; only the one whose window began first made room.
+    QVERIFY(!limiter.hit("newcomer", ++now).allowed);
+    QVERIFY(!limiter.hit("key" + QByteArray::number(cap - 1), ++now).allowed);
+    QVERIFY(!limiter.hit("key2", ++now).allowed);
+    QVERIFY(limiter.hit("oldest", ++now).allowed);
+    QCOMPARE(limiter.keyCount(), cap);
 }
 
 QTEST_APPLESS_MAIN(TestDemoRules)

@@ -63,6 +63,8 @@ private slots:
     void whoAmIAndBlockedTenants_data();
     void whoAmIAndBlockedTenants();
     void twoFactorCodesWorkOnce();
+    void twoFactorFailuresAreCountedApart_data();
+    void twoFactorFailuresAreCountedApart();
     void consentStep();
     void tokensExpireAndAreRevoked();
     void sendRejectsBadInput_data();
@@ -73,6 +75,10 @@ private slots:
     void historyPagesToTheEnd();
     void errorBodiesAreLocalized();
     void rateLimits();
+    void rateLimitKeysCannotBeInvented_data();
+    void rateLimitKeysCannotBeInvented();
+    void loginLockoutHoldsForEverySpellingOfTheAddress_data();
+    void loginLockoutHoldsForEverySpellingOfTheAddress();
     void faultSwitches_data();
     void faultSwitches();
     void faultSwitchesRefuseNumbersOutOfRange_data();
@@ -212,6 +218,50 @@ void TestDemoService::twoFactorCodesWorkOnce()
         m_demo->call("POST", "/v1/auth/two-factor/challenge", {{"challenge_token", challenge()}});
     QCOMPARE(neither.status, 422);
     QVERIFY(neither.json.value("errors").toObject().contains("code"));
+}
+
+void TestDemoService::twoFactorFailuresAreCountedApart_data()
+{
+    // One letter per request: P a right password (a fresh challenge), p a wrong one, x a wrong code,
+    // c the right code that must be accepted, L the right code refused as locked, T the lockout time.
+    QTest::addColumn<QString>("script");
+    QTest::newRow("a fresh challenge buys no further guesses") << "PxPxPxPxPxPL";
+    QTest::newRow("five wrong codes lock the step whatever the password does") << "PxxxxxPLpPL";
+    QTest::newRow("the lock ends with the lockout time") << "PxxxxxTPc";
+    QTest::newRow("wrong passwords spend no code guesses") << "ppppPxxxxc";
+    QTest::newRow("a right code clears the count") << "PxxxxcPxxxxc";
+}
+
+void TestDemoService::twoFactorFailuresAreCountedApart()
+{
+    QFETCH(QString, script);
+    const QString email = QStringLiteral("twofactor@kalvento.test");
+    QString challenge;
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar step = script.at(i);
+        const QByteArray where = QByteArray::number(i) + ": " + QByteArray(1, char(step.unicode()));
+        if (step == 'P' || step == 'p') {
+            const Answer a =
+                m_demo->login(email, step == 'P' ? QString() : QStringLiteral("Wrong-Pass-2026"));
+            QVERIFY2(a.status == (step == 'P' ? 200 : 401), where.constData());
+            challenge = a.json.value("challenge_token").toString();
+        } else if (step == 'T') {
+            m_demo->service().advanceClock(qint64(m_demo->options().loginWindowSeconds) * 1000);
+        } else {
+            // Each right code comes from a step of its own: a code is good once.
+            m_demo->service().advanceClock(31 * 1000);
+            QString code = m_demo->currentCode();
+            if (step == 'x')
+                for (QChar& digit : code)
+                    digit = QChar('0' + (digit.digitValue() + 5) % 10);
+            const Answer a = m_demo->call("POST", "/v1/auth/two-factor/challenge",
+                                          {{"challenge_token", challenge}, {"code", code}});
+            const int expected = step == 'x' ? 401 : step == 'c' ? 200 : 429;
+            QVERIFY2(a.status == expected, (where + " answered " + QByteArray::number(a.status)).constData());
+            if (step == 'L')
+                QVERIFY(a.header("retry-after").toInt() > 0);
+        }
+    }
 }
 
 void TestDemoService::consentStep()
@@ -475,6 +525,67 @@ void TestDemoService::rateLimits()
     QCOMPARE(locked.status, 429);
     QVERIFY(locked.header("retry-after").toInt() > 0);
     QCOMPARE(demo.login(admin).status, 200); // other addresses are unaffected
+}
+
+void TestDemoService::rateLimitKeysCannotBeInvented_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("ownTokens"); // the requests carry two real tokens of one user
+    QTest::newRow("invented tokens on the login route") << "/v1/auth/login" << false;
+    QTest::newRow("invented tokens on a signed-in route") << "/v1/auth/me" << false;
+    QTest::newRow("two tokens of one user") << "/v1/auth/me" << true;
+}
+
+void TestDemoService::rateLimitKeysCannotBeInvented()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, ownTokens);
+    DemoOptions options = DemoFixture::testOptions();
+    options.rateLimit = 4;
+    DemoFixture demo(options);
+    QVERIFY(demo.started());
+
+    QStringList tokens;
+    if (ownTokens)
+        tokens = {demo.signIn(admin), demo.signIn(admin)}; // two requests of the peer's four
+    const auto request = [&](int i) {
+        const QString token = ownTokens ? tokens.at(i % 2) : QStringLiteral("invented-%1").arg(i);
+        const QByteArray method = path == "/v1/auth/login" ? "POST" : "GET";
+        return demo.call(method, path, {{"email", admin}, {"password", "Wrong-Pass-2026"}}, token);
+    };
+    for (int i = 0; i < options.rateLimit; ++i)
+        QCOMPARE_NE(request(i).status, 429);
+    const Answer limited = request(options.rateLimit);
+    QCOMPARE(limited.status, 429);
+    QVERIFY(limited.header("retry-after").toInt() > 0);
+    // The user's bucket and the peer's are apart: the peer still has what signing in left it.
+    if (ownTokens)
+        QCOMPARE(demo.call("GET", "/v1/auth/me").status, 401);
+}
+
+void TestDemoService::loginLockoutHoldsForEverySpellingOfTheAddress_data()
+{
+    QTest::addColumn<QString>("failedAs");
+    QTest::addColumn<QString>("triedAs");
+    QTest::newRow("capitals") << "ADMIN@Kalvento.Test" << admin;
+    QTest::newRow("blanks around") << admin << "  admin@kalvento.test ";
+    // U+017F folds to "s", which lowering leaves alone.
+    QTest::newRow("long s") << admin << QStringLiteral("admin@kalvento.te\u017Ft");
+    QTest::newRow("long s, other way") << QStringLiteral("admin@kalvento.te\u017Ft") << admin;
+}
+
+void TestDemoService::loginLockoutHoldsForEverySpellingOfTheAddress()
+{
+    QFETCH(QString, failedAs);
+    QFETCH(QString, triedAs);
+    // Each spelling finds the user, so a lockout that missed one would let guessing go on.
+    QCOMPARE(m_demo->login(triedAs).status, 200);
+    QCOMPARE(m_demo->login(failedAs).status, 200);
+    for (int i = 0; i < m_demo->options().loginMaxFailures; ++i)
+        QCOMPARE(m_demo->login(failedAs, "Wrong-Pass-2026").status, 401);
+    const Answer locked = m_demo->login(triedAs);
+    QCOMPARE(locked.status, 429);
+    QVERIFY(locked.header("retry-after").toInt() > 0);
 }
 
 void TestDemoService::faultSwitches_data()
