@@ -196,7 +196,8 @@ public:
     }
     QJsonValue templateName(qint64 tenantId, const QJsonValue& id)
     {
-        const auto t = id.isDouble() ? m_service.store().templates().find(tenantId, storedId(id)) : std::nullopt;
+        const auto t =
+            id.isDouble() ? m_service.store().templates().find(tenantId, storedId(id)) : std::nullopt;
         return t ? QJsonValue(t->name) : QJsonValue(QJsonValue::Null);
     }
 

@@ -235,14 +235,14 @@ private slots:
         QTest::newRow("rule id fraction") << doctors << "sms_rule_id" << QJsonValue(1.5) << false;
         QTest::newRow("doctor id past exact") << campaigns << "doctor_id" << QJsonValue(1e17) << false;
         QTest::newRow("doctor id negative") << campaigns << "doctor_id" << QJsonValue(-1) << false;
-        QTest::newRow("weekday huge") << campaigns << "schedule_days" << QJsonValue(QJsonArray{1, 1e300})
-                                      << false;
-        QTest::newRow("weekday fraction") << campaigns << "schedule_days" << QJsonValue(QJsonArray{1.5})
-                                          << false;
-        QTest::newRow("day of month huge") << campaigns << "schedule_day_of_month" << QJsonValue(1e300)
-                                           << false;
-        QTest::newRow("day of month fraction") << campaigns << "schedule_day_of_month" << QJsonValue(3.5)
-                                               << false;
+        QTest::newRow("weekday huge")
+            << campaigns << "schedule_days" << QJsonValue(QJsonArray{1, 1e300}) << false;
+        QTest::newRow("weekday fraction")
+            << campaigns << "schedule_days" << QJsonValue(QJsonArray{1.5}) << false;
+        QTest::newRow("day of month huge")
+            << campaigns << "schedule_day_of_month" << QJsonValue(1e300) << false;
+        QTest::newRow("day of month fraction")
+            << campaigns << "schedule_day_of_month" << QJsonValue(3.5) << false;
         QTest::newRow("day of month") << campaigns << "schedule_day_of_month" << QJsonValue(28) << true;
     }
     void numbersOutOfRange()

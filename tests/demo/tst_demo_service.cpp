@@ -529,7 +529,8 @@ void TestDemoService::faultSwitchesRefuseNumbersOutOfRange_data()
     QTest::newRow("latency past int") << QJsonObject{{"latency_ms", 3e9}} << "latency_ms must be 0 to 600000";
     QTest::newRow("latency far below")
         << QJsonObject{{"latency_ms", -1e300}} << "latency_ms must be 0 to 600000";
-    QTest::newRow("latency not whole") << QJsonObject{{"latency_ms", 1.5}} << "latency_ms must be 0 to 600000";
+    QTest::newRow("latency not whole")
+        << QJsonObject{{"latency_ms", 1.5}} << "latency_ms must be 0 to 600000";
     QTest::newRow("status past int") << QJsonObject{{"fail_status", 3e9}} << "fail_status must be 500 or 503";
     QTest::newRow("status between") << QJsonObject{{"fail_status", 501}} << "fail_status must be 500 or 503";
     QTest::newRow("retry past int") << QJsonObject{{"retry_after", 1e19}} << "retry_after must be 0 to 3600";
@@ -561,8 +562,8 @@ void TestDemoService::controlCallsRefuseBrowserRequests_data()
     QTest::addColumn<int>("status");
 
     const QByteArray json = "application/json";
-    QTest::newRow("page origin") << QByteArray("POST") << json
-                                 << Headers{{"Origin", "http://evil.example"}} << 403;
+    QTest::newRow("page origin") << QByteArray("POST") << json << Headers{{"Origin", "http://evil.example"}}
+                                 << 403;
     QTest::newRow("opaque origin") << QByteArray("POST") << json << Headers{{"Origin", "null"}} << 403;
     QTest::newRow("text/plain") << QByteArray("POST") << QByteArray("text/plain") << Headers{} << 403;
     QTest::newRow("form") << QByteArray("POST") << QByteArray("application/x-www-form-urlencoded")
@@ -570,11 +571,11 @@ void TestDemoService::controlCallsRefuseBrowserRequests_data()
     QTest::newRow("json lookalike") << QByteArray("POST") << QByteArray("application/jsonp") << Headers{}
                                     << 403;
     QTest::newRow("read without type") << QByteArray("GET") << QByteArray() << Headers{} << 403;
-    QTest::newRow("read with origin") << QByteArray("GET") << json
-                                      << Headers{{"Origin", "http://evil.example"}} << 403;
+    QTest::newRow("read with origin")
+        << QByteArray("GET") << json << Headers{{"Origin", "http://evil.example"}} << 403;
     QTest::newRow("json") << QByteArray("POST") << json << Headers{} << 200;
-    QTest::newRow("json with charset") << QByteArray("POST") << QByteArray("Application/JSON; charset=utf-8")
-                                       << Headers{} << 200;
+    QTest::newRow("json with charset")
+        << QByteArray("POST") << QByteArray("Application/JSON; charset=utf-8") << Headers{} << 200;
     QTest::newRow("read") << QByteArray("GET") << json << Headers{} << 200;
 }
 
