@@ -1,6 +1,7 @@
 #include "AutomationSchedule.h"
 #include "DemoService.h"
 #include "Envelope.h"
+#include "JsonNumbers.h"
 #include "Masking.h"
 #include "Problems.h"
 
@@ -27,6 +28,12 @@ constexpr int maxUpcomingDays = 365;
 const QStringList genders{"all", "male", "female"};
 const QStringList channels{"sms", "whatsapp", "telegram"};
 const QStringList scheduleTypes{"daily", "weekly", "monthly", "once"};
+
+// An id kept in a stored body; 0 (no record) when it is missing or was never a valid id.
+qint64 storedId(const QJsonValue& value)
+{
+    return wholeNumberIn(value, 1, largestExactJsonInteger).value_or(0);
+}
 
 // The checks of one request body; each reader stores the cleaned value or a field error.
 class BodyReader {
@@ -80,17 +87,18 @@ public:
             fail(field, "fieldFlag");
         return value.toBool(fallback);
     }
+    // Counts and priorities: a person types them, and the client keeps them in an int.
     qint64 wholeNumber(const QString& field, qint64 fallback = 0)
     {
         const QJsonValue value = m_json.value(field);
         if (value.isUndefined() || value.isNull())
             return fallback;
-        const double number = value.toDouble(-1);
-        if (!value.isDouble() || number < 0 || number != double(qint64(number))) {
+        const auto number = wholeNumberIn(value, 0, std::numeric_limits<int>::max());
+        if (!number) {
             fail(field, "wholeNumberInvalid");
             return fallback;
         }
-        return qint64(number);
+        return *number;
     }
     // HH:MM; none for null (when allowed) or a bad value.
     std::optional<QTime> time(const QString& field, bool required)
@@ -125,13 +133,13 @@ public:
         const QJsonValue value = m_json.value(field);
         if (value.isUndefined() || value.isNull())
             return std::nullopt;
-        const double number = value.toDouble(-1);
-        if (!value.isDouble() || number <= 0 || number != double(qint64(number))) {
+        const auto number = wholeNumberIn(value, 1, largestExactJsonInteger);
+        if (!number) {
             fail(field, "choiceInvalid");
             return std::nullopt;
         }
-        const qint64 id = qint64(number);
-        if (!(stored.isDouble() && qint64(stored.toDouble()) == id) && !exists(id))
+        const qint64 id = *number;
+        if (storedId(stored) != id && !exists(id))
             fail(field, failKey);
         return id;
     }
@@ -179,8 +187,7 @@ public:
     }
     QJsonValue senderLabel(qint64 tenantId, const QJsonValue& id)
     {
-        const auto entry =
-            id.isDouble() ? store().find(tenantId, senderKind, qint64(id.toDouble())) : std::nullopt;
+        const auto entry = id.isDouble() ? store().find(tenantId, senderKind, storedId(id)) : std::nullopt;
         return entry ? entry->body.value("label") : QJsonValue(QJsonValue::Null);
     }
     bool templateExists(qint64 tenantId, qint64 id)
@@ -189,8 +196,8 @@ public:
     }
     QJsonValue templateName(qint64 tenantId, const QJsonValue& id)
     {
-        const auto t = id.isDouble() ? m_service.store().templates().find(tenantId, qint64(id.toDouble()))
-                                     : std::nullopt;
+        const auto t =
+            id.isDouble() ? m_service.store().templates().find(tenantId, storedId(id)) : std::nullopt;
         return t ? QJsonValue(t->name) : QJsonValue(QJsonValue::Null);
     }
 
@@ -292,7 +299,7 @@ public:
         };
         campaign.insert("last_run_at", last ? tenantTime(*last) : QJsonValue(QJsonValue::Null));
         campaign.insert("next_run_at", next ? tenantTime(*next) : QJsonValue(QJsonValue::Null));
-        const auto doctor = store().find(tenant, doctorKind, qint64(stored.value("doctor_id").toDouble()));
+        const auto doctor = store().find(tenant, doctorKind, storedId(stored.value("doctor_id")));
         campaign.insert("doctor_name", doctor ? doctor->body.value("name") : QJsonValue(QJsonValue::Null));
         campaign.insert("template_name", templateName(tenant, stored.value("template_id")));
         for (const char* internal : {"runs_since", "last_run_frozen", "once_at"})
@@ -335,8 +342,8 @@ public:
             QList<int> list;
             bool valid = true;
             for (const QJsonValue& day : ctx.json.value("schedule_days").toArray()) {
-                const int number = day.toInt(0);
-                valid = valid && number >= 1 && number <= 7;
+                const int number = int(wholeNumberIn(day, 1, 7).value_or(0));
+                valid = valid && number != 0;
                 if (!list.contains(number))
                     list.append(number);
             }
@@ -351,10 +358,10 @@ public:
         QJsonValue dayOfMonth = QJsonValue::Null;
         if (type == QLatin1String("monthly")) {
             const QJsonValue value = ctx.json.value("schedule_day_of_month");
-            const int day = value.toInt(0);
-            if (!value.isDouble() || day < 1 || day > 28)
+            const auto day = wholeNumberIn(value, 1, 28);
+            if (!day)
                 in.fail("schedule_day_of_month", "dayOfMonthInvalid");
-            dayOfMonth = day;
+            dayOfMonth = day.value_or(0);
         }
         const auto time = in.time("schedule_time", true);
         return {{"name", in.requiredText("name", maxNameLength)},

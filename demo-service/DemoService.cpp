@@ -93,6 +93,21 @@ void DemoService::printLine(const QString& line) const
     out << line << Qt::endl;
 }
 
+namespace {
+
+// The control calls change the whole service (clock, faults), so a page in a browser on this machine
+// must not reach them: a browser names the page in `Origin`, and it cannot send `application/json`
+// to another origin without a preflight that this service never answers.
+bool controlRequestAllowed(const HttpRequest& request)
+{
+    if (!request.peer.isLoopback() || request.headers.contains("origin"))
+        return false;
+    const QByteArray type = request.header("content-type").split(';').first().trimmed().toLower();
+    return type == "application/json";
+}
+
+} // namespace
+
 void DemoService::dispatch(const HttpRequest& request, const DemoHttpServer::Respond& respond)
 {
     // Every answer waits for the commit, also those that changed nothing: answers on one connection
@@ -159,6 +174,8 @@ HttpReply DemoService::route(const HttpRequest& request, Lang lang, RateLimiter:
     if (!match.route)
         return problemReply(lang, match.pathKnown ? Problem::MethodNotAllowed : Problem::NotFound);
     const Route& route = *match.route;
+    if (route.access == Access::Loopback && !controlRequestAllowed(request))
+        return problemReply(lang, Problem::Forbidden);
 
     RouteContext ctx{request, lang, match.captures, {}, std::nullopt, std::nullopt, {}};
     // Uploads are read by their route; every other body is a JSON object.
@@ -171,8 +188,6 @@ HttpReply DemoService::route(const HttpRequest& request, Lang lang, RateLimiter:
         ctx.json = doc.object();
     }
 
-    if (route.access == Access::Loopback && !request.peer.isLoopback())
-        return problemReply(lang, Problem::Forbidden);
     if (route.access == Access::SignedIn || route.access == Access::Panel) {
         ctx.token = request.bearerToken();
         const auto record = m_sessions->find(ctx.token, now());

@@ -1,5 +1,7 @@
 #include "FaultSwitches.h"
 
+#include "JsonNumbers.h"
+
 namespace kalvento::demo {
 
 QJsonObject FaultSwitches::toJson() const
@@ -14,14 +16,16 @@ bool FaultSwitches::apply(const QJsonObject& json, QString* error)
     FaultSwitches next = *this;
     if (json.value("reset").toBool())
         next = FaultSwitches{};
-    // A number is checked before it becomes an int: a cast of 3e9 or 1e300 is undefined.
     auto whole = [&json, error](const char* key, int& value, int lowest, int highest, const char* text) {
-        const double n = json.value(QLatin1String(key)).toDouble(value);
-        if (!(n >= lowest && n <= highest)) {
+        const QJsonValue given = json.value(QLatin1String(key));
+        if (given.isUndefined() || given.isNull())
+            return true;
+        const auto n = wholeNumberIn(given, lowest, highest);
+        if (!n) {
             *error = QString::fromLatin1(text);
             return false;
         }
-        value = int(n);
+        value = int(*n);
         return true;
     };
     if (!whole("latency_ms", next.latencyMs, 0, 600000, "latency_ms must be 0 to 600000"))

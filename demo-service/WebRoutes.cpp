@@ -1,4 +1,5 @@
 #include "DemoService.h"
+#include "JsonNumbers.h"
 #include "Problems.h"
 
 #include <QJsonArray>
@@ -77,12 +78,12 @@ void addControlRoutes(Router& router, DemoService& service)
     router.add("POST", "/__demo/clock", Access::Loopback, [s, clockJson](RouteContext& ctx) {
         constexpr qint64 maxStep = 10LL * 365 * 86400;
         const QJsonValue step = ctx.json.value("advance_seconds");
-        const double seconds = step.toDouble(-1);
-        if (!step.isDouble() || seconds < 0 || seconds > maxStep || seconds != qint64(seconds))
+        const auto seconds = wholeNumberIn(step, 0, maxStep);
+        if (!seconds)
             return validationReply(
                 ctx.lang,
                 {{"advance_seconds", QJsonArray{demoText(ctx.lang, "clockStepInvalid").arg(maxStep)}}});
-        s->advanceClock(qint64(seconds) * 1000);
+        s->advanceClock(*seconds * 1000);
         if (s->options().verbose)
             s->printLine(QStringLiteral("clock: %1").arg(isoTime(s->now())));
         return jsonReply(200, {{"data", clockJson()}});

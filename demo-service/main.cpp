@@ -1,4 +1,5 @@
 #include "DemoService.h"
+#include "QuitOnTermination.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
         return isError ? 2 : 0;
     }
 
+    // `kill`, Ctrl+C and scripts/run's exit end the loop, and the service closes its database.
+    kalvento::quitOnTerminationSignals();
     DemoService service(*options);
     QString error;
     if (!service.start(&error)) {

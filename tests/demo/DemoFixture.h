@@ -58,6 +58,8 @@ public:
         if (method != "GET") {
             contentType = "application/json";
             payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        } else if (path.startsWith(QLatin1String("/__demo/"))) {
+            contentType = "application/json"; // the control calls take no other type, reads included
         }
         return callRaw(method, path, payload, contentType, token, language);
     }
@@ -65,7 +67,8 @@ public:
     // A request with a body of any type (multipart uploads).
     Answer callRaw(const QByteArray& method, const QString& path, const QByteArray& payload,
                    const QByteArray& contentType, const QString& token = {},
-                   const QByteArray& language = "tr")
+                   const QByteArray& language = "tr",
+                   const QList<QPair<QByteArray, QByteArray>>& extraHeaders = {})
     {
         QNetworkRequest request(
             QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_service->port()).arg(path)));
@@ -75,6 +78,8 @@ public:
             request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
         if (!contentType.isEmpty())
             request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+        for (const auto& [name, value] : extraHeaders)
+            request.setRawHeader(name, value);
         QElapsedTimer timer;
         timer.start();
         QNetworkReply* reply = m_nam.sendCustomRequest(request, method, payload);

@@ -212,6 +212,69 @@ private slots:
                  next);
     }
 
+    // Numbers are checked on the received value: too large for the field, with a fraction or below
+    // its range is a field error, never a wrapped or truncated value.
+    void numbersOutOfRange_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("accepted");
+
+        const QString rules = QStringLiteral("/v1/panel/rules");
+        const QString doctors = QStringLiteral("/v1/panel/doctors");
+        const QString campaigns = QStringLiteral("/v1/panel/campaigns");
+        QTest::newRow("lines huge") << rules << "outer_lines_count" << QJsonValue(1e300) << false;
+        QTest::newRow("lines past int") << rules << "inner_lines_count" << QJsonValue(3e9) << false;
+        QTest::newRow("lines fraction") << rules << "outer_lines_count" << QJsonValue(2.5) << false;
+        QTest::newRow("lines largest int") << rules << "outer_lines_count" << QJsonValue(2147483647) << true;
+        QTest::newRow("priority past int64") << doctors << "priority" << QJsonValue(1e19) << false;
+        QTest::newRow("priority far below") << doctors << "priority" << QJsonValue(-1e300) << false;
+        QTest::newRow("priority negative") << doctors << "priority" << QJsonValue(-3) << false;
+        QTest::newRow("rule id huge") << doctors << "sms_rule_id" << QJsonValue(1e300) << false;
+        QTest::newRow("rule id fraction") << doctors << "sms_rule_id" << QJsonValue(1.5) << false;
+        QTest::newRow("doctor id past exact") << campaigns << "doctor_id" << QJsonValue(1e17) << false;
+        QTest::newRow("doctor id negative") << campaigns << "doctor_id" << QJsonValue(-1) << false;
+        QTest::newRow("weekday huge")
+            << campaigns << "schedule_days" << QJsonValue(QJsonArray{1, 1e300}) << false;
+        QTest::newRow("weekday fraction")
+            << campaigns << "schedule_days" << QJsonValue(QJsonArray{1.5}) << false;
+        QTest::newRow("day of month huge")
+            << campaigns << "schedule_day_of_month" << QJsonValue(1e300) << false;
+        QTest::newRow("day of month fraction")
+            << campaigns << "schedule_day_of_month" << QJsonValue(3.5) << false;
+        QTest::newRow("day of month") << campaigns << "schedule_day_of_month" << QJsonValue(28) << true;
+    }
+    void numbersOutOfRange()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, field);
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, accepted);
+
+        QJsonObject body;
+        if (path.endsWith("rules")) {
+            body = {{"name", "Kural"},          {"outer_lines_count", 1}, {"inner_lines_count", 0},
+                    {"weekday_start", "09:00"}, {"weekday_end", "17:00"}, {"lunch_break_active", false},
+                    {"is_active", true},        {"gender_filter", "all"}};
+        } else if (path.endsWith("doctors")) {
+            body = {{"name", "Dr. Deniz"}, {"priority", 0}, {"is_active", true}};
+        } else {
+            body = campaignBody(list("/v1/panel/doctors").first().toObject().value("id").toInteger());
+            if (field == QLatin1String("schedule_day_of_month"))
+                body.insert("schedule_type", "monthly");
+        }
+        body.insert(field, value);
+        const Answer answer = post(path, body);
+        if (accepted) {
+            QCOMPARE(answer.status, 201);
+            QCOMPARE(answer.data().value(field), value);
+        } else {
+            QCOMPARE(answer.status, 422);
+            QCOMPARE(errorFields(answer), QStringList{field});
+        }
+    }
+
     // The greeting: the time window (a stored time outside it may be sent back), template or text.
     void birthdaySetting()
     {

@@ -1,5 +1,7 @@
 #include "store/Database.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +12,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 using namespace kalvento::demo;
 
@@ -53,6 +57,14 @@ public:
     {
         m_process.kill(); // SIGKILL: no chance to close or flush anything
         m_process.waitForFinished(10000);
+    }
+
+    // A signal as `kill` or Ctrl+C sends it; whether the program then ended by itself with status 0.
+    bool endsCleanlyOn(int signal)
+    {
+        ::kill(m_process.processId(), signal);
+        return m_process.waitForFinished(10000) && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
     }
 
     QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
@@ -114,6 +126,8 @@ class TestDemoDurability : public QObject {
 
 private slots:
     void acknowledgedSendsSurviveAKill();
+    void terminationClosesTheDatabase_data();
+    void terminationClosesTheDatabase();
 };
 
 void TestDemoDurability::acknowledgedSendsSurviveAKill()
@@ -200,6 +214,49 @@ void TestDemoDurability::acknowledgedSendsSurviveAKill()
                 " (SELECT 1 FROM ledger l WHERE l.tenant_id = m.tenant_id AND l.note = 'SMS #' || m.id)");
     QVERIFY(orphans.next());
     QCOMPARE(orphans.integer(0), 0);
+}
+
+void TestDemoDurability::terminationClosesTheDatabase_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// A stopped service leaves one file: the log is written back and removed, and what was sent is there
+// on the next start.
+void TestDemoDurability::terminationClosesTheDatabase()
+{
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString stateFile = dir.filePath("state.db");
+
+    QString token;
+    qint64 balance = 0;
+    {
+        ServiceProcess service(stateFile);
+        const QString base = service.waitUntilListening();
+        QVERIFY(!base.isEmpty());
+        Client client(base);
+        token = client.signIn();
+        QVERIFY(!token.isEmpty());
+        const QJsonObject sent = Client::finished(client.post(
+            "/v1/sms/send", {{"recipients", QJsonArray{"905321112233"}}, {"body", "Kapanış"}}, token));
+        QVERIFY(sent.value("data").toObject().contains("id"));
+        balance = client.get("/v1/balance", token).value("balance").toInteger();
+        QVERIFY(QFile::exists(stateFile + "-wal"));
+        QVERIFY(service.endsCleanlyOn(signal));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"state.db"});
+
+    ServiceProcess restarted(stateFile);
+    const QString base = restarted.waitUntilListening();
+    QVERIFY(!base.isEmpty());
+    Client client(base);
+    const QJsonObject history = client.get("/v1/panel/balance/history?per_page=1", token);
+    QVERIFY(history.value("data").toArray().first().toObject().value("note").toString().startsWith("SMS #"));
+    QCOMPARE(client.get("/v1/balance", token).value("balance").toInteger(), balance);
 }
 
 QTEST_GUILESS_MAIN(TestDemoDurability)

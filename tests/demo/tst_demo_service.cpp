@@ -83,6 +83,8 @@ private slots:
     void faultSwitches();
     void faultSwitchesRefuseNumbersOutOfRange_data();
     void faultSwitchesRefuseNumbersOutOfRange();
+    void controlCallsRefuseBrowserRequests_data();
+    void controlCallsRefuseBrowserRequests();
     void restartKeepsStateWithoutSecrets();
     void timeRulesFollowTheServiceClock();
     void failedRequestLeavesNothingBehind();
@@ -638,6 +640,8 @@ void TestDemoService::faultSwitchesRefuseNumbersOutOfRange_data()
     QTest::newRow("latency past int") << QJsonObject{{"latency_ms", 3e9}} << "latency_ms must be 0 to 600000";
     QTest::newRow("latency far below")
         << QJsonObject{{"latency_ms", -1e300}} << "latency_ms must be 0 to 600000";
+    QTest::newRow("latency not whole")
+        << QJsonObject{{"latency_ms", 1.5}} << "latency_ms must be 0 to 600000";
     QTest::newRow("status past int") << QJsonObject{{"fail_status", 3e9}} << "fail_status must be 500 or 503";
     QTest::newRow("status between") << QJsonObject{{"fail_status", 501}} << "fail_status must be 500 or 503";
     QTest::newRow("retry past int") << QJsonObject{{"retry_after", 1e19}} << "retry_after must be 0 to 3600";
@@ -658,6 +662,50 @@ void TestDemoService::faultSwitchesRefuseNumbersOutOfRange()
     const Answer answer = m_demo->call("POST", "/__demo/faults", faults);
     QCOMPARE(answer.status, 422);
     QCOMPARE(m_demo->call("GET", "/__demo/faults").json.value("data").toObject().value("latency_ms"), 0);
+}
+
+void TestDemoService::controlCallsRefuseBrowserRequests_data()
+{
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<Headers>("headers");
+    QTest::addColumn<int>("status");
+
+    const QByteArray json = "application/json";
+    QTest::newRow("page origin") << QByteArray("POST") << json << Headers{{"Origin", "http://evil.example"}}
+                                 << 403;
+    QTest::newRow("opaque origin") << QByteArray("POST") << json << Headers{{"Origin", "null"}} << 403;
+    QTest::newRow("text/plain") << QByteArray("POST") << QByteArray("text/plain") << Headers{} << 403;
+    QTest::newRow("form") << QByteArray("POST") << QByteArray("application/x-www-form-urlencoded")
+                          << Headers{} << 403;
+    QTest::newRow("json lookalike") << QByteArray("POST") << QByteArray("application/jsonp") << Headers{}
+                                    << 403;
+    QTest::newRow("read without type") << QByteArray("GET") << QByteArray() << Headers{} << 403;
+    QTest::newRow("read with origin")
+        << QByteArray("GET") << json << Headers{{"Origin", "http://evil.example"}} << 403;
+    QTest::newRow("json") << QByteArray("POST") << json << Headers{} << 200;
+    QTest::newRow("json with charset")
+        << QByteArray("POST") << QByteArray("Application/JSON; charset=utf-8") << Headers{} << 200;
+    QTest::newRow("read") << QByteArray("GET") << json << Headers{} << 200;
+}
+
+void TestDemoService::controlCallsRefuseBrowserRequests()
+{
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, contentType);
+    QFETCH(Headers, headers);
+    QFETCH(int, status);
+
+    const QByteArray body = method == "GET" ? QByteArray() : QByteArray(R"({"advance_seconds": 60})");
+    const Answer answer = m_demo->callRaw(method, "/__demo/clock", body, contentType, {}, "en", headers);
+    QCOMPARE(answer.status, status);
+    if (status == 403)
+        QCOMPARE(answer.json.value("status").toInt(), 403);
+    // A refused call changed nothing; an accepted one moved the clock.
+    const int moved = status == 200 && method == "POST" ? 60 : 0;
+    QCOMPARE(m_demo->call("GET", "/__demo/clock").data().value("offset_seconds").toInt(), moved);
 }
 
 void TestDemoService::restartKeepsStateWithoutSecrets()
