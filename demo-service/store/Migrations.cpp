@@ -1,6 +1,37 @@
 #include "Migrations.h"
 
+#include "SearchText.h"
+
+#include <QList>
+#include <tuple>
+#include <utility>
+
 namespace kalvento::demo {
+
+namespace {
+// Folding is Qt's, not SQLite's, so rows written before the folded columns existed are folded here.
+void foldExistingRows(Database& db)
+{
+    QList<std::pair<qint64, QString>> contacts;
+    {
+        Sql rows(db, "SELECT id, name FROM contacts");
+        while (rows.next())
+            contacts.append({rows.integer(0), rows.text(1)});
+    }
+    for (const auto& [id, name] : contacts)
+        Sql(db, "UPDATE contacts SET name_folded = ? WHERE id = ?", {searchFolded(name), id});
+
+    QList<std::tuple<qint64, QString, QString>> templates;
+    {
+        Sql rows(db, "SELECT id, name, body FROM templates");
+        while (rows.next())
+            templates.append({rows.integer(0), rows.text(1), rows.text(2)});
+    }
+    for (const auto& [id, name, body] : templates)
+        Sql(db, "UPDATE templates SET name_folded = ?, body_folded = ? WHERE id = ?",
+            {searchFolded(name), searchFolded(body), id});
+}
+} // namespace
 
 // Times are milliseconds since the epoch (UTC). Every list is read newest first by id within a
 // tenant, so each list's filters end in "id" in their index and a page is one keyset range.
@@ -268,6 +299,13 @@ const QList<Migration>& schemaMigrations()
              " thresholds TEXT NOT NULL DEFAULT '[]',"
              " emails TEXT NOT NULL DEFAULT '[]')",
          }},
+        {"folded search text for contacts and templates",
+         {
+             "ALTER TABLE contacts ADD COLUMN name_folded TEXT NOT NULL DEFAULT ''",
+             "ALTER TABLE templates ADD COLUMN name_folded TEXT NOT NULL DEFAULT ''",
+             "ALTER TABLE templates ADD COLUMN body_folded TEXT NOT NULL DEFAULT ''",
+         },
+         foldExistingRows},
     };
     return migrations;
 }
@@ -288,6 +326,8 @@ bool migrate(Database& db, const QList<Migration>& migrations, QString* error)
             try {
                 for (const char* statement : step.statements)
                     Sql(db, statement);
+                if (step.backfill)
+                    step.backfill(db);
             } catch (const DatabaseError& e) {
                 *error = QStringLiteral("schema step %1 (%2) failed: %3")
                              .arg(version)
