@@ -113,8 +113,8 @@ QList<Contact> ContactStore::page(qint64 tenantId, const ContactQuery& q)
              "NOT NULL))"
              " AND (? = '' OR gender = ?)"
              " ORDER BY id DESC LIMIT ?",
-             {tenantId, q.beforeId, q.search, namePattern, numberPattern, q.status, q.status, q.status, q.gender,
-              q.gender, q.limit});
+             {tenantId, q.beforeId, q.search, namePattern, numberPattern, q.status, q.status, q.status,
+              q.gender, q.gender, q.limit});
     QList<Contact> contacts;
     while (rows.next())
         contacts.append(readContact(rows));

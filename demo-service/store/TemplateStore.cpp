@@ -40,10 +40,11 @@ qint64 TemplateStore::insert(const Template& t)
 void TemplateStore::update(const Template& t)
 {
     Sql(m_db,
-        "UPDATE templates SET name = ?, body = ?, is_active = ?, updated_at = ?, name_folded = ?, body_folded = ?"
+        "UPDATE templates SET name = ?, body = ?, is_active = ?, updated_at = ?, name_folded = ?, "
+        "body_folded = ?"
         " WHERE id = ? AND tenant_id = ?",
-        {t.name, t.body, t.isActive ? 1 : 0, timeValue(t.updatedAt), searchFolded(t.name), searchFolded(t.body),
-         t.id, t.tenantId});
+        {t.name, t.body, t.isActive ? 1 : 0, timeValue(t.updatedAt), searchFolded(t.name),
+         searchFolded(t.body), t.id, t.tenantId});
 }
 
 bool TemplateStore::remove(qint64 tenantId, qint64 id)
@@ -77,16 +78,18 @@ QList<Template> TemplateStore::page(qint64 tenantId, const QString& search, std:
     const QVariant pattern = search.isEmpty() ? QVariant() : QVariant(containsPattern(searchFolded(search)));
     if (active) {
         Sql rows(m_db,
-                 TEMPLATE_COLUMNS " WHERE tenant_id = ? AND is_active = ? AND id < ?"
-                                  " AND (? IS NULL OR name_folded LIKE ? ESCAPE '\\' OR body_folded LIKE ? ESCAPE '\\')"
-                                  " ORDER BY id DESC LIMIT ?",
+                 TEMPLATE_COLUMNS
+                 " WHERE tenant_id = ? AND is_active = ? AND id < ?"
+                 " AND (? IS NULL OR name_folded LIKE ? ESCAPE '\\' OR body_folded LIKE ? ESCAPE '\\')"
+                 " ORDER BY id DESC LIMIT ?",
                  {tenantId, *active ? 1 : 0, beforeId, pattern, pattern, pattern, limit});
         return readTemplates(rows);
     }
     Sql rows(m_db,
-             TEMPLATE_COLUMNS " WHERE tenant_id = ? AND id < ?"
-                              " AND (? IS NULL OR name_folded LIKE ? ESCAPE '\\' OR body_folded LIKE ? ESCAPE '\\')"
-                              " ORDER BY id DESC LIMIT ?",
+             TEMPLATE_COLUMNS
+             " WHERE tenant_id = ? AND id < ?"
+             " AND (? IS NULL OR name_folded LIKE ? ESCAPE '\\' OR body_folded LIKE ? ESCAPE '\\')"
+             " ORDER BY id DESC LIMIT ?",
              {tenantId, beforeId, pattern, pattern, pattern, limit});
     return readTemplates(rows);
 }

@@ -173,8 +173,8 @@ private slots:
         QFETCH(QString, search);
         QFETCH(bool, viewerFinds);
         QFETCH(bool, adminFinds);
-        const Answer created = m_demo->call(
-            "POST", "/v1/panel/contacts", {{"name", "Zerrin Arıkan"}, {"msisdn", "905327654398"}}, m_token);
+        const Answer created = m_demo->call("POST", "/v1/panel/contacts",
+                                            {{"name", "Zerrin Arıkan"}, {"msisdn", "905327654398"}}, m_token);
         QCOMPARE(created.status, 201);
         const qint64 id = created.data().value("id").toInteger();
         const auto finds = [&](const QString& token) {
@@ -205,13 +205,14 @@ private slots:
     {
         QFETCH(QString, search);
         QCOMPARE(m_demo
-                     ->call("POST", "/v1/panel/contacts", {{"name", "İlknur Ülküdağ"}, {"msisdn", "5329876543"}},
-                            m_token)
+                     ->call("POST", "/v1/panel/contacts",
+                            {{"name", "İlknur Ülküdağ"}, {"msisdn", "5329876543"}}, m_token)
                      .status,
                  201);
         QCOMPARE(m_demo
                      ->call("POST", "/v1/panel/templates",
-                            {{"name", "Kampanya"}, {"body", "Sayın İlknur Ülküdağ, indirim başladı."}}, m_token)
+                            {{"name", "Kampanya"}, {"body", "Sayın İlknur Ülküdağ, indirim başladı."}},
+                            m_token)
                      .status,
                  201);
         const QString encoded = QString::fromUtf8(QUrl::toPercentEncoding(search));

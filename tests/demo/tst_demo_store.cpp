@@ -244,9 +244,8 @@ void TestDemoStore::olderRowsAreFoldedForSearch()
 {
     // A database from before the folded columns, with rows written then.
     const QList<Migration>& all = schemaMigrations();
-    const auto folding = std::find_if(all.cbegin(), all.cend(), [](const Migration& m) {
-        return QByteArray(m.name).contains("folded");
-    });
+    const auto folding = std::find_if(
+        all.cbegin(), all.cend(), [](const Migration& m) { return QByteArray(m.name).contains("folded"); });
     QVERIFY(folding != all.cend());
     auto db = memoryDatabase();
     QString error;
