@@ -137,8 +137,8 @@ public:
             return ctx.request.query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded).trimmed();
         };
         const bool full = seesFullNumbers(*ctx.user);
-        const ContactQuery filter{query("search"), query("status"), query("gender"), page->before(),
-                                  page->fetchLimit(), full};
+        const ContactQuery filter{query("search"), query("status"),    query("gender"),
+                                  page->before(),  page->fetchLimit(), full};
         QList<ListRow> rows;
         for (const Contact& c : store().page(ctx.tenant->id, filter))
             rows.append({c.id, contactJson(c, full)});
