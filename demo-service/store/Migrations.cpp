@@ -299,8 +299,11 @@ const QList<Migration>& schemaMigrations()
              " thresholds TEXT NOT NULL DEFAULT '[]',"
              " emails TEXT NOT NULL DEFAULT '[]')",
          }},
-        {"folded search text for contacts and templates",
+        {"folded search text for contacts and templates, lists in date order",
          {
+             "CREATE INDEX messages_by_tenant_time ON messages(tenant_id, created_at, id)",
+             "CREATE INDEX messages_scheduled_by_time ON messages(tenant_id, scheduled_at, id)"
+             " WHERE scheduled_at IS NOT NULL",
              "ALTER TABLE contacts ADD COLUMN name_folded TEXT NOT NULL DEFAULT ''",
              "ALTER TABLE templates ADD COLUMN name_folded TEXT NOT NULL DEFAULT ''",
              "ALTER TABLE templates ADD COLUMN body_folded TEXT NOT NULL DEFAULT ''",
