@@ -1,25 +1,27 @@
 #include "Migrations.h"
 
+#include "NumberForm.h"
 #include "SearchText.h"
 
 #include <QList>
 #include <tuple>
-#include <utility>
 
 namespace kalvento::demo {
 
 namespace {
-// Folding is Qt's, not SQLite's, so rows written before the folded columns existed are folded here.
+// Folding and the number form are C++, not SQL, so rows written before them are brought up to date
+// here.
 void foldExistingRows(Database& db)
 {
-    QList<std::pair<qint64, QString>> contacts;
+    QList<std::tuple<qint64, QString, QString>> contacts;
     {
-        Sql rows(db, "SELECT id, name FROM contacts");
+        Sql rows(db, "SELECT id, name, msisdn FROM contacts");
         while (rows.next())
-            contacts.append({rows.integer(0), rows.text(1)});
+            contacts.append({rows.integer(0), rows.text(1), rows.text(2)});
     }
-    for (const auto& [id, name] : contacts)
-        Sql(db, "UPDATE contacts SET name_folded = ? WHERE id = ?", {searchFolded(name), id});
+    for (const auto& [id, name, number] : contacts)
+        Sql(db, "UPDATE contacts SET name_folded = ?, msisdn = ? WHERE id = ?",
+            {searchFolded(name), normalNumber(number), id});
 
     QList<std::tuple<qint64, QString, QString>> templates;
     {
@@ -299,7 +301,7 @@ const QList<Migration>& schemaMigrations()
              " thresholds TEXT NOT NULL DEFAULT '[]',"
              " emails TEXT NOT NULL DEFAULT '[]')",
          }},
-        {"folded search text for contacts and templates, lists in date order",
+        {"folded search text for contacts and templates, one contact number form, lists in date order",
          {
              "CREATE INDEX messages_by_tenant_time ON messages(tenant_id, created_at, id)",
              "CREATE INDEX messages_scheduled_by_time ON messages(tenant_id, scheduled_at, id)"
