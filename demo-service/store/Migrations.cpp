@@ -35,8 +35,9 @@ void foldExistingRows(Database& db)
 }
 } // namespace
 
-// Times are milliseconds since the epoch (UTC). Every list is read newest first by id within a
-// tenant, so each list's filters end in "id" in their index and a page is one keyset range.
+// Times are milliseconds since the epoch (UTC). Lists are read newest first by id within a tenant
+// (the message lists by a time, then id), so each list's index ends in "id" and a page is one keyset
+// range.
 const QList<Migration>& schemaMigrations()
 {
     static const QList<Migration> migrations{
