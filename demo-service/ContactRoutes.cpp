@@ -1,6 +1,7 @@
 #include "Audit.h"
 #include "DemoService.h"
 #include "Envelope.h"
+#include "NumberForm.h"
 #include "Problems.h"
 #include "Recipients.h"
 
@@ -89,8 +90,11 @@ QJsonObject readContact(const RouteContext& ctx, Contact& c, bool creating)
             fail("msisdn", demoText(lang, "contactMsisdnRequired"));
         else if (!isValidRecipient(number))
             fail("msisdn", demoText(lang, "contactMsisdnInvalid"));
-        else
-            c.msisdn = c.msisdnRaw = number;
+        else {
+            // One stored form, so a number typed with or without its country code is one contact.
+            c.msisdn = normalNumber(number);
+            c.msisdnRaw = number;
+        }
     }
     const QString tags = text("tags", c.tags.join(','), 0);
     c.tags.clear();
@@ -132,9 +136,9 @@ public:
         const auto query = [&](const char* key) {
             return ctx.request.query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded).trimmed();
         };
-        const ContactQuery filter{query("search"), query("status"), query("gender"), page->before(),
-                                  page->fetchLimit()};
         const bool full = seesFullNumbers(*ctx.user);
+        const ContactQuery filter{query("search"), query("status"),    query("gender"),
+                                  page->before(),  page->fetchLimit(), full};
         QList<ListRow> rows;
         for (const Contact& c : store().page(ctx.tenant->id, filter))
             rows.append({c.id, contactJson(c, full)});

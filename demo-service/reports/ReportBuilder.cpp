@@ -71,11 +71,10 @@ QJsonObject ReportBuilder::build(const ReportPeriods& periods, const User& viewe
     const TimeSpan range = periods.range();
 
     const QHash<QString, qint64> cardStatuses = reports.statusCounts(m_tenantId, periods.cardPeriod());
-    QJsonObject cards{
-        {"sent_this_month", sumOf(cardStatuses) - cardStatuses.value(QStringLiteral("cancelled"))},
-        {"failed_count", cardStatuses.value(QStringLiteral("failed"))},
-        {"active_contacts", m_store.contacts().stats(m_tenantId).active},
-        {"credits_used", reports.creditsUsed(m_tenantId, periods.cardPeriod())}};
+    QJsonObject cards{{"sent_this_month", reports.sentCount(m_tenantId, periods.cardPeriod())},
+                      {"failed_count", cardStatuses.value(QStringLiteral("failed"))},
+                      {"active_contacts", m_store.contacts().stats(m_tenantId).active},
+                      {"credits_used", reports.creditsUsed(m_tenantId, periods.cardPeriod())}};
     if (const auto rate = deliveryRate(reports.recipientCounts(m_tenantId, periods.deliveryRatePeriod())))
         cards.insert("delivery_rate", *rate);
 

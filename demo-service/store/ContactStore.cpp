@@ -1,5 +1,7 @@
 #include "ContactStore.h"
 
+#include "SearchText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -59,11 +61,11 @@ qint64 ContactStore::insert(const Contact& c)
     return Sql(m_db,
                "INSERT INTO contacts (tenant_id, name, msisdn, msisdn_raw, tags, gender, birth_date,"
                " address_country, address_province, opt_out_at, created_at, address_district, landline,"
-               " sector) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               " sector, name_folded) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                {c.tenantId, c.name, c.msisdn, c.msisdnRaw, tagsText(c.tags), c.gender,
                 c.birthDate.isValid() ? QVariant(c.birthDate.toString(Qt::ISODate)) : QVariant(),
                 c.addressCountry, c.addressProvince, timeValue(c.optOutAt), timeValue(c.createdAt),
-                c.addressDistrict, c.landline, c.sector})
+                c.addressDistrict, c.landline, c.sector, searchFolded(c.name)})
         .lastInsertId();
 }
 
@@ -71,10 +73,10 @@ void ContactStore::update(const Contact& c)
 {
     Sql(m_db,
         "UPDATE contacts SET name = ?, msisdn = ?, msisdn_raw = ?, tags = ?, gender = ?, address_country = ?,"
-        " address_province = ?, address_district = ?, landline = ?, sector = ? WHERE tenant_id = ? AND id = "
-        "?",
+        " address_province = ?, address_district = ?, landline = ?, sector = ?, name_folded = ?"
+        " WHERE tenant_id = ? AND id = ?",
         {c.name, c.msisdn, c.msisdnRaw, tagsText(c.tags), c.gender, c.addressCountry, c.addressProvince,
-         c.addressDistrict, c.landline, c.sector, c.tenantId, c.id});
+         c.addressDistrict, c.landline, c.sector, searchFolded(c.name), c.tenantId, c.id});
 }
 
 bool ContactStore::remove(qint64 tenantId, qint64 id)
@@ -101,16 +103,18 @@ bool ContactStore::numberTaken(qint64 tenantId, const QString& msisdn, qint64 ex
 QList<Contact> ContactStore::page(qint64 tenantId, const ContactQuery& q)
 {
     // One statement for every combination of filters: an empty filter value switches its test off.
-    const QString pattern = likePattern(q.search);
+    // The number is searched only for users who see it whole: matching hidden digits would reveal them.
+    const QString namePattern = likePattern(searchFolded(q.search));
+    const QVariant numberPattern = q.searchNumbers ? QVariant(likePattern(q.search)) : QVariant();
     Sql rows(m_db,
              "SELECT " CONTACT_COLUMNS " FROM contacts WHERE tenant_id = ? AND id < ?"
-             " AND (? = '' OR name LIKE ? ESCAPE '\\' OR msisdn LIKE ? ESCAPE '\\')"
+             " AND (? = '' OR name_folded LIKE ? ESCAPE '\\' OR msisdn LIKE ? ESCAPE '\\')"
              " AND (? = '' OR (? = 'active' AND opt_out_at IS NULL) OR (? = 'opted_out' AND opt_out_at IS "
              "NOT NULL))"
              " AND (? = '' OR gender = ?)"
              " ORDER BY id DESC LIMIT ?",
-             {tenantId, q.beforeId, q.search, pattern, pattern, q.status, q.status, q.status, q.gender,
-              q.gender, q.limit});
+             {tenantId, q.beforeId, q.search, namePattern, numberPattern, q.status, q.status, q.status,
+              q.gender, q.gender, q.limit});
     QList<Contact> contacts;
     while (rows.next())
         contacts.append(readContact(rows));

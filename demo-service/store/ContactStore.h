@@ -11,11 +11,12 @@ namespace kalvento::demo {
 
 // What a contact list asks for; empty texts mean no filter.
 struct ContactQuery {
-    QString search;  // part of the name or the number
+    QString search;  // part of the name, or of the number when `searchNumbers`
     QString status;  // "active", "opted_out"
     QString gender;  // "male", "female", "unknown"
     qint64 beforeId; // rows with a smaller id
     int limit;
+    bool searchNumbers = false; // only for users who may see numbers in full
 };
 
 struct ContactStats {

@@ -9,6 +9,12 @@ namespace {
 #define MESSAGE_COLUMNS                                                                                      \
     "SELECT id, tenant_id, user_id, originator, body, status, encoding, parts, recipients_count, cost,"      \
     " gateway, created_at, sent_at, delivered_at, scheduled_at, delivery_due_at FROM messages"
+
+// The id a page continues from, or null for the first page.
+QVariant cursorValue(qint64 beforeId)
+{
+    return beforeId == std::numeric_limits<qint64>::max() ? QVariant() : QVariant(beforeId);
+}
 } // namespace
 
 qint64 MessageStore::insert(const Message& m)
@@ -80,16 +86,21 @@ QList<Message> MessageStore::readMessages(Sql& rows, int sampleSize)
 QList<Message> MessageStore::page(qint64 tenantId, const QString& status, qint64 beforeId, int limit,
                                   int sampleSize)
 {
-    // One statement per filter, so each runs on its own index.
+    // Newest first by the time of sending, not by id: fired scheduled sends were stored long before
+    // they went. A page continues below its last row's (time, id).
+    const QVariant after = cursorValue(beforeId);
     Sql rows =
         status.isEmpty()
             ? Sql(m_db,
-                  MESSAGE_COLUMNS " WHERE tenant_id = ? AND status <> 'scheduled' AND id < ?"
-                                  " ORDER BY id DESC LIMIT ?",
-                  {tenantId, beforeId, limit})
+                  MESSAGE_COLUMNS " WHERE tenant_id = ? AND status <> 'scheduled' AND (? IS NULL OR"
+                                  " (created_at, id) < (SELECT created_at, id FROM messages WHERE id = ?))"
+                                  " ORDER BY created_at DESC, id DESC LIMIT ?",
+                  {tenantId, after, after, limit})
             : Sql(m_db,
-                  MESSAGE_COLUMNS " WHERE tenant_id = ? AND status = ? AND id < ? ORDER BY id DESC LIMIT ?",
-                  {tenantId, status, beforeId, limit});
+                  MESSAGE_COLUMNS " WHERE tenant_id = ? AND status = ? AND (? IS NULL OR"
+                                  " (created_at, id) < (SELECT created_at, id FROM messages WHERE id = ?))"
+                                  " ORDER BY created_at DESC, id DESC LIMIT ?",
+                  {tenantId, status, after, after, limit});
     return readMessages(rows, sampleSize);
 }
 
@@ -116,26 +127,28 @@ std::optional<Message> MessageStore::findById(qint64 id)
 QList<Message> MessageStore::scheduledPage(qint64 tenantId, const QString& state, qint64 beforeId, int limit,
                                            int sampleSize)
 {
-    if (state == QLatin1String("pending") || state == QLatin1String("cancelled")) {
-        const QString status = state == QLatin1String("pending") ? QStringLiteral("scheduled") : state;
+    const QVariant after = cursorValue(beforeId);
+    // Pending sends read in the order they will go; the others latest run time first.
+    if (state == QLatin1String("pending")) {
         Sql rows(m_db,
-                 MESSAGE_COLUMNS " WHERE tenant_id = ? AND status = ? AND scheduled_at IS NOT NULL AND id < ?"
-                                 " ORDER BY id DESC LIMIT ?",
-                 {tenantId, status, beforeId, limit});
+                 MESSAGE_COLUMNS " WHERE tenant_id = ? AND status = 'scheduled' AND scheduled_at IS NOT NULL"
+                                 " AND (? IS NULL OR (scheduled_at, id) >"
+                                 " (SELECT scheduled_at, id FROM messages WHERE id = ?))"
+                                 " ORDER BY scheduled_at, id LIMIT ?",
+                 {tenantId, after, after, limit});
         return readMessages(rows, sampleSize);
     }
-    if (state == QLatin1String("fired")) {
-        Sql rows(m_db,
-                 MESSAGE_COLUMNS
-                 " WHERE tenant_id = ? AND scheduled_at IS NOT NULL"
-                 " AND status NOT IN ('scheduled', 'cancelled') AND id < ? ORDER BY id DESC LIMIT ?",
-                 {tenantId, beforeId, limit});
-        return readMessages(rows, sampleSize);
-    }
+    // Empty for every state but one: the statement tests the state only when it is given.
+    const QString only =
+        state == QLatin1String("cancelled") || state == QLatin1String("fired") ? state : QString();
     Sql rows(m_db,
-             MESSAGE_COLUMNS
-             " WHERE tenant_id = ? AND scheduled_at IS NOT NULL AND id < ? ORDER BY id DESC LIMIT ?",
-             {tenantId, beforeId, limit});
+             MESSAGE_COLUMNS " WHERE tenant_id = ? AND scheduled_at IS NOT NULL"
+                             " AND (? = '' OR (? = 'cancelled' AND status = 'cancelled')"
+                             " OR (? = 'fired' AND status NOT IN ('scheduled', 'cancelled')))"
+                             " AND (? IS NULL OR (scheduled_at, id) <"
+                             " (SELECT scheduled_at, id FROM messages WHERE id = ?))"
+                             " ORDER BY scheduled_at DESC, id DESC LIMIT ?",
+             {tenantId, only, only, only, after, after, limit});
     return readMessages(rows, sampleSize);
 }
 

@@ -15,8 +15,9 @@ public:
     // Stores the message and its recipients; the new id (`message.id` is ignored).
     qint64 insert(const Message& message);
 
-    // The history: at most `limit` messages of a tenant below `beforeId`, newest first, with at most
-    // `sampleSize` recipients each; an empty `status` means every status but "scheduled".
+    // The history: at most `limit` messages of a tenant after the message `beforeId` (the cursor), newest
+    // first by creation time, with at most `sampleSize` recipients each; an empty `status` means every
+    // status but "scheduled".
     QList<Message> page(qint64 tenantId, const QString& status, qint64 beforeId, int limit, int sampleSize);
     // One message of the tenant with every recipient.
     std::optional<Message> find(qint64 tenantId, qint64 id);
@@ -24,7 +25,8 @@ public:
     std::optional<Message> findById(qint64 id);
 
     // Messages sent at a chosen time, in one schedule state ("pending", "fired", "cancelled"; empty
-    // for all), newest first.
+    // for all), after the message `beforeId`: pending ones soonest run time first, the others latest
+    // run time first.
     QList<Message> scheduledPage(qint64 tenantId, const QString& state, qint64 beforeId, int limit,
                                  int sampleSize);
     struct ScheduleCounts {

@@ -1,9 +1,43 @@
 #include "Migrations.h"
 
+#include "NumberForm.h"
+#include "SearchText.h"
+
+#include <QList>
+#include <tuple>
+
 namespace kalvento::demo {
 
-// Times are milliseconds since the epoch (UTC). Every list is read newest first by id within a
-// tenant, so each list's filters end in "id" in their index and a page is one keyset range.
+namespace {
+// Folding and the number form are C++, not SQL, so rows written before them are brought up to date
+// here.
+void foldExistingRows(Database& db)
+{
+    QList<std::tuple<qint64, QString, QString>> contacts;
+    {
+        Sql rows(db, "SELECT id, name, msisdn FROM contacts");
+        while (rows.next())
+            contacts.append({rows.integer(0), rows.text(1), rows.text(2)});
+    }
+    for (const auto& [id, name, number] : contacts)
+        Sql(db, "UPDATE contacts SET name_folded = ?, msisdn = ? WHERE id = ?",
+            {searchFolded(name), normalNumber(number), id});
+
+    QList<std::tuple<qint64, QString, QString>> templates;
+    {
+        Sql rows(db, "SELECT id, name, body FROM templates");
+        while (rows.next())
+            templates.append({rows.integer(0), rows.text(1), rows.text(2)});
+    }
+    for (const auto& [id, name, body] : templates)
+        Sql(db, "UPDATE templates SET name_folded = ?, body_folded = ? WHERE id = ?",
+            {searchFolded(name), searchFolded(body), id});
+}
+} // namespace
+
+// Times are milliseconds since the epoch (UTC). Lists are read newest first by id within a tenant
+// (the message lists by a time, then id), so each list's index ends in "id" and a page is one keyset
+// range.
 const QList<Migration>& schemaMigrations()
 {
     static const QList<Migration> migrations{
@@ -268,6 +302,16 @@ const QList<Migration>& schemaMigrations()
              " thresholds TEXT NOT NULL DEFAULT '[]',"
              " emails TEXT NOT NULL DEFAULT '[]')",
          }},
+        {"folded search text for contacts and templates, one contact number form, lists in date order",
+         {
+             "CREATE INDEX messages_by_tenant_time ON messages(tenant_id, created_at, id)",
+             "CREATE INDEX messages_scheduled_by_time ON messages(tenant_id, scheduled_at, id)"
+             " WHERE scheduled_at IS NOT NULL",
+             "ALTER TABLE contacts ADD COLUMN name_folded TEXT NOT NULL DEFAULT ''",
+             "ALTER TABLE templates ADD COLUMN name_folded TEXT NOT NULL DEFAULT ''",
+             "ALTER TABLE templates ADD COLUMN body_folded TEXT NOT NULL DEFAULT ''",
+         },
+         foldExistingRows},
     };
     return migrations;
 }
@@ -288,6 +332,8 @@ bool migrate(Database& db, const QList<Migration>& migrations, QString* error)
             try {
                 for (const char* statement : step.statements)
                     Sql(db, statement);
+                if (step.backfill)
+                    step.backfill(db);
             } catch (const DatabaseError& e) {
                 *error = QStringLiteral("schema step %1 (%2) failed: %3")
                              .arg(version)

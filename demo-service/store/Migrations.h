@@ -11,6 +11,8 @@ namespace kalvento::demo {
 struct Migration {
     const char* name;
     QList<const char*> statements;
+    // Fills what the statements added from the rows already there, in the same transaction.
+    void (*backfill)(Database&) = nullptr;
 };
 
 // The demo service's schema, oldest step first. A new area adds its tables as one more step at the

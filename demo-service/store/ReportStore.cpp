@@ -5,6 +5,11 @@
 namespace kalvento::demo {
 
 namespace {
+// The one test of what counts as sent in every volume figure (the month's card, the chart, the
+// encodings and the top lists): a pending send has not gone yet, a cancelled one never went. The
+// status breakdown alone still shows cancelled messages as a state of their own.
+#define COUNTED_AS_SENT "m.status NOT IN ('scheduled', 'cancelled')"
+
 // Open ends become the widest bounds, so one statement serves every span.
 QVariant fromValue(const TimeSpan& span)
 {
@@ -41,11 +46,20 @@ QHash<QString, qint64> ReportStore::statusCounts(qint64 tenantId, const TimeSpan
     return countsOf(rows);
 }
 
+qint64 ReportStore::sentCount(qint64 tenantId, const TimeSpan& span)
+{
+    Sql row(m_db,
+            "SELECT COUNT(*) FROM messages m WHERE m.tenant_id = ? AND " COUNTED_AS_SENT
+            " AND m.created_at >= ? AND m.created_at < ?",
+            {tenantId, fromValue(span), toValue(span)});
+    return row.next() ? row.integer(0) : 0;
+}
+
 QHash<QString, qint64> ReportStore::encodingCounts(qint64 tenantId, const TimeSpan& span)
 {
     Sql rows(m_db,
-             "SELECT encoding, COUNT(*) FROM messages WHERE tenant_id = ? AND status <> 'scheduled'"
-             " AND created_at >= ? AND created_at < ? GROUP BY encoding",
+             "SELECT m.encoding, COUNT(*) FROM messages m WHERE m.tenant_id = ? AND " COUNTED_AS_SENT
+             " AND m.created_at >= ? AND m.created_at < ? GROUP BY m.encoding",
              {tenantId, fromValue(span), toValue(span)});
     return countsOf(rows);
 }
@@ -54,7 +68,7 @@ QHash<QString, qint64> ReportStore::recipientCounts(qint64 tenantId, const TimeS
 {
     Sql rows(m_db,
              "SELECT r.status, COUNT(*) FROM message_recipients r JOIN messages m ON m.id = r.message_id"
-             " WHERE m.tenant_id = ? AND m.status <> 'scheduled' AND m.created_at >= ? AND m.created_at < ?"
+             " WHERE m.tenant_id = ? AND " COUNTED_AS_SENT " AND m.created_at >= ? AND m.created_at < ?"
              " GROUP BY r.status",
              {tenantId, fromValue(span), toValue(span)});
     return countsOf(rows);
@@ -63,8 +77,8 @@ QHash<QString, qint64> ReportStore::recipientCounts(qint64 tenantId, const TimeS
 QList<QDateTime> ReportStore::messageTimes(qint64 tenantId, const TimeSpan& span)
 {
     Sql rows(m_db,
-             "SELECT created_at FROM messages WHERE tenant_id = ? AND status <> 'scheduled'"
-             " AND created_at >= ? AND created_at < ?",
+             "SELECT m.created_at FROM messages m WHERE m.tenant_id = ? AND " COUNTED_AS_SENT
+             " AND m.created_at >= ? AND m.created_at < ?",
              {tenantId, fromValue(span), toValue(span)});
     QList<QDateTime> times;
     while (rows.next())
@@ -76,7 +90,7 @@ QList<RankedEntry> ReportStore::topRecipients(qint64 tenantId, const TimeSpan& s
 {
     Sql rows(m_db,
              "SELECT r.msisdn, COUNT(*) AS n FROM message_recipients r JOIN messages m ON m.id = r.message_id"
-             " WHERE m.tenant_id = ? AND m.status <> 'scheduled' AND m.created_at >= ? AND m.created_at < ?"
+             " WHERE m.tenant_id = ? AND " COUNTED_AS_SENT " AND m.created_at >= ? AND m.created_at < ?"
              " GROUP BY r.msisdn ORDER BY n DESC, r.msisdn LIMIT ?",
              {tenantId, fromValue(span), toValue(span), limit});
     return rankedOf(rows);
@@ -84,11 +98,11 @@ QList<RankedEntry> ReportStore::topRecipients(qint64 tenantId, const TimeSpan& s
 
 QList<RankedEntry> ReportStore::topOriginators(qint64 tenantId, const TimeSpan& span, int limit)
 {
-    Sql rows(
-        m_db,
-        "SELECT originator, COUNT(*) AS n FROM messages WHERE tenant_id = ? AND status <> 'scheduled'"
-        " AND created_at >= ? AND created_at < ? GROUP BY originator ORDER BY n DESC, originator LIMIT ?",
-        {tenantId, fromValue(span), toValue(span), limit});
+    Sql rows(m_db,
+             "SELECT m.originator, COUNT(*) AS n FROM messages m WHERE m.tenant_id = ? AND " COUNTED_AS_SENT
+             " AND m.created_at >= ? AND m.created_at < ? GROUP BY m.originator ORDER BY n DESC, "
+             "m.originator LIMIT ?",
+             {tenantId, fromValue(span), toValue(span), limit});
     return rankedOf(rows);
 }
 
@@ -100,5 +114,7 @@ qint64 ReportStore::creditsUsed(qint64 tenantId, const TimeSpan& span)
             {tenantId, fromValue(span), toValue(span)});
     return row.next() ? row.integer(0) : 0;
 }
+
+#undef COUNTED_AS_SENT
 
 } // namespace kalvento::demo

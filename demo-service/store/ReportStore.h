@@ -24,8 +24,10 @@ class ReportStore {
 public:
     explicit ReportStore(Database& db) : m_db(db) {}
 
-    // Messages by status.
+    // Messages by status, cancelled ones among them.
     QHash<QString, qint64> statusCounts(qint64 tenantId, const TimeSpan& span);
+    // The messages that went out (neither pending nor cancelled); the figures below count the same ones.
+    qint64 sentCount(qint64 tenantId, const TimeSpan& span);
     // Messages by encoding ("GSM7", "UCS2").
     QHash<QString, qint64> encodingCounts(qint64 tenantId, const TimeSpan& span);
     // Recipients by their own delivery state.

@@ -1,5 +1,7 @@
 #include "TemplateStore.h"
 
+#include "SearchText.h"
+
 namespace kalvento::demo {
 
 namespace {
@@ -28,19 +30,21 @@ QString containsPattern(const QString& text)
 qint64 TemplateStore::insert(const Template& t)
 {
     return Sql(m_db,
-               "INSERT INTO templates (tenant_id, name, body, is_active, created_at, updated_at)"
-               " VALUES (?, ?, ?, ?, ?, ?)",
+               "INSERT INTO templates (tenant_id, name, body, is_active, created_at, updated_at, name_folded,"
+               " body_folded) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                {t.tenantId, t.name, t.body, t.isActive ? 1 : 0, timeValue(t.createdAt),
-                timeValue(t.updatedAt)})
+                timeValue(t.updatedAt), searchFolded(t.name), searchFolded(t.body)})
         .lastInsertId();
 }
 
 void TemplateStore::update(const Template& t)
 {
     Sql(m_db,
-        "UPDATE templates SET name = ?, body = ?, is_active = ?, updated_at = ? WHERE id = ? AND tenant_id = "
-        "?",
-        {t.name, t.body, t.isActive ? 1 : 0, timeValue(t.updatedAt), t.id, t.tenantId});
+        "UPDATE templates SET name = ?, body = ?, is_active = ?, updated_at = ?, name_folded = ?, "
+        "body_folded = ?"
+        " WHERE id = ? AND tenant_id = ?",
+        {t.name, t.body, t.isActive ? 1 : 0, timeValue(t.updatedAt), searchFolded(t.name),
+         searchFolded(t.body), t.id, t.tenantId});
 }
 
 bool TemplateStore::remove(qint64 tenantId, qint64 id)
@@ -71,19 +75,21 @@ bool TemplateStore::nameTaken(qint64 tenantId, const QString& name, qint64 excep
 QList<Template> TemplateStore::page(qint64 tenantId, const QString& search, std::optional<bool> active,
                                     qint64 beforeId, int limit)
 {
-    const QVariant pattern = search.isEmpty() ? QVariant() : QVariant(containsPattern(search));
+    const QVariant pattern = search.isEmpty() ? QVariant() : QVariant(containsPattern(searchFolded(search)));
     if (active) {
         Sql rows(m_db,
-                 TEMPLATE_COLUMNS " WHERE tenant_id = ? AND is_active = ? AND id < ?"
-                                  " AND (? IS NULL OR name LIKE ? ESCAPE '\\' OR body LIKE ? ESCAPE '\\')"
-                                  " ORDER BY id DESC LIMIT ?",
+                 TEMPLATE_COLUMNS
+                 " WHERE tenant_id = ? AND is_active = ? AND id < ?"
+                 " AND (? IS NULL OR name_folded LIKE ? ESCAPE '\\' OR body_folded LIKE ? ESCAPE '\\')"
+                 " ORDER BY id DESC LIMIT ?",
                  {tenantId, *active ? 1 : 0, beforeId, pattern, pattern, pattern, limit});
         return readTemplates(rows);
     }
     Sql rows(m_db,
-             TEMPLATE_COLUMNS " WHERE tenant_id = ? AND id < ?"
-                              " AND (? IS NULL OR name LIKE ? ESCAPE '\\' OR body LIKE ? ESCAPE '\\')"
-                              " ORDER BY id DESC LIMIT ?",
+             TEMPLATE_COLUMNS
+             " WHERE tenant_id = ? AND id < ?"
+             " AND (? IS NULL OR name_folded LIKE ? ESCAPE '\\' OR body_folded LIKE ? ESCAPE '\\')"
+             " ORDER BY id DESC LIMIT ?",
              {tenantId, beforeId, pattern, pattern, pattern, limit});
     return readTemplates(rows);
 }

@@ -31,6 +31,25 @@ class DemoMessagingTest : public QObject {
 
     void advance(int seconds) { demo->service().advanceClock(qint64(seconds) * 1000); }
 
+    // Every row of a list, page after page.
+    QJsonArray walk(const QString& path)
+    {
+        QJsonArray rows;
+        QString cursor;
+        for (int page = 0; page < 100; ++page) {
+            const Answer a =
+                demo->call("GET", path + (cursor.isEmpty() ? QString() : "&cursor=" + cursor), {}, admin);
+            if (a.status != 200)
+                return {};
+            for (const QJsonValue& row : a.json.value("data").toArray())
+                rows.append(row);
+            cursor = a.json.value("meta").toObject().value("next_cursor").toString();
+            if (cursor.isEmpty())
+                return rows;
+        }
+        return {};
+    }
+
 private slots:
     void init()
     {
@@ -49,8 +68,8 @@ private slots:
         const QString cursor = first.json.value("meta").toObject().value("next_cursor").toString();
         QVERIFY(!cursor.isEmpty());
         const Answer second = demo->call("GET", "/v1/sms?per_page=30&cursor=" + cursor, {}, admin);
-        QVERIFY(second.json.value("data").toArray().first().toObject().value("id").toInteger() <
-                first.json.value("data").toArray().last().toObject().value("id").toInteger());
+        QVERIFY(second.json.value("data").toArray().first().toObject().value("created_at").toString() <=
+                first.json.value("data").toArray().last().toObject().value("created_at").toString());
 
         const Answer failed = demo->call("GET", "/v1/sms?status=failed&per_page=100", {}, admin);
         for (const QJsonValue& m : failed.json.value("data").toArray())
@@ -63,6 +82,54 @@ private slots:
     }
 
     // Recipients move on as a gateway's do; a failed part is refunded; numbers are masked by role.
+    // Lists in date order across pages, each row once; the seeded scheduled sends were stored before
+    // the history they fall among.
+    void listsAreInDateOrder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("ascending");
+        QTest::newRow("history") << "/v1/sms?per_page=7"
+                                 << "created_at" << false;
+        QTest::newRow("history, one status") << "/v1/sms?per_page=7&status=delivered"
+                                             << "created_at" << false;
+        QTest::newRow("scheduled, pending") << "/v1/panel/scheduled-messages?per_page=2&status=pending"
+                                            << "run_at" << true;
+        QTest::newRow("scheduled, all") << "/v1/panel/scheduled-messages?per_page=2"
+                                        << "run_at" << false;
+        QTest::newRow("scheduled, fired") << "/v1/panel/scheduled-messages?per_page=1&status=fired"
+                                          << "run_at" << false;
+    }
+    void listsAreInDateOrder()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, field);
+        QFETCH(bool, ascending);
+        // The newest row by id runs between the seeded ones.
+        const QDateTime runAt = demo->service().now().addSecs(3 * 86400 + 600);
+        QVERIFY(send({{"recipients", QJsonArray{"905321234598"}},
+                      {"body", "Sonra"},
+                      {"scheduled_at", runAt.toUTC().toString(Qt::ISODateWithMs)}}) > 0);
+        const QJsonArray rows = walk(path);
+        QVERIFY(rows.size() >= 2);
+        QSet<qint64> seen;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QJsonObject row = rows[i].toObject();
+            QVERIFY2(!seen.contains(row.value("id").toInteger()), "a row came twice");
+            seen.insert(row.value("id").toInteger());
+            if (i == 0)
+                continue;
+            const QDateTime before =
+                QDateTime::fromString(rows[i - 1].toObject().value(field).toString(), Qt::ISODate);
+            const QDateTime at = QDateTime::fromString(row.value(field).toString(), Qt::ISODate);
+            QVERIFY(at.isValid());
+            QVERIFY2(ascending ? before <= at : before >= at,
+                     qPrintable(QStringLiteral("row %1: %2 after %3")
+                                    .arg(i)
+                                    .arg(at.toString(Qt::ISODate), before.toString(Qt::ISODate))));
+        }
+    }
+
     void deliveryMovesOnAndRefundsFailures()
     {
         const qint64 before = available(admin);

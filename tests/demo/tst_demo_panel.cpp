@@ -137,7 +137,7 @@ private slots:
         const Answer updated =
             m_demo->call("PUT", QStringLiteral("/v1/panel/contacts/%1").arg(id), edit, m_token);
         QCOMPARE(updated.status, 200);
-        QCOMPARE(updated.data().value("msisdn").toString(), QStringLiteral("5321112233"));
+        QCOMPARE(updated.data().value("msisdn").toString(), QStringLiteral("905321112233"));
         QCOMPARE(updated.data().value("name").toString(), QStringLiteral("Ayşe Kaya"));
 
         // Field errors by key; a masked number is not a number.
@@ -155,6 +155,98 @@ private slots:
                  204);
         QCOMPARE(m_demo->call("DELETE", QStringLiteral("/v1/panel/contacts/%1").arg(id), {}, m_token).status,
                  404);
+    }
+
+    // A viewer finds contacts by what the list shows, never by the digits it hides.
+    void viewerSearchSkipsHiddenDigits_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("viewerFinds");
+        QTest::addColumn<bool>("adminFinds");
+        QTest::newRow("name") << "Zerrin Arıkan" << true << true;
+        QTest::newRow("part of the name") << "arıkan" << true << true;
+        QTest::newRow("hidden middle digits") << "7654" << false << true;
+        QTest::newRow("whole number") << "905327654398" << false << true;
+    }
+    void viewerSearchSkipsHiddenDigits()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, viewerFinds);
+        QFETCH(bool, adminFinds);
+        const Answer created = m_demo->call("POST", "/v1/panel/contacts",
+                                            {{"name", "Zerrin Arıkan"}, {"msisdn", "905327654398"}}, m_token);
+        QCOMPARE(created.status, 201);
+        const qint64 id = created.data().value("id").toInteger();
+        const auto finds = [&](const QString& token) {
+            QUrlQuery query{{"per_page", "100"}};
+            query.addQueryItem("search", QString::fromUtf8(QUrl::toPercentEncoding(search)));
+            const Answer found = m_demo->call("GET", "/v1/panel/contacts?" + query.toString(), {}, token);
+            for (const QJsonValue& c : found.json.value("data").toArray())
+                if (c.toObject().value("id").toInteger() == id)
+                    return true;
+            return false;
+        };
+        QCOMPARE(finds(m_demo->signIn("viewer@kalvento.test")), viewerFinds);
+        QCOMPARE(finds(m_token), adminFinds);
+    }
+
+    // Letters beyond ASCII match in any case, Turkish dotted and dotless i included.
+    void searchIgnoresCaseOfEveryLetter_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::newRow("lower") << "ülküdağ";
+        QTest::newRow("upper") << "ÜLKÜDAĞ";
+        QTest::newRow("title") << "Ülküdağ";
+        QTest::newRow("dotted capital İ") << "İLKNUR ÜLKÜDAĞ";
+        QTest::newRow("dotless ı") << "ılknur ülküdağ";
+        QTest::newRow("plain i") << "ilknur ülküdağ";
+    }
+    void searchIgnoresCaseOfEveryLetter()
+    {
+        QFETCH(QString, search);
+        QCOMPARE(m_demo
+                     ->call("POST", "/v1/panel/contacts",
+                            {{"name", "İlknur Ülküdağ"}, {"msisdn", "5329876543"}}, m_token)
+                     .status,
+                 201);
+        QCOMPARE(m_demo
+                     ->call("POST", "/v1/panel/templates",
+                            {{"name", "Kampanya"}, {"body", "Sayın İlknur Ülküdağ, indirim başladı."}},
+                            m_token)
+                     .status,
+                 201);
+        const QString encoded = QString::fromUtf8(QUrl::toPercentEncoding(search));
+        const Answer contacts = m_demo->call("GET", "/v1/panel/contacts?search=" + encoded, {}, m_token);
+        QCOMPARE(contacts.json.value("data").toArray().size(), 1);
+        QCOMPARE(contacts.json.value("data").toArray().first().toObject().value("name").toString(),
+                 QStringLiteral("İlknur Ülküdağ"));
+        const Answer templates = m_demo->call("GET", "/v1/panel/templates?search=" + encoded, {}, m_token);
+        QCOMPARE(templates.json.value("data").toArray().size(), 1);
+    }
+
+    // However a number is typed, it is kept in one form and is one contact.
+    void contactNumbersHaveOneForm_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("national") << "5321234598";
+        QTest::newRow("with country code") << "905321234598";
+        QTest::newRow("with plus and blanks") << "+90 532 123 45 98";
+        QTest::newRow("with trunk zero") << "05321234598";
+    }
+    void contactNumbersHaveOneForm()
+    {
+        QFETCH(QString, typed);
+        const Answer created =
+            m_demo->call("POST", "/v1/panel/contacts", {{"name", "Bir"}, {"msisdn", typed}}, m_token);
+        QCOMPARE(created.status, 201);
+        QCOMPARE(created.data().value("msisdn").toString(), QStringLiteral("905321234598"));
+        QCOMPARE(created.data().value("msisdn_raw").toString(), QString(typed).remove(' '));
+        for (const QString& again : {"5321234598", "905321234598"}) {
+            const Answer duplicate =
+                m_demo->call("POST", "/v1/panel/contacts", {{"name", "İki"}, {"msisdn", again}}, m_token);
+            QCOMPARE(duplicate.status, 422);
+            QVERIFY(duplicate.json.value("errors").toObject().contains("msisdn"));
+        }
     }
 
     // A campaign from a CSV runs to its end as the clock moves; failures are refunded.

@@ -100,14 +100,17 @@ private slots:
     void figuresAgreeWithTheHistory()
     {
         const QJsonObject all = report();
-        const qint64 states = sumOf(all.value("status_breakdown").toObject());
-        QVERIFY(states > 0);
-        QCOMPARE(sumOf(all.value("encoding_dist").toObject()), states);
+        const QJsonObject breakdown = all.value("status_breakdown").toObject();
+        // A cancelled send is a state of its own but was never sent.
+        QVERIFY(breakdown.value("cancelled").toInteger() > 0);
+        const qint64 sent = sumOf(breakdown) - breakdown.value("cancelled").toInteger();
+        QVERIFY(sent > 0);
+        QCOMPARE(sumOf(all.value("encoding_dist").toObject()), sent);
         qint64 charted = 0;
         for (const QJsonValue& month : all.value("monthly_chart").toArray())
             charted += month.toObject().value("count").toInteger();
         QCOMPARE(all.value("monthly_chart").toArray().size(), 12);
-        QCOMPARE(charted, states); // the seeded history is younger than a year
+        QCOMPARE(charted, sent); // the seeded history is younger than a year
         const QJsonObject cards = all.value("cards").toObject();
         QVERIFY(cards.value("active_contacts").toInteger() > 0);
         QVERIFY(cards.value("delivery_rate").toDouble() > 0 &&
@@ -118,6 +121,47 @@ private slots:
         QVERIFY(top.size() <= ReportBuilder::topListLength && !top.isEmpty());
         QVERIFY(top.first().toObject().value("count").toInteger() >=
                 top.last().toObject().value("count").toInteger());
+    }
+
+    // A send cancelled before it went counts in no figure of the dashboard, the report or the chart;
+    // the three agree on this month's messages.
+    void aCancelledSendCountsNowhere()
+    {
+        const auto thisMonth = [](const QJsonObject& r) {
+            return r.value("monthly_chart").toArray().last().toObject().value("count").toInteger();
+        };
+        const auto sentThisMonth = [](const QJsonObject& r) {
+            return r.value("cards").toObject().value("sent_this_month").toInteger();
+        };
+        const QJsonObject before = report();
+        const Answer queued = demo->call(
+            "POST", "/v1/sms/send",
+            {{"recipients", QJsonArray{"905559998877"}},
+             {"body", "Vazgeçildi"},
+             {"originator", "IPTALTEST"},
+             {"scheduled_at", demo->service().now().addSecs(7200).toUTC().toString(Qt::ISODateWithMs)}},
+            admin);
+        QCOMPARE(queued.status, 200);
+        const qint64 id = queued.data().value("id").toInteger();
+        QCOMPARE(
+            demo->call("DELETE", QStringLiteral("/v1/panel/scheduled-messages/%1").arg(id), {}, admin).status,
+            200);
+
+        const QJsonObject after = report();
+        QCOMPARE(after.value("status_breakdown").toObject().value("cancelled").toInteger(),
+                 before.value("status_breakdown").toObject().value("cancelled").toInteger() + 1);
+        QCOMPARE(sentThisMonth(after), sentThisMonth(before));
+        QCOMPARE(thisMonth(after), thisMonth(before));
+        QCOMPARE(thisMonth(after), sentThisMonth(after));
+        QCOMPARE(after.value("encoding_dist"), before.value("encoding_dist"));
+        QCOMPARE(after.value("top_originators"), before.value("top_originators"));
+        const QString today = demo->service().now().toLocalTime().date().toString(Qt::ISODate);
+        const QJsonObject onlyToday = report("?date_from=" + today + "&date_to=" + today);
+        for (const QJsonValue& entry : onlyToday.value("top_originators").toArray())
+            QVERIFY(entry.toObject().value("originator").toString() != QLatin1String("IPTALTEST"));
+        QVERIFY(!onlyToday.value("top_recipients")
+                     .toArray()
+                     .contains(QJsonObject{{"msisdn", "905559998877"}, {"count", 1}}));
     }
 
     // Sends count at once in this month's cards, the states and the top lists; a viewer sees numbers masked.

@@ -2,6 +2,7 @@
 #include "store/CreditLedger.h"
 #include "store/DemoStore.h"
 #include "store/Migrations.h"
+#include "store/TemplateStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -51,6 +52,7 @@ private slots:
     void ledgerRowsCarryTheBalanceAndPageByKey();
     void groupAnswersOnlyWhatIsCommitted();
     void runningStatementSurvivesManyNewOnes();
+    void olderRowsAreBroughtUpToDate();
 };
 
 void TestDemoStore::migrationsRunOnceInOrder()
@@ -238,4 +240,34 @@ void TestDemoStore::runningStatementSurvivesManyNewOnes()
 }
 
 QTEST_GUILESS_MAIN(TestDemoStore)
+void TestDemoStore::olderRowsAreBroughtUpToDate()
+{
+    // A database from before the folded columns, with rows written then.
+    const QList<Migration>& all = schemaMigrations();
+    const auto folding = std::find_if(
+        all.cbegin(), all.cend(), [](const Migration& m) { return QByteArray(m.name).contains("folded"); });
+    QVERIFY(folding != all.cend());
+    auto db = memoryDatabase();
+    QString error;
+    QVERIFY2(migrate(*db, all.mid(0, folding - all.cbegin()), &error), qPrintable(error));
+    Sql(*db, "INSERT INTO tenants (id, name, slug, status) VALUES (1, 'T', 't', 'active')");
+    Sql(*db, "INSERT INTO contacts (tenant_id, name, msisdn, msisdn_raw, created_at)"
+             " VALUES (1, 'Ayşe Öztürk', '05321234598', '05321234598', 0)");
+    Sql(*db, "INSERT INTO templates (tenant_id, name, body, created_at, updated_at)"
+             " VALUES (1, 'İndirim', 'IŞIK günleri', 0, 0)");
+
+    QVERIFY2(migrate(*db, all, &error), qPrintable(error));
+    ContactStore contacts(*db);
+    const QList<Contact> found = contacts.page(1, {"ÖZTÜRK", {}, {}, std::numeric_limits<qint64>::max(), 10});
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().msisdn, QStringLiteral("905321234598"));
+    QCOMPARE(found.first().msisdnRaw, QStringLiteral("05321234598"));
+    QVERIFY(contacts.numberTaken(1, "905321234598", 0));
+    TemplateStore templates(*db);
+    const qint64 end = std::numeric_limits<qint64>::max();
+    QCOMPARE(templates.page(1, "indirim", std::nullopt, end, 10).size(), 1);
+    QCOMPARE(templates.page(1, "ışık", std::nullopt, end, 10).size(), 1);
+    QCOMPARE(templates.page(1, "öztürk", std::nullopt, end, 10).size(), 0);
+}
+
 #include "tst_demo_store.moc"

@@ -64,7 +64,8 @@ private slots:
     {
         signedIn();
         const QString token = store->values.value("kalvento_token");
-        const QString runAt = demo->service().now().addDays(1).toUTC().toString(Qt::ISODateWithMs);
+        // Sooner than every seeded pending send, so it heads the list.
+        const QString runAt = demo->service().now().addSecs(7200).toUTC().toString(Qt::ISODateWithMs);
         const Answer queued = demo->call(
             "POST", "/v1/sms/send",
             {{"recipients", QJsonArray{"905321112233"}}, {"body", "Planli"}, {"scheduled_at", runAt}}, token);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace kalvento::demo {
+
+// `text` as searches compare it: composed, case-folded, with the Turkish dotted and dotless i both
+// as "i" (SQLite folds ASCII letters only, and a plain case fold turns "İ" into "i" plus a dot).
+QString searchFolded(const QString& text);
+
+} // namespace kalvento::demo
