@@ -407,7 +407,7 @@ private slots:
         }
         QTRY_COMPARE(lastAsked(), narrowed);
         QTRY_COMPARE(shownEmpty(), qtTrId("listNothingMatched"));
-        QVERIFY(clearOffered());
+        QTRY_VERIFY(clearOffered()); // its button may come a frame after the text
         QCOMPARE(ui->text("placeholderAction", ui->find("listPlaceholder")), qtTrId("listClearFilters"));
 
         const qsizetype before = f->requestsTo(path).size();
