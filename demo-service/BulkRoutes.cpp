@@ -5,6 +5,7 @@
 #include "SmsParts.h"
 #include "upload/MultipartForm.h"
 #include "upload/NumberFiles.h"
+#include "upload/RequestGate.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -12,7 +13,6 @@
 namespace kalvento::demo {
 namespace {
 
-constexpr qint64 maxUploadBytes = 10ll * 1024 * 1024;
 constexpr qint64 maxScheduleDays = 365;
 // A campaign starts this long after it was created (or at its time) and takes this long to send.
 constexpr qint64 startDelayMs = 2000;

@@ -1,4 +1,5 @@
 #include "DemoService.h"
+#include "upload/RequestGate.h"
 
 #include "Delivery.h"
 
@@ -69,7 +70,7 @@ bool DemoService::start(QString* error)
 
     m_server = new DemoHttpServer(
         [this](const HttpRequest& r, const DemoHttpServer::Respond& respond) { dispatch(r, respond); }, this);
-    auto* tcp = new QTcpServer(m_server);
+    auto* tcp = new GuardedTcpServer(maxRequestBodyBytes, m_server);
     if (!tcp->listen(QHostAddress::LocalHost, m_options.port)) {
         *error =
             QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(m_options.port).arg(tcp->errorString());

@@ -1,0 +1,156 @@
+#include "RequestGate.h"
+
+#include "DemoTexts.h"
+#include "HttpTypes.h"
+#include "Problems.h"
+
+#include <QTcpSocket>
+
+#include <memory>
+
+namespace kalvento::demo {
+
+RequestStreamGuard::Verdict RequestStreamGuard::feed(const char* data, qint64 size)
+{
+    while (size > 0) {
+        if (m_bodyLeft > 0) {
+            const qint64 skipped = std::min(size, m_bodyLeft);
+            m_bodyLeft -= skipped;
+            data += skipped;
+            size -= skipped;
+            continue;
+        }
+        // Bytes of a head, up to its blank line.
+        const qsizetype before = m_head.size();
+        m_head.append(data, qsizetype(std::min<qint64>(size, m_maxHead + 4)));
+        const qsizetype end = m_head.indexOf("\r\n\r\n");
+        if (end < 0) {
+            if (m_head.size() > m_maxHead)
+                return Verdict::badHead;
+            return Verdict::pass;
+        }
+        const qint64 used = end + 4 - before;
+        m_head.truncate(end + 4);
+        if (const Verdict v = endOfHead(); v != Verdict::pass)
+            return v;
+        m_head.clear();
+        data += used;
+        size -= used;
+    }
+    return Verdict::pass;
+}
+
+RequestStreamGuard::Verdict RequestStreamGuard::endOfHead()
+{
+    // Blank lines between requests are allowed and carry nothing.
+    const QList<QByteArray> lines = m_head.trimmed().split('\n');
+    m_bodyLeft = 0;
+    bool lengthSeen = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
+            continue;
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed().toLower();
+        if (name == "transfer-encoding" && !value.isEmpty() && value != "identity")
+            return Verdict::tooLarge;
+        if (name == "content-length") {
+            bool ok = false;
+            const qint64 length = value.toLongLong(&ok);
+            // Two different lengths would let the server and this guard disagree about the body.
+            if (!ok || length < 0 || (lengthSeen && length != m_bodyLeft))
+                return Verdict::badHead;
+            if (length > m_maxBody)
+                return Verdict::tooLarge;
+            lengthSeen = true;
+            m_bodyLeft = length;
+        }
+    }
+    return Verdict::pass;
+}
+
+namespace {
+
+// The guard of one connection. It sees the bytes before the HTTP server takes them (its slot is
+// connected first) and notes afterwards how many the server left unread, so that each byte is looked
+// at once.
+class ConnectionWatch : public QObject {
+public:
+    ConnectionWatch(QTcpSocket* socket, qint64 maxBody) : QObject(socket), m_socket(socket), m_guard(maxBody)
+    {
+        connect(socket, &QTcpSocket::readyRead, this, &ConnectionWatch::look);
+    }
+
+    // After the server has connected its own slot.
+    void followServer()
+    {
+        connect(m_socket, &QTcpSocket::readyRead, this,
+                [this] { m_seenUnread = m_socket->bytesAvailable(); });
+    }
+
+    void look()
+    {
+        if (m_refused)
+            return;
+        const QByteArray buffered = m_socket->peek(m_socket->bytesAvailable());
+        const qint64 fresh = buffered.size() - std::min<qint64>(m_seenUnread, buffered.size());
+        m_seenUnread = buffered.size();
+        const auto verdict = m_guard.feed(buffered.constData() + buffered.size() - fresh, fresh);
+        if (verdict == RequestStreamGuard::Verdict::pass)
+            return;
+        refuse(verdict);
+    }
+
+private:
+    void refuse(RequestStreamGuard::Verdict verdict)
+    {
+        m_refused = true;
+        HttpRequest head;
+        for (const QByteArray& line : m_guard.head().split('\n')) {
+            if (line.toLower().startsWith("accept-language:"))
+                head.headers.insert("accept-language", line.mid(16).trimmed());
+        }
+        const Lang lang = head.language();
+        HttpReply reply =
+            verdict == RequestStreamGuard::Verdict::tooLarge
+                ? problemReply(
+                      lang, Problem::PayloadTooLarge,
+                      {{"detail", demoText(lang, "fileTooLarge").arg(maxUploadBytes / (1024 * 1024))},
+                       {"max_bytes", maxRequestBodyBytes}})
+                : problemReply(lang, Problem::BadRequest);
+        reply.setHeader("connection", "close");
+        m_socket->read(m_socket->bytesAvailable());
+        m_socket->write(serializeReply(reply));
+        m_socket->disconnectFromHost();
+        // Whatever the client still sends is thrown away until the close completes.
+        disconnect(m_socket, nullptr, this, nullptr);
+        connect(m_socket, &QTcpSocket::readyRead, this,
+                [this] { m_socket->read(m_socket->bytesAvailable()); });
+    }
+
+    QTcpSocket* m_socket;
+    RequestStreamGuard m_guard;
+    qint64 m_seenUnread = 0;
+    bool m_refused = false;
+};
+
+} // namespace
+
+GuardedTcpServer::GuardedTcpServer(qint64 maxBody, QObject* parent) : QTcpServer(parent), m_maxBody(maxBody)
+{}
+
+void GuardedTcpServer::incomingConnection(qintptr handle)
+{
+    auto* socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(handle)) {
+        delete socket;
+        return;
+    }
+    auto* watch = new ConnectionWatch(socket, m_maxBody);
+    // The server connects its slots while this call runs.
+    addPendingConnection(socket);
+    watch->followServer();
+}
+
+} // namespace kalvento::demo
