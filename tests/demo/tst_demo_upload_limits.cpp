@@ -1,11 +1,17 @@
 // The demo service under hostile uploads: over-long or chunked bodies refused before they are kept,
 // and workbooks read without holding up other clients.
 #include "DemoFixture.h"
+#include "upload/NumberFiles.h"
 #include "upload/RequestGate.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <zip.h>
 
 using namespace kalvento::demo;
 
@@ -56,10 +62,54 @@ QByteArray head(const QByteArray& method, const QByteArray& path, const QList<QB
     return bytes + "\r\n";
 }
 
+using Entries = QList<std::pair<QByteArray, QByteArray>>;
+
+// A workbook of the given entries besides the workbook part; one buffer may back many entries.
+bool writeWorkbook(const QString& path, const Entries& entries)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return false;
+    Entries all = entries;
+    all.prepend({"xl/workbook.xml", "<?xml version=\"1.0\"?><workbook/>"});
+    for (const auto& [name, bytes] : all) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.constData(), quint64(bytes.size()), 0);
+        if (!source || zip_file_add(archive, name.constData(), source, ZIP_FL_OVERWRITE) < 0)
+            return false;
+    }
+    return zip_close(archive) == 0;
+}
+
+QByteArray sheetOf(qint64 cells)
+{
+    QByteArray sheet = "<worksheet><sheetData><row>";
+    sheet.reserve(cells * 13 + 64);
+    for (qint64 i = 0; i < cells; ++i)
+        sheet += "<c><v>7</v></c>";
+    return sheet + "</row></sheetData></worksheet>";
+}
+
+QByteArray multipartUpload(const QByteArray& fileName, const QByteArray& content)
+{
+    QByteArray body;
+    const auto field = [&](const QByteArray& name, const QByteArray& value) {
+        body += "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+    };
+    field("name", "Tablo");
+    field("body", "Test");
+    field("source_type", "file");
+    body += "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + fileName +
+            "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + content + "\r\n--b--\r\n";
+    return body;
+}
+
 } // namespace
 
 class TestDemoUploadLimits : public QObject {
     Q_OBJECT
+
+    QTemporaryDir m_dir;
 
 private slots:
     // The guard alone, fed in pieces as a connection would deliver them.
@@ -156,6 +206,87 @@ private slots:
         client.send(head("POST", "/v1/auth/login", {"Content-Length: 999999999"}));
         QVERIFY(client.waitForClose());
         QVERIFY2(client.received.startsWith("HTTP/1.1 413"), client.received.constData());
+    }
+
+    // Crafted workbooks stop the reader at one of its limits (exit status 3), quickly and before it
+    // has unpacked them; a workbook within the limits is read.
+    void craftedWorkbooksStopAtALimit_data()
+    {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<int>("exitCode");
+        // Zeros deflate about a thousandfold: under a MB of zip holds 640 MB.
+        const QByteArray zeros(128 * 1024 * 1024, '\0');
+        Entries bomb;
+        for (int i = 0; i < 5; ++i)
+            bomb.append({"xl/worksheets/sheet" + QByteArray::number(i + 1) + ".xml", zeros});
+        QTest::newRow("zip bomb") << bomb << 3;
+        QTest::newRow("a million cells") << Entries{{"xl/worksheets/sheet1.xml", sheetOf(1'000'000)}} << 3;
+        Entries sheets;
+        for (int i = 0; i < 65; ++i)
+            sheets.append({"xl/worksheets/sheet" + QByteArray::number(i + 1) + ".xml", sheetOf(1)});
+        QTest::newRow("65 sheets") << sheets << 3;
+        QByteArray strings = "<sst>";
+        for (int i = 0; i < 500'001; ++i)
+            strings += "<si><t>x</t></si>";
+        QTest::newRow("string table over the cell limit")
+            << Entries{{"xl/sharedStrings.xml", strings + "</sst>"}, {"xl/worksheets/sheet1.xml", sheetOf(1)}}
+            << 3;
+        QTest::newRow("within the limits") << Entries{{"xl/worksheets/sheet1.xml", sheetOf(400'000)}} << 0;
+    }
+    void craftedWorkbooksStopAtALimit()
+    {
+        QFETCH(Entries, entries);
+        QFETCH(int, exitCode);
+        const QString path = m_dir.filePath("crafted.xlsx");
+        QVERIFY(writeWorkbook(path, entries));
+        QProcess reader;
+        reader.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer timer;
+        timer.start();
+        reader.start(XlsReader::installed().program, {"--xlsx", path});
+        QVERIFY(reader.waitForFinished(20000));
+        QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(reader.exitCode(), exitCode);
+        if (exitCode != 0)
+            QCOMPARE_LT(timer.elapsed(), 5000);
+    }
+
+    // While a workbook takes its time in the reader, the service answers other clients, and the
+    // upload is answered when the reader is done.
+    void otherClientsAreServedDuringASlowRead()
+    {
+        const QString reader = m_dir.filePath("slow-reader");
+        {
+            QFile script(reader);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nsleep 2\nprintf '5321234567\\000'\n");
+        }
+        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+        DemoOptions options = DemoFixture::testOptions();
+        options.workbookReader = reader;
+        DemoFixture demo(options);
+        QVERIFY(demo.started());
+        const QString token = demo.signIn("admin@kalvento.test");
+        QVERIFY(!token.isEmpty());
+
+        QNetworkAccessManager nam;
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/v1/panel/bulk-sms").arg(demo.service().port())));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "multipart/form-data; boundary=b");
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply* upload = nam.post(request, multipartUpload("list.xlsx", "any bytes"));
+        QVERIFY(QTest::qWaitFor([&] { return upload->isFinished(); }, 300) == false);
+
+        const Answer balance = demo.call("GET", "/v1/balance", {}, token);
+        QCOMPARE(balance.status, 200);
+        QCOMPARE_LT(balance.elapsedMs, 1000);
+        QVERIFY(!upload->isFinished());
+
+        QVERIFY(QTest::qWaitFor([&] { return upload->isFinished(); }, 10000));
+        QCOMPARE(upload->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 201);
+        const QJsonObject data = QJsonDocument::fromJson(upload->readAll()).object().value("data").toObject();
+        QCOMPARE(data.value("total_recipients").toInt(), 1);
+        delete upload;
     }
 };
 
