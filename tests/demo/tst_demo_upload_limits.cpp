@@ -111,6 +111,18 @@ class TestDemoUploadLimits : public QObject {
 
     QTemporaryDir m_dir;
 
+    // A workbook reader that takes two seconds and finds one number.
+    QString slowReader()
+    {
+        const QString reader = m_dir.filePath("slow-reader");
+        QFile script(reader);
+        if (script.open(QIODevice::WriteOnly))
+            script.write("#!/bin/sh\nsleep 2\nprintf '5321234567\\000'\n");
+        script.close();
+        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+        return reader;
+    }
+
 private slots:
     // The guard alone, fed in pieces as a connection would deliver them.
     void guardFollowsTheStream_data()
@@ -255,13 +267,7 @@ private slots:
     // upload is answered when the reader is done.
     void otherClientsAreServedDuringASlowRead()
     {
-        const QString reader = m_dir.filePath("slow-reader");
-        {
-            QFile script(reader);
-            QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\nsleep 2\nprintf '5321234567\\000'\n");
-        }
-        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+        const QString reader = slowReader();
         DemoOptions options = DemoFixture::testOptions();
         options.workbookReader = reader;
         DemoFixture demo(options);
@@ -287,6 +293,28 @@ private slots:
         const QJsonObject data = QJsonDocument::fromJson(upload->readAll()).object().value("data").toObject();
         QCOMPARE(data.value("total_recipients").toInt(), 1);
         delete upload;
+    }
+
+    // Requests sent one after another on one connection are answered in that order, also when the
+    // first waits for its workbook.
+    void answersKeepTheOrderOfTheirRequests()
+    {
+        DemoOptions options = DemoFixture::testOptions();
+        options.workbookReader = slowReader();
+        DemoFixture demo(options);
+        QVERIFY(demo.started());
+        const QByteArray token = demo.signIn("admin@kalvento.test").toUtf8();
+        const QByteArray form = multipartUpload("list.xlsx", "any bytes");
+        RawClient client;
+        QVERIFY(client.open(demo.service().port()));
+        client.send(head("POST", "/v1/panel/bulk-sms",
+                         {"Authorization: Bearer " + token, "Content-Type: multipart/form-data; boundary=b",
+                          "Content-Length: " + QByteArray::number(form.size())}) +
+                    form + head("GET", "/v1/balance", {"Authorization: Bearer " + token}));
+        QVERIFY(client.waitForAnswers(2));
+        const qsizetype created = client.received.indexOf("HTTP/1.1 201");
+        const qsizetype balance = client.received.indexOf("HTTP/1.1 200");
+        QVERIFY2(created >= 0 && balance > created, client.received.left(400).constData());
     }
 };
 
