@@ -5,6 +5,7 @@
 #include "Problems.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 
@@ -53,16 +54,20 @@ RequestStreamGuard::Verdict RequestStreamGuard::endOfHead()
             continue;
         const QByteArray name = line.left(colon).trimmed().toLower();
         const QByteArray value = line.mid(colon + 1).trimmed().toLower();
-        if (name == "transfer-encoding" && !value.isEmpty() && value != "identity")
+        if (name == "transfer-encoding" && !value.isEmpty() && value != "identity") {
+            m_refusedLength = -1;
             return Verdict::tooLarge;
+        }
         if (name == "content-length") {
             bool ok = false;
             const qint64 length = value.toLongLong(&ok);
             // Two different lengths would let the server and this guard disagree about the body.
             if (!ok || length < 0 || (lengthSeen && length != m_bodyLeft))
                 return Verdict::badHead;
-            if (length > m_maxBody)
+            if (length > m_maxBody) {
+                m_refusedLength = length;
                 return Verdict::tooLarge;
+            }
             lengthSeen = true;
             m_bodyLeft = length;
         }
@@ -120,19 +125,44 @@ private:
                        {"max_bytes", maxRequestBodyBytes}})
                 : problemReply(lang, Problem::BadRequest);
         reply.setHeader("connection", "close");
-        m_socket->read(m_socket->bytesAvailable());
         m_socket->write(serializeReply(reply));
-        m_socket->disconnectFromHost();
-        // Whatever the client still sends is thrown away until the close completes.
-        disconnect(m_socket, nullptr, this, nullptr);
-        connect(m_socket, &QTcpSocket::readyRead, this,
-                [this] { m_socket->read(m_socket->bytesAvailable()); });
+        // Closing with the client's body still arriving would reset the connection, and the client
+        // could lose the answer: the body is read and thrown away (up to its declared length, while it
+        // keeps coming, for a bounded time), then the connection is closed.
+        // Neither the server nor this watch reads requests here any more.
+        disconnect(m_socket, &QTcpSocket::readyRead, nullptr, nullptr);
+        m_discardLeft =
+            m_guard.refusedLength() < 0 ? maxDiscard : std::min(m_guard.refusedLength(), maxDiscard);
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(idleMs);
+        connect(&m_idle, &QTimer::timeout, m_socket, &QTcpSocket::disconnectFromHost);
+        connect(m_socket, &QTcpSocket::readyRead, this, &ConnectionWatch::discard);
+        QTimer::singleShot(lingerMs, m_socket, [socket = m_socket] { socket->abort(); });
+        // What is buffered beyond the head belongs to the body.
+        if (const qsizetype end = m_socket->peek(m_socket->bytesAvailable()).indexOf("\r\n\r\n"); end >= 0)
+            m_socket->read(end + 4);
+        discard();
     }
+
+    void discard()
+    {
+        m_discardLeft -= m_socket->read(m_socket->bytesAvailable()).size();
+        if (m_discardLeft <= 0)
+            m_socket->disconnectFromHost();
+        else
+            m_idle.start();
+    }
+
+    static constexpr qint64 maxDiscard = 64ll * 1024 * 1024;
+    static constexpr int idleMs = 2000;
+    static constexpr int lingerMs = 30000;
 
     QTcpSocket* m_socket;
     RequestStreamGuard m_guard;
     qint64 m_seenUnread = 0;
     bool m_refused = false;
+    qint64 m_discardLeft = 0;
+    QTimer m_idle;
 };
 
 } // namespace

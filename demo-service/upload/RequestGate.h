@@ -28,6 +28,8 @@ public:
     Verdict feed(const char* data, qint64 size);
     // The head being read, or the one refused.
     const QByteArray& head() const { return m_head; }
+    // The declared body length of the refused request; -1 when it declared none or was chunked.
+    qint64 refusedLength() const { return m_refusedLength; }
 
 private:
     Verdict endOfHead();
@@ -36,6 +38,7 @@ private:
     qint64 m_maxHead;
     QByteArray m_head;
     qint64 m_bodyLeft = 0;
+    qint64 m_refusedLength = -1;
 };
 
 // A listening socket for the HTTP server that watches every connection's requests before the server

@@ -183,6 +183,13 @@ private slots:
         const QByteArray body = client.received.mid(client.received.indexOf("\r\n\r\n") + 4);
         QCOMPARE(QJsonDocument::fromJson(body).object().value("status").toString(),
                  QStringLiteral("file_too_large"));
+
+        // A client that sends its body anyway still reads the answer: the connection is not reset.
+        const Answer sent =
+            demo.callRaw("POST", "/v1/panel/bulk-sms", QByteArray(maxRequestBodyBytes + 1, 'x'),
+                         "multipart/form-data; boundary=x", demo.signIn("admin@kalvento.test"));
+        QCOMPARE(sent.status, 413);
+        QCOMPARE(sent.json.value("status").toString(), QStringLiteral("file_too_large"));
     }
 
     void chunkedBodyIsRefused()
