@@ -1,10 +1,12 @@
 // Load on the demo service program: many keep-alive clients on loopback, one kind of call at a time for
 // a fixed time, with requests per second and the median and 99th-percentile latency of each call.
+// Last, balance reads alone and while other clients keep uploading a crafted workbook, side by side.
 // A measurement, not a test: it passes or fails on nothing but errors.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <zip.h>
 
 #include <algorithm>
 #include <memory>
@@ -76,6 +80,46 @@ struct Tally {
     QList<qint64> latenciesNs;
     QMap<int, qint64> statuses; // 0: the connection failed
 };
+
+// A crafted recipient list: an XLSX of a few hundred kB whose sheet lists a million cells.
+QByteArray craftedWorkbook(const QString& path)
+{
+    QByteArray sheet = "<worksheet><sheetData><row>";
+    for (int i = 0; i < 1'000'000; ++i)
+        sheet += "<c><v>7</v></c>";
+    sheet += "</row></sheetData></worksheet>";
+    const QByteArray& sheetXml = sheet;
+    const QByteArray workbook = "<?xml version=\"1.0\"?><workbook/>";
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return {};
+    for (const auto& [name, bytes] :
+         {std::pair("xl/workbook.xml", &workbook), std::pair("xl/worksheets/sheet1.xml", &sheetXml)}) {
+        zip_source_t* source = zip_source_buffer(archive, bytes->constData(), quint64(bytes->size()), 0);
+        if (!source || zip_file_add(archive, name, source, ZIP_FL_OVERWRITE) < 0)
+            return {};
+    }
+    if (zip_close(archive) != 0)
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray uploadBytes(const QByteArray& workbook, const QByteArray& token)
+{
+    QByteArray body;
+    for (const auto& [name, value] :
+         {std::pair("name", "Bench"), std::pair("body", "Benchmark"), std::pair("source_type", "file")})
+        body += QByteArray("--b\r\nContent-Disposition: form-data; name=\"") + name + "\"\r\n\r\n" + value +
+                "\r\n";
+    body += "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"list.xlsx\"\r\n\r\n" +
+            workbook + "\r\n--b--\r\n";
+    return "POST /v1/panel/bulk-sms HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: application/json\r\n"
+           "Authorization: Bearer " +
+           token + "\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
 
 // One keep-alive connection that sends the same request again as soon as the answer is complete.
 class LoadClient : public QObject {
@@ -144,11 +188,16 @@ double percentileMs(QList<qint64> sortedNs, double share)
 }
 
 // Runs `call` on `tokens.size()` connections for `seconds`; prints one line; false on any answer but
-// 2xx and 429.
-bool runPhase(const Call& call, quint16 port, const QList<QByteArray>& tokens, int seconds)
+// 2xx and 429. `beside` is sent over and over on connections of its own meanwhile; `rate` gets the
+// calls per second.
+bool runPhase(const Call& call, quint16 port, const QList<QByteArray>& tokens, int seconds,
+              const QList<QByteArray>& beside = {}, double* rate = nullptr)
 {
     Tally tally;
+    Tally besideTally;
     std::vector<std::unique_ptr<LoadClient>> clients;
+    for (const QByteArray& request : beside)
+        clients.push_back(std::make_unique<LoadClient>(port, request, besideTally));
     for (const QByteArray& token : tokens)
         clients.push_back(std::make_unique<LoadClient>(port, requestBytes(call, token), tally));
     QElapsedTimer elapsed;
@@ -173,6 +222,12 @@ bool runPhase(const Call& call, quint16 port, const QList<QByteArray>& tokens, i
                             .arg(it.value()));
         clean = clean && ((it.key() >= 200 && it.key() < 300) || it.key() == 429);
     }
+    for (auto it = besideTally.statuses.begin(); it != besideTally.statuses.end(); ++it)
+        statuses.append(QStringLiteral("upload:%1×%2")
+                            .arg(it.key() == 0 ? QStringLiteral("failed") : QString::number(it.key()))
+                            .arg(it.value()));
+    if (rate)
+        *rate = double(tally.latenciesNs.size()) / spent;
     out() << QStringLiteral("%1 %2 %3 %4 %5  %6")
                  .arg(call.name, -8)
                  .arg(tally.latenciesNs.size(), 9)
@@ -215,7 +270,11 @@ int main(int argc, char* argv[])
         {"service", "The demo service program.", "path", QStringLiteral(DEMO_SERVICE_PROGRAM)},
         {"clients", "Concurrent keep-alive connections (default 50).", "n", "50"},
         {"seconds", "Length of each call's run (default 30).", "s", "30"},
-        {"calls", "Calls to run, in order (default: all; --list names them).", "list"},
+        {"calls",
+         "Calls to run, in order (default: all; --list names them; \"xlsx\" is balance reads "
+         "alone and beside crafted workbook uploads).",
+         "list"},
+        {"uploaders", "Connections uploading the crafted workbook in the xlsx run (default 2).", "n", "2"},
         {"list", "Print the calls and exit."},
         {"sync", "The service's --sync mode: full or normal (default full).", "mode", "full"},
     });
@@ -230,12 +289,16 @@ int main(int argc, char* argv[])
                          .arg(QString::fromLatin1(call.method), -5)
                          .arg(QString::fromLatin1(call.path))
                   << Qt::endl;
+        out() << QStringLiteral("%1 balance alone, then beside crafted XLSX uploads").arg("xlsx", -10)
+              << Qt::endl;
         return 0;
     }
     QStringList chosen = parser.value("calls").split(',', Qt::SkipEmptyParts);
-    if (chosen.isEmpty())
+    if (chosen.isEmpty()) {
         for (const Call& call : calls)
             chosen.append(call.name);
+        chosen.append(QStringLiteral("xlsx"));
+    }
 
     const QString password = QStringLiteral("Demo1234!secure");
     QTemporaryDir dir;
@@ -275,6 +338,33 @@ int main(int argc, char* argv[])
     out() << "call      requests      req/s  median ms     p99 ms  answers" << Qt::endl;
     bool clean = true;
     for (const QString& name : chosen) {
+        if (name == u"xlsx") {
+            const QByteArray workbook = craftedWorkbook(dir.filePath("crafted.xlsx"));
+            if (workbook.isEmpty()) {
+                QTextStream(stderr) << "cannot write the crafted workbook" << Qt::endl;
+                return 2;
+            }
+            QList<QByteArray> uploads;
+            const int uploaders = qBound(1, parser.value("uploaders").toInt(), 16);
+            for (int i = 0; i < uploaders; ++i)
+                uploads.append(uploadBytes(workbook, tokens[Account::admin][i % clientCount]));
+            Call alone = calls.front();
+            double aloneRate = 0;
+            double besideRate = 0;
+            clean = runPhase(alone, port, tokens[alone.account], seconds, {}, &aloneRate) && clean;
+            alone.name = QStringLiteral("bal+xlsx");
+            // The uploads are refused (422: the reader stops at its cell limit), which is their point.
+            clean = runPhase(alone, port, tokens[alone.account], seconds, uploads, &besideRate) && clean;
+            out() << QStringLiteral(
+                         "balance reads beside %1 crafted XLSX uploaders (%2 kB, a million cells): "
+                         "%3 %4 of the rate alone")
+                         .arg(uploaders)
+                         .arg(workbook.size() / 1024)
+                         .arg(aloneRate > 0 ? 100.0 * besideRate / aloneRate : 0.0, 0, 'f', 0)
+                         .arg(QLatin1Char('%'))
+                  << Qt::endl;
+            continue;
+        }
         const auto call =
             std::find_if(calls.begin(), calls.end(), [&name](const Call& c) { return c.name == name; });
         if (call == calls.end()) {

@@ -5,6 +5,8 @@
 #include "SmsParts.h"
 #include "upload/MultipartForm.h"
 #include "upload/NumberFiles.h"
+#include "upload/RequestGate.h"
+#include "upload/WorkbookUploads.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -12,7 +14,6 @@
 namespace kalvento::demo {
 namespace {
 
-constexpr qint64 maxUploadBytes = 10ll * 1024 * 1024;
 constexpr qint64 maxScheduleDays = 365;
 // A campaign starts this long after it was created (or at its time) and takes this long to send.
 constexpr qint64 startDelayMs = 2000;
@@ -102,8 +103,11 @@ public:
     {
         const Lang lang = ctx.lang;
         QString parseError;
-        const auto form = parseMultipart(ctx.request.body,
-                                         multipartBoundary(ctx.request.header("content-type")), &parseError);
+        const PreparedUpload* upload = ctx.request.upload.get();
+        const auto form =
+            upload ? std::optional(upload->form)
+                   : parseMultipart(ctx.request.body, multipartBoundary(ctx.request.header("content-type")),
+                                    &parseError);
         if (!form)
             return problemReply(lang, Problem::BadRequest, {{"detail", demoText(lang, "multipartInvalid")}});
 
@@ -169,7 +173,15 @@ public:
                     {{"detail", demoText(lang, "fileTooLarge").arg(maxUploadBytes / (1024 * 1024))},
                      {"max_bytes", maxUploadBytes}});
             } else {
-                const NumberFileResult read = readNumberFile(file->file->fileName(), file->fileName);
+                NumberFileResult read;
+                if (!workbookKind(file->fileName)) {
+                    read = readNumberFile(file->file->fileName(), file->fileName);
+                } else if (upload && upload->busy) {
+                    return problemReply(lang, Problem::ServiceUnavailable);
+                } else {
+                    // Read beforehand in the reader process; the route never waits for it.
+                    read = numberFileResult(numbersFromCells(upload ? upload->workbookCells : std::nullopt));
+                }
                 numbers = read.numbers;
                 if (read.problem == NumberFileProblem::wrongExtension)
                     fail("file", demoText(lang, "fileWrongExtension"));

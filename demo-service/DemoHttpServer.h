@@ -16,7 +16,8 @@ struct Outgoing {
 };
 
 // The HTTP frame: parses requests with Qt HTTP Server, hands each to one dispatch function and writes
-// the answer itself when it comes, so that it can wait for a commit, be delayed or be cut off half-way.
+// the answer itself when it comes, so that it can wait for a commit or a workbook's reader, be delayed
+// or be cut off half-way.
 class DemoHttpServer : public QAbstractHttpServer {
     Q_OBJECT
 public:

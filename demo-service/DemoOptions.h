@@ -17,6 +17,7 @@ struct DemoOptions {
     qint64 tokenTtlSeconds = 30LL * 24 * 3600;
     int manifestBuild = 42;
     QString manifestVersion = QStringLiteral("1.0.0");
+    QString workbookReader; // the program that reads uploaded workbooks; empty: the installed one
     int rateLimit = 300;    // requests per window and user (or peer without a valid token)
     int sendRateLimit = 30; // sending calls per window and user
     int rateWindowSeconds = 60;

@@ -1,4 +1,6 @@
 #include "DemoService.h"
+#include "upload/RequestGate.h"
+#include "upload/WorkbookUploads.h"
 
 #include "Delivery.h"
 
@@ -68,9 +70,15 @@ bool DemoService::start(QString* error)
     addBulkCampaignWork(*m_dueWork, *this);
     m_dueWork->add([this](const QDateTime& now) { Delivery(*m_store).run(now); });
 
+    XlsReader reader = XlsReader::installed();
+    if (!m_options.workbookReader.isEmpty())
+        reader.program = m_options.workbookReader;
+    m_workbooks = new WorkbookUploads(
+        reader, [this](const HttpRequest& r) { return m_sessions->find(r.bearerToken(), now()).has_value(); },
+        this);
     m_server = new DemoHttpServer(
         [this](const HttpRequest& r, const DemoHttpServer::Respond& respond) { dispatch(r, respond); }, this);
-    auto* tcp = new QTcpServer(m_server);
+    auto* tcp = new GuardedTcpServer(maxRequestBodyBytes, m_server);
     if (!tcp->listen(QHostAddress::LocalHost, m_options.port)) {
         *error =
             QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(m_options.port).arg(tcp->errorString());
@@ -110,6 +118,9 @@ bool controlRequestAllowed(const HttpRequest& request)
 
 void DemoService::dispatch(const HttpRequest& request, const DemoHttpServer::Respond& respond)
 {
+    if (m_workbooks->prepare(request,
+                             [this, respond](const HttpRequest& ready) { dispatch(ready, respond); }))
+        return;
     // Every answer waits for the commit, also those that changed nothing: answers on one connection
     // then keep the order of its requests.
     const Outgoing out = answer(request);

@@ -17,6 +17,8 @@
 
 namespace kalvento::demo {
 
+class WorkbookUploads;
+
 // The demo service: its data, its routes and the request pipeline (faults, rate limits, access, each
 // request atomic and answered once committed).
 class DemoService : public QObject {
@@ -64,6 +66,7 @@ private:
     RateLimiter m_generalLimiter;
     RateLimiter m_sendLimiter;
     Router m_router;
+    WorkbookUploads* m_workbooks = nullptr;
     DemoHttpServer* m_server = nullptr;
     quint16 m_port = 0;
 };

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUrlQuery>
 
+#include <memory>
+
 namespace kalvento::demo {
 
 // Languages of the service's own texts. Turkish without an Accept-Language header, English when none
@@ -19,6 +21,8 @@ constexpr int languageCount = 5;
 // The language's tag: "tr", "en", "de", "fr", "ru".
 QLatin1String languageCode(Lang lang);
 
+struct PreparedUpload;
+
 struct HttpRequest {
     QByteArray method; // upper case
     QString path;
@@ -26,6 +30,8 @@ struct HttpRequest {
     QHash<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
     QHostAddress peer;
+    // An upload read before routing (its form and workbook), when there was one.
+    std::shared_ptr<const PreparedUpload> upload;
 
     QByteArray header(const QByteArray& lowerName) const { return headers.value(lowerName); }
     // The token of an "Authorization: Bearer ..." header, empty without one.

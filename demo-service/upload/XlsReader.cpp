@@ -1,13 +1,13 @@
 #include "XlsReader.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QProcess>
-
-#include <algorithm>
+#include <QTimer>
 
 namespace kalvento::demo {
 namespace {
@@ -23,6 +23,87 @@ QString ownFolder()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
+std::optional<QStringList> cellsOf(QByteArray output)
+{
+    QStringList cells;
+    if (output.isEmpty())
+        return cells;
+    if (!output.endsWith('\0'))
+        return std::nullopt;
+    output.chop(1);
+    for (const QByteArray& cell : output.split('\0'))
+        cells.append(QString::fromUtf8(cell));
+    return cells;
+}
+
+// One run of the reader, watched through the process's signals and a timer.
+class WorkbookRead : public QObject {
+public:
+    WorkbookRead(const XlsReader& reader, QObject* context, XlsReader::Done done)
+        : QObject(context), m_outputLimit(reader.outputLimit), m_done(std::move(done))
+    {
+        m_process.setProgram(reader.program);
+        m_process.setStandardInputFile(QProcess::nullDevice());
+        // Its diagnostics (a sanitizer's report of a crafted file) are not the service's.
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] {
+            m_output += m_process.readAllStandardOutput();
+            if (m_output.size() > m_outputLimit)
+                stop("too much output");
+        });
+        connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+            m_output += m_process.readAllStandardOutput();
+            if (status != QProcess::NormalExit)
+                qCWarning(xlsLog) << "workbook reader crashed on an upload";
+            finish(status == QProcess::NormalExit && code == 0 && m_output.size() <= m_outputLimit
+                       ? cellsOf(m_output)
+                       : std::nullopt);
+        });
+        connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                qCWarning(xlsLog) << "cannot start" << m_process.program() << m_process.errorString();
+                finish(std::nullopt);
+            }
+        });
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(reader.timeLimit);
+        connect(&m_timer, &QTimer::timeout, this, [this] { stop("time limit"); });
+    }
+
+    void start(const QStringList& arguments)
+    {
+        m_process.setArguments(arguments);
+        m_timer.start();
+        // Started from the event loop, so that even a failed start answers after read() returned.
+        QTimer::singleShot(0, this, [this] { m_process.start(); });
+    }
+
+private:
+    void stop(const char* why)
+    {
+        qCWarning(xlsLog) << "workbook reader stopped:" << why;
+        m_process.disconnect(this);
+        m_process.kill();
+        finish(std::nullopt);
+    }
+
+    void finish(std::optional<QStringList> cells)
+    {
+        if (!m_done)
+            return;
+        m_timer.stop();
+        const XlsReader::Done done = std::exchange(m_done, {});
+        deleteLater();
+        done(std::move(cells));
+    }
+
+    QProcess m_process;
+    QTimer m_timer;
+    QByteArray m_output;
+    qint64 m_outputLimit;
+    XlsReader::Done m_done;
+};
+
 } // namespace
 
 XlsReader XlsReader::installed()
@@ -34,55 +115,25 @@ XlsReader XlsReader::installed()
     return {program};
 }
 
-std::optional<QStringList> XlsReader::cells(const QString& path) const
+void XlsReader::read(const QString& path, WorkbookKind kind, QObject* context, Done done) const
 {
-    QProcess reader;
-    reader.setProgram(program);
-    reader.setArguments({path});
-    reader.setStandardInputFile(QProcess::nullDevice());
-    // Its diagnostics (a sanitizer's report of a crafted file) are not the service's.
-    reader.setStandardErrorFile(QProcess::nullDevice());
-    reader.start();
-    if (!reader.waitForStarted()) {
-        qCWarning(xlsLog) << "cannot start" << program << reader.errorString();
-        return std::nullopt;
-    }
+    auto* run = new WorkbookRead(*this, context, std::move(done));
+    run->start(kind == WorkbookKind::xlsx ? QStringList{QStringLiteral("--xlsx"), path} : QStringList{path});
+}
 
-    QByteArray output;
-    const QDeadlineTimer deadline(timeLimit);
-    const auto remaining = [&deadline] { return int(std::max<qint64>(1, deadline.remainingTime())); };
-    bool tooMuch = false;
-    while (!deadline.hasExpired() && !tooMuch) {
-        if (!reader.waitForReadyRead(remaining())) {
-            // Finished, its output closed, or out of time: no more to read in any case.
-            reader.waitForFinished(remaining());
-            break;
-        }
-        output += reader.readAllStandardOutput();
-        tooMuch = output.size() > outputLimit;
-    }
-    if (reader.state() != QProcess::NotRunning) {
-        qCWarning(xlsLog) << "workbook reader stopped:" << (tooMuch ? "too much output" : "time limit");
-        reader.kill();
-        reader.waitForFinished();
-        return std::nullopt;
-    }
-    output += reader.readAllStandardOutput();
-    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0 ||
-        output.size() > outputLimit) {
-        if (reader.exitStatus() != QProcess::NormalExit)
-            qCWarning(xlsLog) << "workbook reader crashed on an upload";
-        return std::nullopt;
-    }
-
-    QStringList cells;
-    if (output.isEmpty())
-        return cells;
-    if (!output.endsWith('\0'))
-        return std::nullopt;
-    output.chop(1);
-    for (const QByteArray& cell : output.split('\0'))
-        cells.append(QString::fromUtf8(cell));
+std::optional<QStringList> XlsReader::cells(const QString& path, WorkbookKind kind) const
+{
+    QObject context;
+    QEventLoop loop;
+    std::optional<QStringList> cells;
+    bool finished = false;
+    read(path, kind, &context, [&](std::optional<QStringList> result) {
+        cells = std::move(result);
+        finished = true;
+        loop.quit();
+    });
+    if (!finished)
+        loop.exec();
     return cells;
 }
 

@@ -1,10 +1,13 @@
-// kalvento-xls-reader FILE: the cells of an Excel 97-2003 workbook that may hold a phone number,
-// for the demo service's uploads. FreeXL is not safe against crafted files, so the service runs this
-// in a process of its own: a crash here costs one upload, not the service.
+// kalvento-xls-reader [--xlsx] FILE: the cells of an Excel 97-2003 workbook (or, with --xlsx, an
+// Office Open XML one) that may hold a phone number, for the demo service's uploads. FreeXL is not
+// safe against crafted files and a crafted XLSX can unpack to gigabytes, so the service runs this in a
+// process of its own: a crash or a runaway read here costs one upload, not the service.
 //
 // Writes every whole-number and text cell of every sheet to standard output, each followed by a NUL
-// byte (FreeXL's texts are NUL-terminated, so none holds one). Exit status 0 when the workbook was
-// read, 1 when it was not, 2 on wrong use.
+// byte (FreeXL's texts are NUL-terminated, so none holds one; NULs of XLSX texts are dropped). Exit
+// status 0 when the workbook was read, 1 when it was not, 2 on wrong use, 3 when it is over a limit.
+
+#include "XlsxCells.h"
 
 #include <freexl.h>
 
@@ -59,12 +62,28 @@ bool readCells(const void* handle)
     return true;
 }
 
+int readXlsx(const char* path)
+{
+    using kalvento::demo::WorkbookOutcome;
+    const WorkbookOutcome outcome =
+        kalvento::demo::xlsxCells(QString::fromLocal8Bit(path), {}, [](const QString& value) {
+            std::string text = value.toStdString();
+            std::erase(text, '\0');
+            return text.empty() || put(text);
+        });
+    if (outcome == WorkbookOutcome::overLimit)
+        return 3;
+    return outcome == WorkbookOutcome::read && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--xlsx") == 0)
+        return readXlsx(argv[2]);
     if (argc != 2) {
-        std::fputs("usage: kalvento-xls-reader FILE\n", stderr);
+        std::fputs("usage: kalvento-xls-reader [--xlsx] FILE\n", stderr);
         return 2;
     }
     const void* handle = nullptr;
