@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 #include "upload/NumberFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -14,6 +15,13 @@ using namespace kalvento::demo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Workbooks are read by a child process, waited for in an event loop: that needs an application.
+    static int argc = 1;
+    static char name[] = "fuzz_number_files";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* application =
+        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    Q_UNUSED(application);
     static QTemporaryDir folder;
     FUZZ_CHECK(folder.isValid());
     const QByteArrayList fields = fuzz::leadingLines(fuzz::bytesOf(data, size), 2);
