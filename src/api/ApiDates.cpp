@@ -190,20 +190,12 @@ std::optional<QDateTime> apiLocalTime(const QString& text)
     return parsed->toLocalTime();
 }
 
-std::optional<QString> formatApiTime(const QJsonValue& value)
-{
-    if (!value.isString())
-        return std::nullopt;
-    const QString trimmed = value.toString().trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    const auto local = apiLocalTime(trimmed);
-    if (!local)
-        return trimmed;
-    return formatLocalDateTime(*local);
-}
+namespace {
+const QString shownTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm");
 
-std::optional<QString> formatApiTimeInItsZone(const QJsonValue& value)
+// What both timestamp texts share: absent for a non-text or blank value, a text that does not parse
+// shown trimmed as it is, a parsed one as `show` writes it.
+template <typename Show> std::optional<QString> formatTimestamp(const QJsonValue& value, Show show)
 {
     if (!value.isString())
         return std::nullopt;
@@ -213,10 +205,16 @@ std::optional<QString> formatApiTimeInItsZone(const QJsonValue& value)
     const auto parsed = parseIso8601(trimmed);
     if (!parsed)
         return trimmed;
-    const QString shown = parsed->toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    if (parsed->timeSpec() == Qt::LocalTime)
+    return show(*parsed);
+}
+
+// DD.MM.YYYY HH:mm on the timestamp's own clock, then its offset; unlabelled without one.
+QString shownInItsZone(const QDateTime& time)
+{
+    const QString shown = time.toString(shownTimeFormat);
+    if (time.timeSpec() == Qt::LocalTime)
         return shown;
-    const int offset = parsed->offsetFromUtc();
+    const int offset = time.offsetFromUtc();
     if (offset == 0)
         return shown + QStringLiteral(" UTC");
     const int minutes = std::abs(offset) / 60;
@@ -225,10 +223,21 @@ std::optional<QString> formatApiTimeInItsZone(const QJsonValue& value)
                        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
+} // namespace
+
+std::optional<QString> formatApiTime(const QJsonValue& value)
+{
+    return formatTimestamp(value, formatLocalDateTime);
+}
+
+std::optional<QString> formatApiTimeInItsZone(const QJsonValue& value)
+{
+    return formatTimestamp(value, shownInItsZone);
+}
 
 QString formatLocalDateTime(const QDateTime& time)
 {
-    return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    return time.toLocalTime().toString(shownTimeFormat);
 }
 
 QString formatLocalDate(const QDate& day)
