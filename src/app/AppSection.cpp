@@ -1,5 +1,7 @@
 #include "AppSection.h"
 
+#include "SearchText.h"
+
 #include <QVariantMap>
 
 #include <algorithm>
@@ -70,21 +72,6 @@ QVariantList appSectionsForQml()
 
 namespace {
 
-// Lower case in which "I", "İ", "ı" and "i" are one letter, so that a Turkish label is found whichever
-// of them the user's keyboard gives.
-QString folded(const QString& text)
-{
-    QString result;
-    const QString lower = text.normalized(QString::NormalizationForm_C).toLower();
-    result.reserve(lower.size());
-    for (const QChar c : lower) {
-        if (c == QChar(0x0307)) // what lower-casing "İ" leaves after the "i"
-            continue;
-        result.append(c == QChar(0x0131) ? QChar(u'i') : c);
-    }
-    return result;
-}
-
 enum class MatchRank { whole, labelStart, wordStart, inside, none };
 
 MatchRank rankOf(const QString& typed, const QString& label)
@@ -106,10 +93,11 @@ MatchRank rankOf(const QString& typed, const QString& label)
 
 QList<int> rankSectionMatches(const QString& typed, const QStringList& labels)
 {
-    const QString wanted = folded(typed.trimmed());
+    const QString wanted = searchFolded(typed.trimmed());
     QList<std::pair<MatchRank, int>> ranked;
     for (int i = 0; i < labels.size(); ++i) {
-        const MatchRank rank = wanted.isEmpty() ? MatchRank::whole : rankOf(wanted, folded(labels.at(i)));
+        const MatchRank rank =
+            wanted.isEmpty() ? MatchRank::whole : rankOf(wanted, searchFolded(labels.at(i)));
         if (rank != MatchRank::none)
             ranked.append({rank, i});
     }

@@ -1,6 +1,6 @@
 #include "SearchText.h"
 
-namespace kalvento::demo {
+namespace kalvento {
 
 QString searchFolded(const QString& text)
 {
@@ -13,4 +13,4 @@ QString searchFolded(const QString& text)
     return folded;
 }
 
-} // namespace kalvento::demo
+} // namespace kalvento
