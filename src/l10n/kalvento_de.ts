@@ -3458,5 +3458,49 @@ Verbrauchte Credits: %3</translation>
         <source>shortcutHelp</source>
         <translation>Diese Tastenkürzel anzeigen</translation>
     </message>
+    <message id="activityOpen">
+        <source>activityOpen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="activityStopped">
+        <source>activityStopped</source>
+        <translation>Nicht mehr verfolgt</translation>
+    </message>
+    <message id="activityOpenCampaign">
+        <source>activityOpenCampaign</source>
+        <translation>Kampagne öffnen</translation>
+    </message>
+    <message id="activityCampaignUnnamed">
+        <source>activityCampaignUnnamed</source>
+        <translation>Kampagne #%1</translation>
+    </message>
+    <message id="activityWaiting">
+        <source>activityWaiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message id="activityCampaignCounts">
+        <source>activityCampaignCounts</source>
+        <translation>%1 von %2 gesendet, %3 fehlgeschlagen</translation>
+    </message>
+    <message id="activityCampaignEnded">
+        <source>activityCampaignEnded</source>
+        <translation>%1: %2 – %3 von %4 gesendet, %5 fehlgeschlagen.</translation>
+    </message>
+    <message id="activityPaymentTitle">
+        <source>activityPaymentTitle</source>
+        <translation>Zahlung: %1</translation>
+    </message>
+    <message id="activityOpenPayments">
+        <source>activityOpenPayments</source>
+        <translation>Zahlungsverlauf</translation>
+    </message>
+    <message id="activityPaymentNoAnswer">
+        <source>activityPaymentNoAnswer</source>
+        <translation>Noch kein Ergebnis – siehe Zahlungsverlauf.</translation>
+    </message>
+    <message id="activityPaymentNotPaidTitle">
+        <source>activityPaymentNotPaidTitle</source>
+        <translation>Zahlung nicht abgeschlossen</translation>
+    </message>
 </context>
 </TS>

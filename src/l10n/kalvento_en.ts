@@ -3458,5 +3458,49 @@ Credits used: %3</translation>
         <source>shortcutHelp</source>
         <translation>Show these shortcuts</translation>
     </message>
+    <message id="activityOpen">
+        <source>activityOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message id="activityStopped">
+        <source>activityStopped</source>
+        <translation>No longer followed</translation>
+    </message>
+    <message id="activityOpenCampaign">
+        <source>activityOpenCampaign</source>
+        <translation>Open campaign</translation>
+    </message>
+    <message id="activityCampaignUnnamed">
+        <source>activityCampaignUnnamed</source>
+        <translation>Campaign #%1</translation>
+    </message>
+    <message id="activityWaiting">
+        <source>activityWaiting</source>
+        <translation>Waiting</translation>
+    </message>
+    <message id="activityCampaignCounts">
+        <source>activityCampaignCounts</source>
+        <translation>%1 of %2 sent, %3 failed</translation>
+    </message>
+    <message id="activityCampaignEnded">
+        <source>activityCampaignEnded</source>
+        <translation>%1: %2 – %3 of %4 sent, %5 failed.</translation>
+    </message>
+    <message id="activityPaymentTitle">
+        <source>activityPaymentTitle</source>
+        <translation>Payment: %1</translation>
+    </message>
+    <message id="activityOpenPayments">
+        <source>activityOpenPayments</source>
+        <translation>Payment history</translation>
+    </message>
+    <message id="activityPaymentNoAnswer">
+        <source>activityPaymentNoAnswer</source>
+        <translation>No result yet – see the payment history.</translation>
+    </message>
+    <message id="activityPaymentNotPaidTitle">
+        <source>activityPaymentNotPaidTitle</source>
+        <translation>Payment not completed</translation>
+    </message>
 </context>
 </TS>

@@ -3458,5 +3458,49 @@ Crédits utilisés : %3</translation>
         <source>shortcutHelp</source>
         <translation>Afficher ces raccourcis</translation>
     </message>
+    <message id="activityOpen">
+        <source>activityOpen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message id="activityStopped">
+        <source>activityStopped</source>
+        <translation>N’est plus suivi</translation>
+    </message>
+    <message id="activityOpenCampaign">
+        <source>activityOpenCampaign</source>
+        <translation>Ouvrir la campagne</translation>
+    </message>
+    <message id="activityCampaignUnnamed">
+        <source>activityCampaignUnnamed</source>
+        <translation>Campagne n° %1</translation>
+    </message>
+    <message id="activityWaiting">
+        <source>activityWaiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message id="activityCampaignCounts">
+        <source>activityCampaignCounts</source>
+        <translation>%1 sur %2 envoyés, %3 en échec</translation>
+    </message>
+    <message id="activityCampaignEnded">
+        <source>activityCampaignEnded</source>
+        <translation>%1 : %2 – %3 sur %4 envoyés, %5 en échec.</translation>
+    </message>
+    <message id="activityPaymentTitle">
+        <source>activityPaymentTitle</source>
+        <translation>Paiement : %1</translation>
+    </message>
+    <message id="activityOpenPayments">
+        <source>activityOpenPayments</source>
+        <translation>Historique des paiements</translation>
+    </message>
+    <message id="activityPaymentNoAnswer">
+        <source>activityPaymentNoAnswer</source>
+        <translation>Pas encore de résultat – voir l’historique des paiements.</translation>
+    </message>
+    <message id="activityPaymentNotPaidTitle">
+        <source>activityPaymentNotPaidTitle</source>
+        <translation>Paiement non abouti</translation>
+    </message>
 </context>
 </TS>

@@ -3458,5 +3458,49 @@
         <source>shortcutHelp</source>
         <translation>Показать эти сочетания</translation>
     </message>
+    <message id="activityOpen">
+        <source>activityOpen</source>
+        <translation>Открыть</translation>
+    </message>
+    <message id="activityStopped">
+        <source>activityStopped</source>
+        <translation>Больше не отслеживается</translation>
+    </message>
+    <message id="activityOpenCampaign">
+        <source>activityOpenCampaign</source>
+        <translation>Открыть рассылку</translation>
+    </message>
+    <message id="activityCampaignUnnamed">
+        <source>activityCampaignUnnamed</source>
+        <translation>Рассылка № %1</translation>
+    </message>
+    <message id="activityWaiting">
+        <source>activityWaiting</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message id="activityCampaignCounts">
+        <source>activityCampaignCounts</source>
+        <translation>Отправлено %1 из %2, с ошибкой %3</translation>
+    </message>
+    <message id="activityCampaignEnded">
+        <source>activityCampaignEnded</source>
+        <translation>%1: %2 – отправлено %3 из %4, с ошибкой %5.</translation>
+    </message>
+    <message id="activityPaymentTitle">
+        <source>activityPaymentTitle</source>
+        <translation>Платёж: %1</translation>
+    </message>
+    <message id="activityOpenPayments">
+        <source>activityOpenPayments</source>
+        <translation>История платежей</translation>
+    </message>
+    <message id="activityPaymentNoAnswer">
+        <source>activityPaymentNoAnswer</source>
+        <translation>Результата пока нет – см. историю платежей.</translation>
+    </message>
+    <message id="activityPaymentNotPaidTitle">
+        <source>activityPaymentNotPaidTitle</source>
+        <translation>Платёж не завершён</translation>
+    </message>
 </context>
 </TS>

@@ -3458,5 +3458,49 @@ Kullanılacak kredi: %3</translation>
         <source>shortcutHelp</source>
         <translation>Bu kısayolları göster</translation>
     </message>
+    <message id="activityOpen">
+        <source>activityOpen</source>
+        <translation>Aç</translation>
+    </message>
+    <message id="activityStopped">
+        <source>activityStopped</source>
+        <translation>Artık izlenmiyor</translation>
+    </message>
+    <message id="activityOpenCampaign">
+        <source>activityOpenCampaign</source>
+        <translation>Kampanyayı aç</translation>
+    </message>
+    <message id="activityCampaignUnnamed">
+        <source>activityCampaignUnnamed</source>
+        <translation>Kampanya #%1</translation>
+    </message>
+    <message id="activityWaiting">
+        <source>activityWaiting</source>
+        <translation>Bekliyor</translation>
+    </message>
+    <message id="activityCampaignCounts">
+        <source>activityCampaignCounts</source>
+        <translation>%2 mesajın %1 tanesi gönderildi, %3 başarısız</translation>
+    </message>
+    <message id="activityCampaignEnded">
+        <source>activityCampaignEnded</source>
+        <translation>%1: %2 – %4 mesajın %3 tanesi gönderildi, %5 başarısız.</translation>
+    </message>
+    <message id="activityPaymentTitle">
+        <source>activityPaymentTitle</source>
+        <translation>Ödeme: %1</translation>
+    </message>
+    <message id="activityOpenPayments">
+        <source>activityOpenPayments</source>
+        <translation>Ödeme geçmişi</translation>
+    </message>
+    <message id="activityPaymentNoAnswer">
+        <source>activityPaymentNoAnswer</source>
+        <translation>Henüz sonuç yok – ödeme geçmişine bakın.</translation>
+    </message>
+    <message id="activityPaymentNotPaidTitle">
+        <source>activityPaymentNotPaidTitle</source>
+        <translation>Ödeme tamamlanmadı</translation>
+    </message>
 </context>
 </TS>
