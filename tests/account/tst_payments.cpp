@@ -90,7 +90,8 @@ class PaymentsTest : public QObject {
     {
         f->server.on("GET", screenPath, screen(invoiceComplete));
         ActivityCenter::of(f->services.get())
-            ->setPollIntervals({.campaign = std::chrono::milliseconds(20), .payment = std::chrono::milliseconds(20)});
+            ->setPollIntervals(
+                {.campaign = std::chrono::milliseconds(20), .payment = std::chrono::milliseconds(20)});
         controller = std::make_unique<PaymentsController>(f->services.get());
         controller->start();
         QVERIFY(waitUntil([&] { return !controller->loading(); }));
@@ -399,8 +400,7 @@ private slots:
         f->server.on("POST", initPath, payment("redirect", "https://pay.example.com/1"));
         f->server.on("GET", orderPath, order(status, reason));
         controller->startPayment();
-        QTRY_VERIFY_WITH_TIMEOUT(f->requestsTo(orderPath).size() == 1 && !controller->polling(),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(f->requestsTo(orderPath).size() == 1 && !controller->polling(), 5000);
         QTRY_VERIFY(f->requestsTo(historyPath).size() >= 2); // refreshed after the poll ended
         QVERIFY(snackShown(text));
     }
