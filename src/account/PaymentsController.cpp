@@ -128,7 +128,8 @@ void PaymentsController::start()
     ActivityCenter* center = ActivityCenter::of(services());
     if (!center)
         return;
-    center->addPresenter(ActivityItem::paymentKind, this, [this](ActivityItem* item) { return _present(item); });
+    center->addPresenter(ActivityItem::paymentKind, this,
+                         [this](ActivityItem* item) { return _present(item); });
     connect(center, &ActivityCenter::itemFinished, this, [this](ActivityItem* item) {
         if (item->kind() == ActivityItem::paymentKind)
             emit pollingChanged();
@@ -148,7 +149,8 @@ void PaymentsController::start()
 bool PaymentsController::polling() const
 {
     const ActivityCenter* center = ActivityCenter::of(services());
-    const PaymentFollow* follow = center && !_followedOrder.isEmpty() ? center->payment(_followedOrder) : nullptr;
+    const PaymentFollow* follow =
+        center && !_followedOrder.isEmpty() ? center->payment(_followedOrder) : nullptr;
     return follow && follow->item()->running();
 }
 

@@ -2,8 +2,8 @@
 
 #include "ActivityCenter.h"
 #include "ApiDates.h"
-#include "CampaignFollow.h"
 #include "AppServices.h"
+#include "CampaignFollow.h"
 #include "JsonValues.h"
 #include "PanelApi.h"
 #include "SnackBarHost.h"
