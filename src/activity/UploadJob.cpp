@@ -28,15 +28,15 @@ UploadJob* UploadJob::start(ActivityCenter* center, const PanelApi::BulkCampaign
     auto* job = new UploadJob(center, item, item ? static_cast<QObject*>(item) : center);
     if (item)
         center->add(item);
-    job->_run(center->services()->panelApi()->createBulkSms(campaign, &job->_watch));
+    job->_run(center->services()->panelApi()->createBulkSms(campaign, &job->_state->watch), job->_state);
     return job;
 }
 
 UploadJob::UploadJob(ActivityCenter* center, ActivityItem* item, QObject* parent)
     : QObject(parent), _center(center), _item(item)
 {
-    connect(&_watch, &TransferWatch::progressed, this, &UploadJob::_progressed);
-    connect(&_watch, &TransferWatch::handedOverChanged, this, [this] {
+    connect(&_state->watch, &TransferWatch::progressed, this, &UploadJob::_progressed);
+    connect(&_state->watch, &TransferWatch::handedOverChanged, this, [this] {
         if (_item) {
             // Past this point a stop could no longer keep the campaign from the service.
             _item->setCancelAllowed(false);
@@ -60,16 +60,17 @@ UploadJob::~UploadJob()
         return;
     // Gone with the session's list: whoever waits for the outcome learns that it stopped.
     _stopped = true;
-    _watch.cancel();
+    _state->watch.cancel();
     _state->failure = std::make_exception_ptr(std::runtime_error("the upload was stopped"));
+    _state->stopped = true;
     _state->done = true;
-    emit ended();
+    emit _state->ended();
 }
 
 void UploadJob::_progressed(qint64 sent, qint64 total)
 {
     _progress = total > 0 ? double(sent) / double(total) : -1;
-    if (_item && !_watch.handedOver()) {
+    if (_item && !_state->watch.handedOver()) {
         _item->setProgress(_progress);
         if (_progress >= 0)
             _item->setStateText(UiText::fromKey(QStringLiteral("bulkUploadProgress"),
@@ -82,7 +83,7 @@ void UploadJob::cancel()
 {
     if (!cancellable())
         return;
-    _watch.cancel();
+    _state->watch.cancel();
     emit progressChanged();
 }
 
@@ -91,21 +92,21 @@ void UploadJob::_stop()
     if (_state->done)
         return;
     _stopped = true;
-    _watch.cancel();
+    _state->watch.cancel();
 }
 
-QCoro::Task<QJsonObject> UploadJob::outcome()
+QCoro::Task<QJsonObject> UploadOutcome::wait(std::shared_ptr<UploadOutcome> outcome)
 {
-    const std::shared_ptr<State> state = _state;
-    if (!state->done)
-        co_await qCoro(this, &UploadJob::ended);
-    if (state->failure)
-        std::rethrow_exception(state->failure);
-    co_return state->result.value_or(QJsonObject());
+    if (!outcome->done)
+        co_await qCoro(outcome.get(), &UploadOutcome::ended);
+    if (outcome->failure)
+        std::rethrow_exception(outcome->failure);
+    co_return outcome->result.value_or(QJsonObject());
 }
 
-QCoro::Task<void> UploadJob::_run(QCoro::Task<QJsonObject> create)
+QCoro::Task<void> UploadJob::_run(QCoro::Task<QJsonObject> create, std::shared_ptr<UploadOutcome> outcome)
 {
+    Q_UNUSED(outcome); // kept in the frame until the request ends, with its watch
     QPointer<UploadJob> self(this);
     std::optional<QJsonObject> result;
     std::exception_ptr failure;
@@ -139,7 +140,8 @@ void UploadJob::_finish()
         // A stop in time needs no message; one after some of the request went out may have been too late.
         const bool mayHaveGoneThrough =
             failure.api && failure.api->detailKey == QStringLiteral("apiErrorSendInterrupted");
-        if (_stopped || (_watch.cancelled() && !mayHaveGoneThrough)) {
+        if (_stopped || (_state->watch.cancelled() && !mayHaveGoneThrough)) {
+            _state->stopped = true;
             if (_item)
                 _item->setFinished(UiText::fromKey(QStringLiteral("statusCancelled")), QStringLiteral("neutral"));
         } else if (_item) {
@@ -162,6 +164,7 @@ void UploadJob::_finish()
     }
     emit progressChanged();
     emit ended();
+    emit _state->ended();
     if (!_item)
         deleteLater();
 }

@@ -17,6 +17,26 @@ namespace kalvento {
 
 class ActivityCenter;
 
+// What one create request came to. Shared by the job and whoever waits for it, so the wait ends even
+// when the job went first (with the session's list).
+class UploadOutcome : public QObject {
+    Q_OBJECT
+public:
+    bool done = false;
+    std::optional<QJsonObject> result;
+    std::exception_ptr failure;
+    // The user stopped it in time, or the session ended: nothing to tell.
+    bool stopped = false;
+    // Lives as long as the request, also when the job went first: a stopped request stays stopped.
+    TransferWatch watch;
+
+    // The created campaign, or the failure rethrown, once the request ended.
+    static QCoro::Task<QJsonObject> wait(std::shared_ptr<UploadOutcome> outcome);
+
+signals:
+    void ended();
+};
+
 // Creates one bulk campaign in the activity center rather than in the form, so leaving the section
 // while a large file goes up drops nothing. A file upload is an item of the list (its name, the part
 // sent, Cancel until the whole request went out); a typed list is a short request and shows none. The
@@ -35,14 +55,15 @@ public:
     ActivityItem* item() const { return _item; }
     // 0 to 1 of the request sent; -1 while its size is not known.
     double progress() const { return _progress; }
-    bool cancellable() const { return !_state->done && !_watch.handedOver() && !_watch.cancelled(); }
-    bool cancelled() const { return _watch.cancelled(); }
+    bool cancellable() const
+    {
+        return !_state->done && !_state->watch.handedOver() && !_state->watch.cancelled();
+    }
     bool done() const { return _state->done; }
     // Stops the request while it can still be kept from the service.
     void cancel();
 
-    // The created campaign, or the failure rethrown, once the request ended.
-    QCoro::Task<QJsonObject> outcome();
+    std::shared_ptr<UploadOutcome> outcome() const { return _state; }
 
 signals:
     // The progress or whether it can still be cancelled changed.
@@ -50,14 +71,8 @@ signals:
     void ended();
 
 private:
-    struct State {
-        bool done = false;
-        std::optional<QJsonObject> result;
-        std::exception_ptr failure;
-    };
-
     UploadJob(ActivityCenter* center, ActivityItem* item, QObject* parent);
-    QCoro::Task<void> _run(QCoro::Task<QJsonObject> create);
+    QCoro::Task<void> _run(QCoro::Task<QJsonObject> create, std::shared_ptr<UploadOutcome> outcome);
     void _progressed(qint64 sent, qint64 total);
     void _stop();
     void _finish();
@@ -65,10 +80,9 @@ private:
     QPointer<ActivityCenter> _center;
     QPointer<ActivityItem> _item;
     QPointer<QObject> _owner;
-    TransferWatch _watch;
     double _progress = -1;
     bool _stopped = false;
-    std::shared_ptr<State> _state = std::make_shared<State>();
+    std::shared_ptr<UploadOutcome> _state = std::make_shared<UploadOutcome>();
 };
 
 } // namespace kalvento

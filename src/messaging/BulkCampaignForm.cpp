@@ -236,7 +236,7 @@ void BulkCampaignForm::submitDespitePlaceholders()
 
 bool BulkCampaignForm::cancellable() const
 {
-    return _job && !_job->done() && !_job->cancelled() && _job->cancellable();
+    return _job && _job->cancellable();
 }
 
 void BulkCampaignForm::cancelUpload()
@@ -290,13 +290,12 @@ QCoro::Task<void> BulkCampaignForm::_submit(bool placeholdersSeen)
         _uploadProgress = job->done() ? _uploadProgress : job->progress();
         emit uploadChanged();
     });
-    QCoro::Task<QJsonObject> create = job->outcome();
+    const std::shared_ptr<UploadOutcome> outcome = job->outcome();
+    QCoro::Task<QJsonObject> create = UploadOutcome::wait(outcome);
     const QPointer<UploadJob> started(job);
-    const FailureHandler onFailure = [this, started](const Failure& failure) {
+    const FailureHandler onFailure = [this, outcome](const Failure& failure) {
         // A stop in time needs no message; one after some of the request went out may have been too late.
-        const bool mayHaveGoneThrough =
-            failure.api && failure.api->detailKey == QStringLiteral("apiErrorSendInterrupted");
-        if (!(started && started->cancelled()) || mayHaveGoneThrough)
+        if (!outcome->stopped)
             _showFailure(failure);
     };
     const QPointer<BulkCampaignForm> self(this);
