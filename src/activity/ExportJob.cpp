@@ -15,8 +15,8 @@ ExportJob* ExportJob::create(ActivityCenter* center, Setup setup)
         return nullptr;
     // Every export is its own item, so each is announced once however often a list is exported.
     static quint64 serial = 0;
-    auto* item =
-        new ActivityItem(ActivityItem::exportKind, setup.origin + QLatin1Char('-') + QString::number(++serial));
+    auto* item = new ActivityItem(ActivityItem::exportKind,
+                                  setup.origin + QLatin1Char('-') + QString::number(++serial));
     auto* job = new ExportJob(center, item, std::move(setup));
     center->add(item);
     return job;
@@ -68,7 +68,8 @@ ActivityItem* ExportJob::item() const
 void ExportJob::_showRows()
 {
     if (_export.running() && _export.pages() > 0)
-        item()->setDetail(UiText::fromKey(QStringLiteral("activityExportRows"), {QString::number(_export.rows())}));
+        item()->setDetail(
+            UiText::fromKey(QStringLiteral("activityExportRows"), {QString::number(_export.rows())}));
 }
 
 void ExportJob::cancel()
@@ -107,8 +108,8 @@ void ExportJob::_failed()
     done->setDetail(error);
     done->setFinished(UiText::fromKey(QStringLiteral("activityExportFailed")), QStringLiteral("error"));
     if (_center)
-        _center->announce(done, {[] { return qtTrId("activityExportFailed"); }, [error] { return error.resolved(); },
-                                 SnackBarHost::Kind::Error});
+        _center->announce(done, {[] { return qtTrId("activityExportFailed"); },
+                                 [error] { return error.resolved(); }, SnackBarHost::Kind::Error});
 }
 
 void ExportJob::_openFolder()

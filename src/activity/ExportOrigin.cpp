@@ -30,9 +30,11 @@ void ExportOrigin::setServices(AppServices* services)
     ActivityCenter* center = ActivityCenter::of(services);
     if (!center)
         return;
-    center->addPresenter(ActivityItem::exportKind, this, [this](ActivityItem* item) { return _present(item); });
+    center->addPresenter(ActivityItem::exportKind, this,
+                         [this](ActivityItem* item) { return _present(item); });
     // An export of this list started by the screen that was here before.
-    _itemsConnection = connect(center->items(), &QAbstractItemModel::rowsInserted, this, &ExportOrigin::_adopt);
+    _itemsConnection =
+        connect(center->items(), &QAbstractItemModel::rowsInserted, this, &ExportOrigin::_adopt);
     _adopt();
 }
 

@@ -54,7 +54,8 @@ public:
     QVariantMap errorMap() const { return error().toMap(); }
 
     // A loader that asks the service through the services as long as they exist, never through a screen.
-    template <typename Pages> static PagedListModel::PageLoader servicePages(AppServices* services, Pages pages)
+    template <typename Pages>
+    static PagedListModel::PageLoader servicePages(AppServices* services, Pages pages)
     {
         return [services = QPointer<AppServices>(services), pages](std::optional<QString> cursor) {
             return pages(_panelApi(services), std::move(cursor));

@@ -51,7 +51,8 @@ UploadJob::UploadJob(ActivityCenter* center, ActivityItem* item, QObject* parent
         _item->setStopHandler([this] { _stop(); });
     }
     // A typed list has no item; the end of the session reaches it here.
-    connect(center->services()->sessionController(), &SessionController::sessionEnded, this, &UploadJob::_stop);
+    connect(center->services()->sessionController(), &SessionController::sessionEnded, this,
+            &UploadJob::_stop);
 }
 
 UploadJob::~UploadJob()
@@ -130,7 +131,8 @@ void UploadJob::_finish()
         const qint64 id = _state->result->value("id").toInteger(0);
         if (_item) {
             _item->setProgress(1);
-            _item->setFinished(UiText::fromKey(QStringLiteral("activityUploaded")), QStringLiteral("success"));
+            _item->setFinished(UiText::fromKey(QStringLiteral("activityUploaded")),
+                               QStringLiteral("success"));
         }
         // Created after the session ended: it runs on at the service but is no longer followed here.
         if (_center && !_stopped && id > 0)
@@ -143,20 +145,23 @@ void UploadJob::_finish()
         if (_stopped || (_state->watch.cancelled() && !mayHaveGoneThrough)) {
             _state->stopped = true;
             if (_item)
-                _item->setFinished(UiText::fromKey(QStringLiteral("statusCancelled")), QStringLiteral("neutral"));
+                _item->setFinished(UiText::fromKey(QStringLiteral("statusCancelled")),
+                                   QStringLiteral("neutral"));
         } else if (_item) {
             _item->setDetail(failure.text);
-            _item->setFinished(UiText::fromKey(QStringLiteral("activityUploadFailed")), QStringLiteral("error"));
+            _item->setFinished(UiText::fromKey(QStringLiteral("activityUploadFailed")),
+                               QStringLiteral("error"));
             if (!formThere && _center) {
                 const UiText title = _item->title();
                 const UiText text = failure.text;
-                _center->announce(_item, {[] { return qtTrId("activityUploadFailed"); },
-                                          [title, text] {
-                                              return UiText::fromKey(QStringLiteral("activityUploadFailedBody"),
-                                                                     {title.resolved(), text.resolved()})
-                                                  .resolved();
-                                          },
-                                          SnackBarHost::Kind::Error});
+                _center->announce(_item,
+                                  {[] { return qtTrId("activityUploadFailed"); },
+                                   [title, text] {
+                                       return UiText::fromKey(QStringLiteral("activityUploadFailedBody"),
+                                                              {title.resolved(), text.resolved()})
+                                           .resolved();
+                                   },
+                                   SnackBarHost::Kind::Error});
             }
         } else if (!formThere && _center && _center->services()) {
             _center->services()->snackBarHost()->showError(failure.text.resolved());

@@ -40,7 +40,8 @@ AuditLogController::AuditLogController(AppServices* services, QObject* parent)
     _export.setFormatter(&AuditLogController::exportRow);
     _export.setSavedText([](int rows) { return qtTrId("auditExportDone").arg(rows); });
     _export.setServices(services);
-    connect(this, &ScreenController::servicesChanged, this, [this] { _export.setServices(this->services()); });
+    connect(this, &ScreenController::servicesChanged, this,
+            [this] { _export.setServices(this->services()); });
 }
 
 PagedListModel::PageLoader AuditLogController::_query() const
@@ -48,10 +49,10 @@ PagedListModel::PageLoader AuditLogController::_query() const
     const std::optional<QString> from = _from ? std::optional(fromDate()) : std::nullopt;
     const std::optional<QString> to = _to ? std::optional(toDate()) : std::nullopt;
     // Through the services, not this screen: an export keeps asking after the screen went.
-    return ExportOrigin::servicePages(services(), [action = _action, from, to](PanelApi* api,
-                                                                              std::optional<QString> cursor) {
-        return listPageOf(api->listAuditLogs(action, cursor, from, to));
-    });
+    return ExportOrigin::servicePages(
+        services(), [action = _action, from, to](PanelApi* api, std::optional<QString> cursor) {
+            return listPageOf(api->listAuditLogs(action, cursor, from, to));
+        });
 }
 
 QString AuditLogController::_dayText(const std::optional<QDate>& day)

@@ -49,7 +49,8 @@ MessagesController::MessagesController(AppServices* services, QObject* parent)
     _export.setFormatter(&MessagesController::exportRow);
     _export.setSavedText([](int rows) { return qtTrId("messagesExportDone").arg(rows); });
     _export.setServices(services);
-    connect(this, &ScreenController::servicesChanged, this, [this] { _export.setServices(this->services()); });
+    connect(this, &ScreenController::servicesChanged, this,
+            [this] { _export.setServices(this->services()); });
 }
 
 QVariantList MessagesController::statusFilters() const

@@ -31,7 +31,8 @@ ReportsController::ReportsController(AppServices* services, QObject* parent)
     });
     _export.setSavedText([](int) { return qtTrId("reportsExportDone"); });
     _export.setServices(services);
-    connect(this, &ScreenController::servicesChanged, this, [this] { _export.setServices(this->services()); });
+    connect(this, &ScreenController::servicesChanged, this,
+            [this] { _export.setServices(this->services()); });
 }
 
 QString ReportsController::_dayText(const std::optional<QDate>& day)
@@ -209,7 +210,8 @@ void ReportsController::exportTo(const QUrl& file)
     QList<QJsonObject> records;
     for (const QStringList& row : exportRows(*_report))
         records.append({{"section", row[0]}, {"item", row[1]}, {"count", row[2]}, {"share", row[3]}});
-    _export.setLoaderMaker([records] { return [records](std::optional<QString>) { return reportPage(records); }; });
+    _export.setLoaderMaker(
+        [records] { return [records](std::optional<QString>) { return reportPage(records); }; });
     _export.start(file);
 }
 

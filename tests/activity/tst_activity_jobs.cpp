@@ -27,17 +27,21 @@ const QString bulkPath = QStringLiteral("/v1/panel/bulk-sms");
 ScriptedAnswer page(int id, const QJsonValue& next = QJsonValue(), std::chrono::milliseconds delay = 0ms)
 {
     ScriptedAnswer answer = ScriptedAnswer::json(
-        200, QJsonObject{{"data", QJsonArray{QJsonObject{{"id", id}, {"status", "delivered"}, {"body", "Merhaba"}}}},
-                         {"meta", QJsonObject{{"next_cursor", next}}}});
+        200, QJsonObject{
+                 {"data", QJsonArray{QJsonObject{{"id", id}, {"status", "delivered"}, {"body", "Merhaba"}}}},
+                 {"meta", QJsonObject{{"next_cursor", next}}}});
     answer.delay = delay;
     return answer;
 }
 
 ScriptedAnswer created(qint64 id, std::chrono::milliseconds delay)
 {
-    ScriptedAnswer answer = ScriptedAnswer::json(
-        201, QJsonObject{{"data", QJsonObject{{"id", id}, {"name", "Mayıs"}, {"status", "queued"},
-                                              {"total_recipients", 2}, {"sent_count", 0}}}});
+    ScriptedAnswer answer =
+        ScriptedAnswer::json(201, QJsonObject{{"data", QJsonObject{{"id", id},
+                                                                   {"name", "Mayıs"},
+                                                                   {"status", "queued"},
+                                                                   {"total_recipients", 2},
+                                                                   {"sent_count", 0}}}});
     answer.delay = delay;
     return answer;
 }
@@ -177,7 +181,8 @@ private slots:
         QVERIFY(!screen.exporter()->running());
         QTest::qWait(500); // the slow page arrives meanwhile and is dropped
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(signOut ? "stopped" : "cancelled"), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(signOut ? "stopped" : "cancelled"),
+                 QStringList());
         QVERIFY(!center->announced(key));
         QVERIFY(!f->snackBars()->visible());
     }
@@ -202,10 +207,17 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    // The file upload goes on after the form went; its item shows the upload, then "Uploaded", and the
-    // created campaign is followed from then on.
+    // The upload goes on after the form went; a file's item shows the upload, then "Uploaded" (a typed
+    // list has no item), and the created campaign is followed from then on.
+    void uploadSurvivesTheForm_data()
+    {
+        QTest::addColumn<bool>("file");
+        QTest::newRow("file") << true;
+        QTest::newRow("typed list") << false;
+    }
     void uploadSurvivesTheForm()
     {
+        QFETCH(bool, file);
         f->server.on("POST", bulkPath, created(9, 400ms));
         f->server.on("GET", bulkPath + "/9/progress",
                      ScriptedAnswer::json(200, QJsonObject{{"status", "processing"},
@@ -214,21 +226,29 @@ private slots:
                                                            {"sent_count", 1},
                                                            {"total_recipients", 2}}));
         auto form = fileForm();
+        if (!file) {
+            form->setSource("manual");
+            form->setManualText("5321234567\n5331234567");
+        }
         QSignalSpy createdSpy(form.get(), &BulkCampaignForm::created);
         form->submit();
         QVERIFY(form->submitting());
-        QCOMPARE(itemsOf(ActivityItem::uploadKind).size(), 1);
-        ActivityItem* item = itemsOf(ActivityItem::uploadKind).first();
-        QCOMPARE(item->title().resolved(), QStringLiteral("Mayıs"));
-        QVERIFY(item->canCancel());
+        QCOMPARE(itemsOf(ActivityItem::uploadKind).size(), file ? 1 : 0);
+        QPointer<ActivityItem> item = file ? itemsOf(ActivityItem::uploadKind).first() : nullptr;
+        if (file) {
+            QCOMPARE(item->title().resolved(), QStringLiteral("Mayıs"));
+            QVERIFY(item->canCancel());
+        }
         form.reset(); // the user leaves the section
 
-        QVERIFY(waitUntil([&] { return !item->running(); }));
-        QCOMPARE(item->stateText().key, QStringLiteral("activityUploaded"));
-        QCOMPARE(item->tone(), QStringLiteral("success"));
+        QVERIFY(waitUntil([&] { return center->campaign(9) != nullptr; }));
         QCOMPARE(f->requestsTo(bulkPath).size(), 1);
+        if (file) {
+            QVERIFY(!item->running());
+            QCOMPARE(item->stateText().key, QStringLiteral("activityUploaded"));
+            QCOMPARE(item->tone(), QStringLiteral("success"));
+        }
         CampaignFollow* follow = center->campaign(9);
-        QVERIFY(follow);
         QVERIFY(follow->item()->running());
         QVERIFY(waitUntil([&] { return !f->requestsTo(bulkPath + "/9/progress").isEmpty(); }, 8s));
         QVERIFY(waitUntil([&] { return follow->progress().value("sent_count").toInt() == 1; }));
