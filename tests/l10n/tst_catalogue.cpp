@@ -65,7 +65,8 @@ QString filled(const AppLocalizations& catalogue, const char* key, const QString
 // The forms of every counting message of one language's source catalogue, by key.
 QMap<QString, QStringList> numerusMessages(const QString& language, QString* error)
 {
-    QFile file(qEnvironmentVariable("KALVENTO_SOURCE_DIR") + QStringLiteral("/src/l10n/kalvento_%1.ts").arg(language));
+    QFile file(qEnvironmentVariable("KALVENTO_SOURCE_DIR") +
+               QStringLiteral("/src/l10n/kalvento_%1.ts").arg(language));
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read %1").arg(file.fileName());
         return {};
@@ -203,7 +204,8 @@ void TestCatalogue::countingTextsHaveTheLanguagesForms()
                               .arg(formsOf.value(language));
             for (const QString& form : it.value())
                 if (!form.contains(QLatin1String("%n")))
-                    faults << QStringLiteral("%1/%2: a form without %n: \"%3\"").arg(language, it.key(), form);
+                    faults
+                        << QStringLiteral("%1/%2: a form without %n: \"%3\"").arg(language, it.key(), form);
         }
     }
     QVERIFY2(!countingKeys.isEmpty(), "no counting text found; the reader is broken");
