@@ -69,6 +69,18 @@ class ActivityPanelTest : public QObject {
         QVERIFY2(ui->ready(), qPrintable(ui->errors()));
     }
 
+    // The whole window with the shell in it, after the start (no stored session) has shown the login.
+    void showProgramShell()
+    {
+        ui = ScreenHarness::program(services.get());
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
+        QTRY_COMPARE(services->navigator()->currentPage(), Navigator::loginPage());
+        services->navigator()->replaceAll(Navigator::shellPage(),
+                                          {{"user", QVariantMap{{"name", "Ayşe"}, {"role", "admin"}}}});
+        QTRY_COMPARE(services->navigator()->currentPage(), Navigator::shellPage());
+        QTRY_VERIFY(ui->findObject("appShell"));
+    }
+
     QObject* panel() const { return ui->findObject("activityPanel"); }
     bool panelOpen() const { return panel() && panel()->property("opened").toBool(); }
     bool panelGone() const { return panel() && !panel()->property("visible").toBool(); }
@@ -320,11 +332,7 @@ private slots:
     // closes it. With nothing running it closes at once.
     void closingTheWindowAsksWhileWorkRuns()
     {
-        ui = ScreenHarness::program(services.get());
-        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
-        services->navigator()->replaceAll(Navigator::shellPage(),
-                                          {{"user", QVariantMap{{"name", "Ayşe"}, {"role", "admin"}}}});
-        QTRY_VERIFY(ui->findObject("appShell"));
+        showProgramShell();
         QQuickWindow* window = ui->window();
         int stops = 0;
         ActivityItem* upload = makeItem(ActivityItem::uploadKind, "u1", "numbers.csv");
@@ -354,11 +362,7 @@ private slots:
 
     void closingWithoutRunningWorkDoesNotAsk()
     {
-        ui = ScreenHarness::program(services.get());
-        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
-        services->navigator()->replaceAll(Navigator::shellPage(),
-                                          {{"user", QVariantMap{{"name", "Ayşe"}, {"role", "admin"}}}});
-        QTRY_VERIFY(ui->findObject("appShell"));
+        showProgramShell();
         ActivityItem* done = makeItem(ActivityItem::exportKind, "e1", "Reports");
         done->setFinished(UiText::received("Saved"), "success");
         center()->add(done);
