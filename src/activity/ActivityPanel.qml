@@ -19,26 +19,54 @@ AppDialog {
 
     title: qsTrId("activityPanelTitle")
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    standardButtons: Dialog.Close
     dim: false
     anchors.centerIn: undefined
     implicitWidth: 480
     padding: 0
     topPadding: 8
     bottomPadding: 0
-    readonly property real top: {
-        if (!anchorItem || !parent)
-            return 64
-        return anchorItem.mapToItem(parent, 0, anchorItem.height).y + 4
-    }
-    x: {
+    height: Math.min(implicitHeight, room)
+
+    // Placed when it opens and when the window changes size, once the title bar has been laid out:
+    // right-aligned under the button, inside the window, as tall as the room below allows.
+    property real room: 400
+    function place() {
         if (!parent)
-            return 0
-        const right = anchorItem ? anchorItem.mapToItem(parent, anchorItem.width, 0).x : parent.width - 8
-        return Math.max(8, Math.min(right - width, parent.width - width - 8))
+            return
+        const corner = anchorItem ? anchorItem.mapToItem(parent, anchorItem.width, anchorItem.height)
+                                  : Qt.point(parent.width - 8, 64)
+        // A popup reads back its old place until it has moved, so the new one is kept here.
+        const top = corner.y + 4
+        x = Math.max(8, Math.min(corner.x - width, parent.width - width - 8))
+        y = top
+        room = Math.max(160, parent.height - top - 8)
     }
-    y: top
-    height: Math.min(implicitHeight, parent ? parent.height - top - 8 : implicitHeight)
+    onAboutToShow: place()
+    Connections {
+        target: panel.parent
+        enabled: panel.visible
+        function onWidthChanged() { placeAgain.restart() }
+        function onHeightChanged() { placeAgain.restart() }
+    }
+    Timer {
+        id: placeAgain
+        interval: 0
+        onTriggered: panel.place()
+    }
+
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        TextButton {
+            objectName: "activityPanelClose"
+            text: qsTrId("commonClose")
+            flat: true
+            highlighted: true
+            Layout.bottomMargin: 8
+            Layout.rightMargin: 16
+            onClicked: panel.close()
+        }
+    }
 
     // The first row's first button, not the Close at the bottom.
     function preferredFocus(): Item { return FocusOrder.firstFocusable(contentItem, false) }
@@ -104,7 +132,7 @@ AppDialog {
         contentHeight: rows.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
         // The shell's Ctrl+J does not reach past an open modal panel: this one closes it.
         Shortcut {
