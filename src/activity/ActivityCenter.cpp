@@ -219,7 +219,9 @@ QCoro::Task<void> ActivityCenter::_discover(quint64 session)
 void ActivityCenter::stopAll()
 {
     ++_session;
-    for (ActivityItem* item : _items.items())
+    // A copy: each stop reorders the list under the loop.
+    const QList<ActivityItem*> running = _items.items();
+    for (ActivityItem* item : running)
         item->stop();
     _items.clear();
 }

@@ -335,9 +335,11 @@ private slots:
         showProgramShell();
         QQuickWindow* window = ui->window();
         int stops = 0;
-        ActivityItem* upload = makeItem(ActivityItem::uploadKind, "u1", "numbers.csv");
-        upload->setStopHandler([&] { ++stops; });
-        center()->add(upload);
+        for (const char* id : {"u1", "u2"}) {
+            ActivityItem* upload = makeItem(ActivityItem::uploadKind, id, "numbers.csv");
+            upload->setStopHandler([&] { ++stops; });
+            center()->add(upload);
+        }
 
         QObject* dialog = ui->findObject("quitDialog");
         QVERIFY(dialog);
@@ -345,7 +347,7 @@ private slots:
         QTRY_VERIFY(dialog->property("visible").toBool());
         QVERIFY(window->isVisible());
         QCOMPARE(dialog->property("title").toString(), QString("Quit Kalvento?"));
-        QCOMPARE(dialog->property("body").toString(), QString("1 activity is still running."));
+        QCOMPARE(dialog->property("body").toString(), QString("2 activities are still running."));
         ui->click("confirmCancel");
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QTest::qWait(100);
@@ -356,7 +358,7 @@ private slots:
         QTRY_VERIFY(dialog->property("visible").toBool());
         ui->click("confirmAccept");
         QTRY_VERIFY(!window->isVisible());
-        QCOMPARE(stops, 1);
+        QCOMPARE(stops, 2);
         QCOMPARE(center()->runningCount(), 0);
     }
 
