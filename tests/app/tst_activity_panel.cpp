@@ -230,7 +230,7 @@ private slots:
         ActivityItem* payment = makeItem(ActivityItem::paymentKind, "ORD-9", "Payment: Silver");
         payment->setOpenHandler(
             [activities] {
-                activities->requestOpen("payments", {{"tab", "history"}});
+                activities->requestOpen("payments", {{"tab", 1}});
             },
             UiText::fromKey("activityOpenPayments"));
         center()->add(payment);
@@ -240,7 +240,9 @@ private slots:
         ui->click(open);
         QTRY_VERIFY(panelGone());
         QTRY_COMPARE(ui->text("shellTitle"), QString("Payment"));
-        QCOMPARE(center()->takeOpenTarget("payments").value("tab").toString(), QString("history"));
+        // The payments screen took the target: it shows its history tab.
+        QTRY_COMPARE(ui->root()->findChild<QObject*>("paymentsController")->property("currentTab").toInt(), 1);
+        QVERIFY(center()->takeOpenTarget("payments").isEmpty());
 
         // From anywhere else (a notification's click), the same.
         center()->requestOpen("bulkSms");
