@@ -27,9 +27,9 @@ FakeNotifications::~FakeNotifications()
 
 bool FakeNotifications::start()
 {
-    _registered = _bus->isConnected() && _bus->registerService(service) &&
-                  _bus->registerObject(path, this,
-                                       QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+    _registered =
+        _bus->isConnected() && _bus->registerService(service) &&
+        _bus->registerObject(path, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
     return _registered;
 }
 
@@ -58,8 +58,7 @@ bool FakeNotifications::activateLast(const QString& action)
 }
 
 uint FakeNotifications::Notify(const QString& appName, uint, const QString& icon, const QString& summary,
-                               const QString& body, const QStringList& actions, const QVariantMap& hints,
-                               int)
+                               const QString& body, const QStringList& actions, const QVariantMap& hints, int)
 {
     const uint id = firstId + uint(_notices.size());
     _notices.append({id, appName, icon, summary, body, actions, hints});
