@@ -35,6 +35,14 @@ class ActivityCenter : public QObject {
 public:
     static constexpr int pollSlots = 4;
 
+    // How often follows ask; tests shorten them.
+    struct PollIntervals {
+        std::chrono::milliseconds campaign{3000};
+        // A campaign due later than a minute from now.
+        std::chrono::milliseconds campaignLater{30000};
+        std::chrono::milliseconds payment{5000};
+    };
+
     // The services' own center, made on first use.
     static ActivityCenter* of(AppServices* services);
 
@@ -45,6 +53,9 @@ public:
     ActivityListModel* items() { return &_items; }
     int runningCount() const { return _runningCount; }
     PollQueue* polls() { return &_polls; }
+    const PollIntervals& pollIntervals() const { return _intervals; }
+    // Applies to follows started afterwards.
+    void setPollIntervals(const PollIntervals& intervals) { _intervals = intervals; }
     ActivityItem* find(const QString& key) const;
 
     // Takes the item into the list; one that finished with the same key is replaced.
@@ -120,6 +131,7 @@ private:
     QHash<QString, QVariantMap> _openTargets;
     std::function<bool()> _windowActive;
     int _runningCount = 0;
+    PollIntervals _intervals;
     // Bumped by every sign-out: a discovery of an earlier session finds nothing to add.
     quint64 _session = 0;
 };

@@ -81,7 +81,7 @@ void CampaignFollow::start()
     if (!_center || _finalSeen || _center->polls()->contains(_poll))
         return;
     PollQueue::Subject subject;
-    subject.interval = pollInterval;
+    subject.interval = _center->pollIntervals().campaign;
     const QPointer<AppServices> services = _center->services();
     const qint64 id = _id;
     subject.fetch = [services, id]() -> QCoro::Task<QJsonObject> {
@@ -102,7 +102,8 @@ void CampaignFollow::_adjustInterval()
     const QDateTime due = parseIso8601(_state.value("scheduled_at").toString()).value_or(QDateTime());
     const bool later = _state.value("status").toString() == QLatin1String("queued") && due.isValid() &&
                        QDateTime::currentDateTimeUtc().secsTo(due) > 60;
-    _center->polls()->setInterval(_poll, later ? laterInterval : pollInterval);
+    const ActivityCenter::PollIntervals& intervals = _center->pollIntervals();
+    _center->polls()->setInterval(_poll, later ? intervals.campaignLater : intervals.campaign);
 }
 
 void CampaignFollow::setWatched(bool watched)

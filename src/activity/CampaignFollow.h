@@ -18,10 +18,6 @@ class ActivityItem;
 class CampaignFollow : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds pollInterval{3000};
-    // A campaign due later than this is asked about less often until its time comes.
-    static constexpr std::chrono::milliseconds laterInterval{30000};
-
     CampaignFollow(ActivityCenter* center, ActivityItem* item, qint64 id);
 
     ActivityItem* item() const;

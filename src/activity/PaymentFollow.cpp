@@ -80,7 +80,7 @@ void PaymentFollow::start()
     if (!_center || _center->polls()->contains(_poll))
         return;
     PollQueue::Subject subject;
-    subject.interval = pollInterval;
+    subject.interval = _center->pollIntervals().payment;
     subject.roundLimit = pollRounds;
     const QPointer<AppServices> services = _center->services();
     const QString orderRef = _orderRef;

@@ -17,7 +17,6 @@ class ActivityItem;
 class PaymentFollow : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::chrono::seconds pollInterval{5};
     static constexpr int pollRounds = 60;
 
     PaymentFollow(ActivityCenter* center, ActivityItem* item, const QString& orderRef,
