@@ -54,7 +54,6 @@ public:
     // Requests in flight that take a slot.
     int inFlight() const { return _inFlight; }
     int count() const { return int(_entries.size()); }
-    QList<int> handles() const { return _entries.keys(); }
 
 signals:
     // The number of slotted requests in flight changed (tests watch the cap with it).

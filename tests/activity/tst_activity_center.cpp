@@ -72,16 +72,6 @@ class ActivityCenterTest : public QObject {
     ActivityCenter* center = nullptr;
     bool windowActive = false;
 
-    // The follows wait seconds between polls; the tests ask every subject now, and every `interval`
-    // from then on where the follow keeps to it.
-    void hurry(std::chrono::milliseconds interval = 20ms)
-    {
-        for (int handle : center->polls()->handles()) {
-            center->polls()->setInterval(handle, interval);
-            center->polls()->askSoon(handle);
-        }
-    }
-
     CampaignFollow* followRunning(qint64 id, const QString& name = QStringLiteral("Mayıs"))
     {
         QJsonObject known = progress("processing", 10, 0);
@@ -101,6 +91,8 @@ private slots:
         center = ActivityCenter::of(f->services.get());
         windowActive = false;
         center->setWindowActiveProbe([this] { return windowActive; });
+        // The follows' own intervals are seconds long.
+        center->setPollIntervals({20ms, 20ms, 20ms});
         desktop.clear();
     }
 
@@ -122,7 +114,6 @@ private slots:
             QVERIFY(followRunning(id));
         }
         QCOMPARE(center->runningCount(), 12);
-        hurry();
         QVERIFY(waitUntil([&] {
             for (int id = 1; id <= 12; ++id)
                 if (f->requestsTo(progressPath(id)).isEmpty())
@@ -147,7 +138,6 @@ private slots:
         f->server.on("GET", progressPath(7), answer(progress("partial", 38, 2)));
         CampaignFollow* follow = followRunning(7);
         QSignalSpy finished(center, &ActivityCenter::itemFinished);
-        hurry();
         QTRY_COMPARE(finished.size(), 1);
 
         ActivityItem* shown = item("campaign:7");
@@ -175,7 +165,6 @@ private slots:
         QCOMPARE(shown->detail(), UiText::fromKey("activityCampaignCounts", {"38", "40", "2"}));
         QVERIFY(!shown->running());
         QVERIFY(followRunning(7));
-        hurry();
         QTRY_COMPARE(finished.size(), 2);
         QTest::qWait(200);
         QCOMPARE(f->requestsTo(progressPath(7)).size(), 2);
@@ -188,7 +177,6 @@ private slots:
     {
         f->server.on("GET", orderPath("KV-1"), order("paid"));
         center->followPayment("KV-1", "Start");
-        hurry();
         QTRY_COMPARE(desktop.notices().size(), 1);
         QCOMPARE(desktop.notices().first().summary, QStringLiteral("Payment Successful"));
         QCOMPARE(desktop.notices().first().body,
@@ -200,7 +188,6 @@ private slots:
 
         // Followed again (the Payments screen reopened with the same order): no second notice.
         center->followPayment("KV-1", "Start");
-        hurry();
         QTRY_COMPARE(f->requestsTo(orderPath("KV-1")).size(), 2);
         QTRY_VERIFY(!item("payment:KV-1")->running());
         QTest::qWait(100);
@@ -210,8 +197,8 @@ private slots:
     void aPendingOrderStopsSilentlyAfterItsRounds()
     {
         f->server.on("GET", orderPath("KV-1"), order("pending"));
+        center->setPollIntervals({20ms, 20ms, 5ms});
         center->followPayment("KV-1", "Start");
-        hurry(5ms);
         QTRY_VERIFY_WITH_TIMEOUT(!item("payment:KV-1")->running(), 20000);
         QTest::qWait(100);
         QCOMPARE(f->requestsTo(orderPath("KV-1")).size(), PaymentFollow::pollRounds);
@@ -226,7 +213,6 @@ private slots:
         f->server.on("GET", orderPath("KV-2"), order("pending"));
         center->followPayment("KV-1", "Start");
         center->followPayment("KV-2", "Pro");
-        hurry(30ms);
         QTRY_VERIFY(f->requestsTo(orderPath("KV-1")).size() >= 2 &&
                     f->requestsTo(orderPath("KV-2")).size() >= 2);
         QCOMPARE(center->runningCount(), 2);
@@ -275,7 +261,6 @@ private slots:
         f->server.on("GET", orderPath("KV-1"), order("paid", {}, 300ms));
         followRunning(7);
         center->followPayment("KV-1", "Start");
-        hurry();
         QTRY_VERIFY(!f->requestsTo(progressPath(7)).isEmpty() && !f->requestsTo(orderPath("KV-1")).isEmpty());
 
         emit f->services->sessionController()->sessionEnded();
@@ -311,7 +296,6 @@ private slots:
         else
             center->followPayment("KV-1", "Start");
         QSignalSpy opened(center, &ActivityCenter::openRequested);
-        hurry();
         QTRY_COMPARE(desktop.notices().size(), 1);
         QTest::qWait(100); // the notice's id comes back to the notifier
 
