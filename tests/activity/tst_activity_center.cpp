@@ -275,6 +275,40 @@ private slots:
         QCOMPARE(center->polls()->inFlight(), 0);
     }
 
+    void theListShowsRunningItemsFirstAndTheLastTwentyFinished()
+    {
+        for (int i = 0; i < 25; ++i) {
+            ActivityItem* done = center->add(new ActivityItem(ActivityItem::exportKind, QString::number(i)));
+            QTest::qWait(2); // a later end
+            done->setFinished(UiText::received("saved"), "success");
+        }
+        center->add(new ActivityItem(ActivityItem::exportKind, "a"));
+        QTest::qWait(2);
+        center->add(new ActivityItem(ActivityItem::exportKind, "b"));
+        // The same work again: it takes the finished one's place rather than showing twice.
+        center->add(new ActivityItem(ActivityItem::exportKind, "24"));
+        QCOMPARE(center->runningCount(), 3);
+
+        QStringList keys;
+        for (ActivityItem* shown : center->items()->items())
+            keys.append(shown->id());
+        QStringList expected{"24", "b", "a"};
+        for (int i = 23; i >= 5; --i)
+            expected.append(QString::number(i));
+        QCOMPARE(keys, expected);
+
+        // Ending one moves it to the head of the finished ones; past twenty, the oldest go.
+        center->find("export:a")->setFinished(UiText::received("saved"), "success");
+        QCOMPARE(center->runningCount(), 2);
+        QCOMPARE(center->items()->at(2)->id(), QStringLiteral("a"));
+        QCOMPARE(center->items()->count(), 22);
+        QTest::qWait(2);
+        center->find("export:b")->setFinished(UiText::received("saved"), "success");
+        QCOMPARE(center->items()->at(1)->id(), QStringLiteral("b"));
+        QCOMPARE(center->items()->count(), 21);
+        QVERIFY(center->find("export:6") && !center->find("export:5"));
+    }
+
     void aClickOnTheNoticeOpensTheItem_data()
     {
         QTest::addColumn<bool>("campaign");
