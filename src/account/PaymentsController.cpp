@@ -1,10 +1,12 @@
 #include "PaymentsController.h"
 
+#include "ActivityCenter.h"
 #include "ApiDates.h"
 #include "ExternalLink.h"
 #include "JsonValues.h"
 #include "PanelApi.h"
 #include "PaymentAddress.h"
+#include "PaymentFollow.h"
 #include "SnackBarHost.h"
 #include "StatusTable.h"
 
@@ -29,24 +31,9 @@ QCoro::Task<PaymentData> loadPaymentData(PanelApi* api)
     co_return data;
 }
 
-// The order of an answer; an answer without one is a failed round, tried again at the next tick.
-QCoro::Task<QJsonObject> fetchOrder(PanelApi* api, QString orderRef)
-{
-    const QJsonObject answer = co_await api->showPaymentOrder(orderRef);
-    if (!answer.value("order").isObject())
-        throw ApiException::unexpectedResponse(QStringLiteral("payment order without `order`"));
-    co_return answer.value("order").toObject();
-}
-
 QString textOrDash(const QJsonValue& value)
 {
     return isAbsent(value) ? QStringLiteral("-") : jsonTextForm(value);
-}
-
-bool isFinalStatus(const QString& status)
-{
-    return status == QLatin1String("paid") || status == QLatin1String("failed") ||
-           status == QLatin1String("expired") || status == QLatin1String("cancelled");
 }
 
 } // namespace
@@ -63,18 +50,6 @@ PaymentsController::PaymentsController(AppServices* services, QObject* parent)
         this->services()->snackBarHost()->showSuccess(qtTrId("paymentsInvoiceSaved"));
         setCurrentTab(buyTab);
     });
-
-    _poller.setInterval(std::chrono::seconds(pollSeconds));
-    _poller.setRoundLimit(pollRounds);
-    _poller.setFetch(
-        [this](const QString& orderRef) { return fetchOrder(this->services()->panelApi(), orderRef); });
-    _poller.setIsFinal(
-        [](const QJsonObject& order) { return isFinalStatus(jsonTextForm(order.value("status"))); });
-    connect(&_poller, &Poller::answered, this,
-            [this](const QString& orderRef, const QJsonObject& order, bool final) {
-                if (final)
-                    _orderFinished(orderRef, order);
-            });
 }
 
 void PaymentsController::setCurrentTab(int tab)
@@ -144,14 +119,48 @@ std::optional<qint64> PaymentsController::preselectedProvider(const QJsonArray& 
 
 QString PaymentsController::failedLabel(const QString& status, const QString& reason)
 {
-    if (status == QLatin1String("failed"))
-        return reason.isEmpty() ? qtTrId("paymentsFailed")
-                                : qtTrId("paymentsFailed") + QStringLiteral(" (%1)").arg(reason);
-    if (status == QLatin1String("expired"))
-        return qtTrId("paymentsExpired");
-    if (status == QLatin1String("cancelled"))
-        return qtTrId("paymentsCancelled");
-    return status;
+    return PaymentFollow::failedLabel(status, reason);
+}
+
+void PaymentsController::start()
+{
+    loadAll();
+    ActivityCenter* center = ActivityCenter::of(services());
+    if (!center)
+        return;
+    center->addPresenter(ActivityItem::paymentKind, this,
+                         [this](ActivityItem* item) { return _present(item); });
+    connect(center, &ActivityCenter::itemFinished, this, [this](ActivityItem* item) {
+        if (item->kind() == ActivityItem::paymentKind)
+            emit pollingChanged();
+    });
+    // The activity list's Open: the payment history.
+    const auto openTarget = [this](const QVariantMap& target) {
+        if (target.contains("tab"))
+            setCurrentTab(target.value("tab").toInt());
+    };
+    connect(center, &ActivityCenter::openRequested, this, [this, openTarget](const QString& section) {
+        if (section == QLatin1String("payments"))
+            openTarget(ActivityCenter::of(services())->takeOpenTarget(section));
+    });
+    openTarget(center->takeOpenTarget(QStringLiteral("payments")));
+}
+
+bool PaymentsController::polling() const
+{
+    const ActivityCenter* center = ActivityCenter::of(services());
+    const PaymentFollow* follow =
+        center && !_followedOrder.isEmpty() ? center->payment(_followedOrder) : nullptr;
+    return follow && follow->item()->running();
+}
+
+bool PaymentsController::_present(ActivityItem* item)
+{
+    const auto* follow = item->findChild<PaymentFollow*>();
+    if (!follow)
+        return false;
+    _orderFinished(follow->orderRef(), follow->order());
+    return true;
 }
 
 QCoro::Task<void> PaymentsController::_loadAll()
@@ -297,7 +306,15 @@ void PaymentsController::_setShownAddress(const QString& address)
 
 void PaymentsController::_startPolling(const QString& orderRef)
 {
-    _poller.start(orderRef);
+    // Each order is followed on its own: a new one does not end the follow of one still pending.
+    QString packageName;
+    for (const QVariant& package : std::as_const(_packages)) {
+        if (_selectedPackage && package.toMap().value("id").toLongLong() == *_selectedPackage)
+            packageName = package.toMap().value("name").toString();
+    }
+    ActivityCenter::of(services())->followPayment(orderRef, packageName);
+    _followedOrder = orderRef;
+    emit pollingChanged();
     services()->snackBarHost()->showInfo(qtTrId("paymentsWaiting").arg(orderRef));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "InvoiceForm.h"
-#include "Poller.h"
 #include "ScreenController.h"
 
 #include <QJsonArray>
@@ -12,9 +11,12 @@
 
 namespace kalvento {
 
-// Buying credit packages: the packages and providers, the start of a payment in the browser and the
-// poll of its order every 5 seconds (at most 60 times, one request at a time) until it is final; the
-// past orders; and the invoice details that a purchase needs.
+class ActivityItem;
+
+// Buying credit packages: the packages and providers, the start of a payment in the browser, the past
+// orders, and the invoice details that a purchase needs. The session's activity center follows each
+// order (every 5 seconds, at most 60 times) so that it goes on when this screen goes; while the screen
+// is open it shows the end its own way: the paid dialog, or why the payment did not go through.
 class PaymentsController : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -35,7 +37,8 @@ class PaymentsController : public kalvento::ScreenController {
     Q_PROPERTY(QVariantList history READ history NOTIFY historyChanged)
     Q_PROPERTY(bool historyLoading READ historyLoading NOTIFY busyChanged)
     Q_PROPERTY(kalvento::InvoiceForm* invoiceForm READ invoiceForm CONSTANT)
-    Q_PROPERTY(kalvento::Poller* poller READ poller CONSTANT)
+    // An order started from this screen is still followed.
+    Q_PROPERTY(bool polling READ polling NOTIFY pollingChanged)
     // A payment page address that neither the browser nor the clipboard took: the screen shows it for
     // the user to open by hand; empty when there is none to show.
     Q_PROPERTY(QString shownAddress READ shownAddress NOTIFY shownAddressChanged)
@@ -43,7 +46,6 @@ public:
     static constexpr int buyTab = 0;
     static constexpr int historyTab = 1;
     static constexpr int invoiceTab = 2;
-    static constexpr int pollSeconds = 5;
     static constexpr int pollRounds = 60;
 
     explicit PaymentsController(AppServices* services = nullptr, QObject* parent = nullptr);
@@ -64,10 +66,10 @@ public:
     QVariantList history() const { return _history; }
     bool historyLoading() const { return _historyLoading.on(); }
     InvoiceForm* invoiceForm() { return &_invoiceForm; }
-    Poller* poller() { return &_poller; }
+    bool polling() const;
     QString shownAddress() const { return _shownAddress; }
 
-    void start() override { loadAll(); }
+    void start() override;
     Q_INVOKABLE void loadAll() { _loadAll(); }
     bool reloadData() override
     {
@@ -98,6 +100,7 @@ signals:
     void historyChanged();
     void currentTabChanged();
     void shownAddressChanged();
+    void pollingChanged();
     // The order was paid: the screen shows the dialog (once per order) and, in the background, a
     // desktop notification.
     void paid(const QString& orderRef, const QString& packageName, const QString& amount);
@@ -108,6 +111,8 @@ private:
     QCoro::Task<void> _startPayment();
     QCoro::Task<void> _handlePaymentPayload(QString orderRef, QJsonObject payment);
     void _startPolling(const QString& orderRef);
+    // The end of an order followed by the center, shown while this screen is open.
+    bool _present(ActivityItem* item);
     QCoro::Task<void> _orderFinished(QString orderRef, QJsonObject order);
     void _takeHistory(const QList<QJsonObject>& orders);
     void _setShownAddress(const QString& address);
@@ -125,7 +130,7 @@ private:
     QVariantList _history;
     QString _shownAddress;
     InvoiceForm _invoiceForm;
-    Poller _poller;
+    QString _followedOrder;
 };
 
 } // namespace kalvento

@@ -22,21 +22,6 @@ Page {
             paidDialog.packageName = packageName
             paidDialog.amount = amount
             paidDialog.open()
-            // Only a window in the background needs the desktop to tell.
-            if (!page.Window.active)
-                notifier.notifyPaid(orderRef, qsTrId("paymentsPaidTitle"),
-                                    Texts.fill("paymentsPaidBody", [packageName, amount]))
-        }
-    }
-
-    PaymentNotifier {
-        id: notifier
-        onOpenRequested: {
-            const window = page.Window.window
-            if (window) {
-                window.raise()
-                window.requestActivate()
-            }
         }
     }
 

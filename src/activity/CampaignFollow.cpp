@@ -54,8 +54,8 @@ void CampaignFollow::take(const QJsonObject& known)
     if (known.isEmpty())
         return;
     const bool isProgress = known.contains("is_active") || known.contains("is_final");
-    if (isProgress && _finalSeen && !known.value("is_final").toBool(false))
-        return; // older than the final answer already taken
+    if (isProgress && _finalSeen)
+        return; // the end is known: a later answer is older news or the same again
     for (auto it = known.begin(); it != known.end(); ++it) {
         if (!it->isNull() && !it->isUndefined())
             _state.insert(it.key(), *it);

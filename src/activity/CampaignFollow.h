@@ -26,6 +26,7 @@ public:
     const QJsonObject& state() const { return _state; }
     const QJsonObject& progress() const { return _progress; }
     bool finalSeen() const { return _finalSeen; }
+    int pollHandle() const { return _poll; }
 
     // Takes a campaign or progress object (from the list, the detail or a poll).
     void take(const QJsonObject& known);

@@ -12,7 +12,8 @@
 namespace kalvento {
 
 AuditLogController::AuditLogController(AppServices* services, QObject* parent)
-    : ScreenController(services, parent)
+    : ScreenController(services, parent),
+      _export(QStringLiteral("audit"), UiText::fromKey(QStringLiteral("activityExportAuditTitle")))
 {
     _events.setEndless(true);
     _events.setRoles({"labelKey", "labelText", "hue", "user", "time", "entityShort", "ip"},
@@ -37,23 +38,21 @@ AuditLogController::AuditLogController(AppServices* services, QObject* parent)
     _export.setLoaderMaker([this] { return _query(); });
     _export.setHeader(&AuditLogController::exportHeader);
     _export.setFormatter(&AuditLogController::exportRow);
-    connect(&_export, &CsvExport::finished, this, [this](const QString&, int rows) {
-        if (this->services())
-            this->services()->snackBarHost()->showSuccess(qtTrId("auditExportDone").arg(rows));
-    });
-    connect(&_export, &CsvExport::failed, this, [this] {
-        if (this->services())
-            this->services()->snackBarHost()->showError(_export.error().resolved());
-    });
+    _export.setSavedText([](int rows) { return qtTrId("auditExportDone").arg(rows); });
+    _export.setServices(services);
+    connect(this, &ScreenController::servicesChanged, this,
+            [this] { _export.setServices(this->services()); });
 }
 
 PagedListModel::PageLoader AuditLogController::_query() const
 {
     const std::optional<QString> from = _from ? std::optional(fromDate()) : std::nullopt;
     const std::optional<QString> to = _to ? std::optional(toDate()) : std::nullopt;
-    return [this, action = _action, from, to](std::optional<QString> cursor) {
-        return listPageOf(this->services()->panelApi()->listAuditLogs(action, cursor, from, to));
-    };
+    // Through the services, not this screen: an export keeps asking after the screen went.
+    return ExportOrigin::servicePages(
+        services(), [action = _action, from, to](PanelApi* api, std::optional<QString> cursor) {
+            return listPageOf(api->listAuditLogs(action, cursor, from, to));
+        });
 }
 
 QString AuditLogController::_dayText(const std::optional<QDate>& day)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CsvExport.h"
+#include "ExportOrigin.h"
 #include "PagedListModel.h"
 #include "ScreenController.h"
 
@@ -36,7 +36,7 @@ class AuditLogController : public kalvento::ScreenController {
     // service said the user sees everything.
     Q_PROPERTY(bool showsMaskedNotice READ showsMaskedNotice NOTIFY filtersChanged)
     Q_PROPERTY(bool canSeeFull READ canSeeFull NOTIFY filtersChanged)
-    Q_PROPERTY(kalvento::CsvExport* exporter READ exporter CONSTANT)
+    Q_PROPERTY(kalvento::ExportOrigin* exporter READ exporter CONSTANT)
 public:
     static constexpr int pageSize = 50;
 
@@ -53,7 +53,7 @@ public:
     QDate latestDate() const { return _today; }
     bool showsMaskedNotice() const { return _events.loadedOnce() && !_canSeeFull; }
     bool canSeeFull() const { return _canSeeFull; }
-    CsvExport* exporter() { return &_export; }
+    ExportOrigin* exporter() { return &_export; }
 
     void start() override { reload(); }
     Q_INVOKABLE void reload();
@@ -94,7 +94,7 @@ private:
     PagedListModel::PageLoader _query() const;
 
     PagedListModel _events;
-    CsvExport _export;
+    ExportOrigin _export;
     std::optional<QString> _action;
     std::optional<QDate> _from;
     std::optional<QDate> _to;

@@ -167,7 +167,9 @@ Page {
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
-            exporter: controller.exporter
+            running: controller.exporter.running
+            rows: controller.exporter.rows
+            onCancelClicked: controller.exporter.cancel()
             total: controller.total
             progressText: Texts.fill("auditExportProgress", [controller.exporter.rows, controller.total])
         }

@@ -3502,5 +3502,53 @@ Verbrauchte Credits: %3</translation>
         <source>activityPaymentNotPaidTitle</source>
         <translation>Zahlung nicht abgeschlossen</translation>
     </message>
+    <message id="activityExporting">
+        <source>activityExporting</source>
+        <translation>Wird exportiert…</translation>
+    </message>
+    <message id="activityExportRows">
+        <source>activityExportRows</source>
+        <translation>Geschriebene Zeilen: %1</translation>
+    </message>
+    <message id="activityOpenFolder">
+        <source>activityOpenFolder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message id="activityExportSaved">
+        <source>activityExportSaved</source>
+        <translation>Export gespeichert</translation>
+    </message>
+    <message id="activityExportSavedBody">
+        <source>activityExportSavedBody</source>
+        <translation>%1 wurde gespeichert (Zeilen: %2).</translation>
+    </message>
+    <message id="activityExportFailed">
+        <source>activityExportFailed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message id="activityExportMessagesTitle">
+        <source>activityExportMessagesTitle</source>
+        <translation>Export des Nachrichtenverlaufs</translation>
+    </message>
+    <message id="activityExportReportTitle">
+        <source>activityExportReportTitle</source>
+        <translation>Export des Berichts</translation>
+    </message>
+    <message id="activityExportAuditTitle">
+        <source>activityExportAuditTitle</source>
+        <translation>Export des Audit-Protokolls</translation>
+    </message>
+    <message id="activityUploaded">
+        <source>activityUploaded</source>
+        <translation>Hochgeladen</translation>
+    </message>
+    <message id="activityUploadFailed">
+        <source>activityUploadFailed</source>
+        <translation>Hochladen fehlgeschlagen</translation>
+    </message>
+    <message id="activityUploadFailedBody">
+        <source>activityUploadFailedBody</source>
+        <translation>Die Kampagne %1 wurde nicht angelegt: %2</translation>
+    </message>
 </context>
 </TS>

@@ -3502,5 +3502,53 @@ Credits used: %3</translation>
         <source>activityPaymentNotPaidTitle</source>
         <translation>Payment not completed</translation>
     </message>
+    <message id="activityExporting">
+        <source>activityExporting</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message id="activityExportRows">
+        <source>activityExportRows</source>
+        <translation>Rows written: %1</translation>
+    </message>
+    <message id="activityOpenFolder">
+        <source>activityOpenFolder</source>
+        <translation>Open folder</translation>
+    </message>
+    <message id="activityExportSaved">
+        <source>activityExportSaved</source>
+        <translation>Export saved</translation>
+    </message>
+    <message id="activityExportSavedBody">
+        <source>activityExportSavedBody</source>
+        <translation>%1 was saved (rows: %2).</translation>
+    </message>
+    <message id="activityExportFailed">
+        <source>activityExportFailed</source>
+        <translation>Export failed</translation>
+    </message>
+    <message id="activityExportMessagesTitle">
+        <source>activityExportMessagesTitle</source>
+        <translation>Message history export</translation>
+    </message>
+    <message id="activityExportReportTitle">
+        <source>activityExportReportTitle</source>
+        <translation>Report export</translation>
+    </message>
+    <message id="activityExportAuditTitle">
+        <source>activityExportAuditTitle</source>
+        <translation>Audit log export</translation>
+    </message>
+    <message id="activityUploaded">
+        <source>activityUploaded</source>
+        <translation>Uploaded</translation>
+    </message>
+    <message id="activityUploadFailed">
+        <source>activityUploadFailed</source>
+        <translation>Upload failed</translation>
+    </message>
+    <message id="activityUploadFailedBody">
+        <source>activityUploadFailedBody</source>
+        <translation>The campaign %1 was not created: %2</translation>
+    </message>
 </context>
 </TS>

@@ -3502,5 +3502,53 @@ Crédits utilisés : %3</translation>
         <source>activityPaymentNotPaidTitle</source>
         <translation>Paiement non abouti</translation>
     </message>
+    <message id="activityExporting">
+        <source>activityExporting</source>
+        <translation>Export en cours…</translation>
+    </message>
+    <message id="activityExportRows">
+        <source>activityExportRows</source>
+        <translation>Lignes écrites : %1</translation>
+    </message>
+    <message id="activityOpenFolder">
+        <source>activityOpenFolder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message id="activityExportSaved">
+        <source>activityExportSaved</source>
+        <translation>Export enregistré</translation>
+    </message>
+    <message id="activityExportSavedBody">
+        <source>activityExportSavedBody</source>
+        <translation>%1 a été enregistré (lignes : %2).</translation>
+    </message>
+    <message id="activityExportFailed">
+        <source>activityExportFailed</source>
+        <translation>Échec de l'export</translation>
+    </message>
+    <message id="activityExportMessagesTitle">
+        <source>activityExportMessagesTitle</source>
+        <translation>Export de l'historique des messages</translation>
+    </message>
+    <message id="activityExportReportTitle">
+        <source>activityExportReportTitle</source>
+        <translation>Export du rapport</translation>
+    </message>
+    <message id="activityExportAuditTitle">
+        <source>activityExportAuditTitle</source>
+        <translation>Export du journal d'audit</translation>
+    </message>
+    <message id="activityUploaded">
+        <source>activityUploaded</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message id="activityUploadFailed">
+        <source>activityUploadFailed</source>
+        <translation>Échec de l'envoi</translation>
+    </message>
+    <message id="activityUploadFailedBody">
+        <source>activityUploadFailedBody</source>
+        <translation>La campagne %1 n'a pas été créée : %2</translation>
+    </message>
 </context>
 </TS>

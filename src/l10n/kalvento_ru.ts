@@ -3502,5 +3502,53 @@
         <source>activityPaymentNotPaidTitle</source>
         <translation>Платёж не завершён</translation>
     </message>
+    <message id="activityExporting">
+        <source>activityExporting</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message id="activityExportRows">
+        <source>activityExportRows</source>
+        <translation>Записано строк: %1</translation>
+    </message>
+    <message id="activityOpenFolder">
+        <source>activityOpenFolder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message id="activityExportSaved">
+        <source>activityExportSaved</source>
+        <translation>Экспорт сохранён</translation>
+    </message>
+    <message id="activityExportSavedBody">
+        <source>activityExportSavedBody</source>
+        <translation>Файл %1 сохранён (строк: %2).</translation>
+    </message>
+    <message id="activityExportFailed">
+        <source>activityExportFailed</source>
+        <translation>Экспорт не удался</translation>
+    </message>
+    <message id="activityExportMessagesTitle">
+        <source>activityExportMessagesTitle</source>
+        <translation>Экспорт истории сообщений</translation>
+    </message>
+    <message id="activityExportReportTitle">
+        <source>activityExportReportTitle</source>
+        <translation>Экспорт отчёта</translation>
+    </message>
+    <message id="activityExportAuditTitle">
+        <source>activityExportAuditTitle</source>
+        <translation>Экспорт журнала аудита</translation>
+    </message>
+    <message id="activityUploaded">
+        <source>activityUploaded</source>
+        <translation>Загружено</translation>
+    </message>
+    <message id="activityUploadFailed">
+        <source>activityUploadFailed</source>
+        <translation>Загрузка не удалась</translation>
+    </message>
+    <message id="activityUploadFailedBody">
+        <source>activityUploadFailedBody</source>
+        <translation>Кампания %1 не создана: %2</translation>
+    </message>
 </context>
 </TS>

@@ -3502,5 +3502,53 @@ Kullanılacak kredi: %3</translation>
         <source>activityPaymentNotPaidTitle</source>
         <translation>Ödeme tamamlanmadı</translation>
     </message>
+    <message id="activityExporting">
+        <source>activityExporting</source>
+        <translation>Dışa aktarılıyor…</translation>
+    </message>
+    <message id="activityExportRows">
+        <source>activityExportRows</source>
+        <translation>Yazılan satır: %1</translation>
+    </message>
+    <message id="activityOpenFolder">
+        <source>activityOpenFolder</source>
+        <translation>Klasörü aç</translation>
+    </message>
+    <message id="activityExportSaved">
+        <source>activityExportSaved</source>
+        <translation>Dışa aktarma kaydedildi</translation>
+    </message>
+    <message id="activityExportSavedBody">
+        <source>activityExportSavedBody</source>
+        <translation>%1 kaydedildi (satır: %2).</translation>
+    </message>
+    <message id="activityExportFailed">
+        <source>activityExportFailed</source>
+        <translation>Dışa aktarma başarısız</translation>
+    </message>
+    <message id="activityExportMessagesTitle">
+        <source>activityExportMessagesTitle</source>
+        <translation>Mesaj geçmişi dışa aktarımı</translation>
+    </message>
+    <message id="activityExportReportTitle">
+        <source>activityExportReportTitle</source>
+        <translation>Rapor dışa aktarımı</translation>
+    </message>
+    <message id="activityExportAuditTitle">
+        <source>activityExportAuditTitle</source>
+        <translation>Denetim kaydı dışa aktarımı</translation>
+    </message>
+    <message id="activityUploaded">
+        <source>activityUploaded</source>
+        <translation>Yüklendi</translation>
+    </message>
+    <message id="activityUploadFailed">
+        <source>activityUploadFailed</source>
+        <translation>Yükleme başarısız</translation>
+    </message>
+    <message id="activityUploadFailedBody">
+        <source>activityUploadFailedBody</source>
+        <translation>%1 kampanyası oluşturulmadı: %2</translation>
+    </message>
 </context>
 </TS>

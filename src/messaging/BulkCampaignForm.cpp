@@ -1,5 +1,6 @@
 #include "BulkCampaignForm.h"
 
+#include "ActivityCenter.h"
 #include "ApiDates.h"
 #include "AppServices.h"
 #include "SnackBarHost.h"
@@ -235,13 +236,13 @@ void BulkCampaignForm::submitDespitePlaceholders()
 
 bool BulkCampaignForm::cancellable() const
 {
-    return _watch && !_watch->handedOver();
+    return _job && _job->cancellable();
 }
 
 void BulkCampaignForm::cancelUpload()
 {
     if (cancellable())
-        _watch->cancel();
+        _job->cancel();
 }
 
 void BulkCampaignForm::_showFailure(const Failure& failure)
@@ -276,34 +277,35 @@ QCoro::Task<void> BulkCampaignForm::_submit(bool placeholdersSeen)
         co_return;
     }
 
-    auto* watch = new TransferWatch(this);
-    _watch = watch;
+    UploadJob* job = UploadJob::start(ActivityCenter::of(services()), request());
+    if (!job)
+        co_return;
+    job->setOwner(this);
+    _job = job;
     _uploadProgress = _source == u"file" ? -1 : 0;
     emit uploadChanged();
-    connect(watch, &TransferWatch::progressed, this, [this](qint64 sent, qint64 total) {
-        _uploadProgress = total > 0 ? double(sent) / double(total) : -1;
+    connect(job, &UploadJob::progressChanged, this, [this, job] {
+        if (_job != job)
+            return;
+        _uploadProgress = job->done() ? _uploadProgress : job->progress();
         emit uploadChanged();
     });
-    connect(watch, &TransferWatch::handedOverChanged, this, &BulkCampaignForm::uploadChanged);
-    const PanelApi::BulkCampaignRequest campaign = request();
-    QCoro::Task<QJsonObject> create = services()->panelApi()->createBulkSms(campaign, watch);
-    const FailureHandler onFailure = [this, watch](const Failure& failure) {
+    const std::shared_ptr<UploadOutcome> outcome = job->outcome();
+    QCoro::Task<QJsonObject> create = UploadOutcome::wait(outcome);
+    const QPointer<UploadJob> started(job);
+    const FailureHandler onFailure = [this, outcome](const Failure& failure) {
         // A stop in time needs no message; one after some of the request went out may have been too late.
-        const bool mayHaveGoneThrough =
-            failure.api && failure.api->detailKey == QStringLiteral("apiErrorSendInterrupted");
-        if (!watch->cancelled() || mayHaveGoneThrough)
+        if (!outcome->stopped)
             _showFailure(failure);
     };
     const QPointer<BulkCampaignForm> self(this);
     const std::optional<QJsonObject> result = co_await attempt(_submitting, std::move(create), onFailure);
-    // The watch is the form's child: it went with a form that closed meanwhile.
     if (!self)
         co_return;
-    if (_watch == watch) {
-        _watch = nullptr;
+    if (_job == started) {
+        _job = nullptr;
         emit uploadChanged();
     }
-    watch->deleteLater();
     if (!result)
         co_return;
     const qint64 id = result->value("id").toInteger(0);

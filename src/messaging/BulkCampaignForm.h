@@ -7,8 +7,10 @@
 #include "ScreenController.h"
 #include "SmsParts.h"
 #include "UiText.h"
+#include "UploadJob.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
@@ -16,9 +18,10 @@
 namespace kalvento {
 
 // The new-campaign form: name, text with its live count, sender, the recipients typed or picked from
-// the contacts or a file, and the optional delivery time. The upload streams the file from disk and
-// reports its progress; the user can stop it until the whole request has been handed to the connection,
-// and after that the form waits for the answer.
+// the contacts or a file, and the optional delivery time. The request runs in the activity center (an
+// UploadJob), so it goes on when the form goes. The upload streams the file from disk and reports its
+// progress; the user can stop it until the whole request has been handed to the connection, and after
+// that the form waits for the answer.
 class BulkCampaignForm : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -148,7 +151,7 @@ private:
     UiText _manualError;
     Busy _submitting;
     double _uploadProgress = 0;
-    TransferWatch* _watch = nullptr;
+    QPointer<UploadJob> _job;
     RetryCountdown _countdown;
 };
 

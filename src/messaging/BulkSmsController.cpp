@@ -1,7 +1,9 @@
 #include "BulkSmsController.h"
 
+#include "ActivityCenter.h"
 #include "ApiDates.h"
 #include "AppServices.h"
+#include "CampaignFollow.h"
 #include "JsonValues.h"
 #include "PanelApi.h"
 #include "SnackBarHost.h"
@@ -50,15 +52,62 @@ BulkSmsController::BulkSmsController(AppServices* services, QObject* parent)
         const std::optional<QString> status = _filter.isEmpty() ? std::nullopt : std::optional(_filter);
         return this->services()->panelApi()->listBulkSmsPage(cursor, status);
     });
-    _poller.setInterval(pollInterval);
-    _poller.setFetch([this](const QString& subject) {
-        return this->services()->panelApi()->getBulkSmsProgress(subject.toLongLong());
+}
+
+BulkSmsController::~BulkSmsController()
+{
+    _watch(nullptr);
+}
+
+ActivityCenter* BulkSmsController::_center() const
+{
+    return ActivityCenter::of(services());
+}
+
+void BulkSmsController::start()
+{
+    reloadList();
+    ActivityCenter* center = _center();
+    if (!center)
+        return;
+    // The activity list's Open: the campaign's detail, whether this screen was open already or not.
+    connect(center, &ActivityCenter::openRequested, this, [this](const QString& section) {
+        if (section == QLatin1String("bulkSms"))
+            _openTarget(_center()->takeOpenTarget(section));
     });
-    _poller.setIsFinal([](const QJsonObject& progress) { return progress.value("is_final").toBool(false); });
-    connect(&_poller, &Poller::answered, this, [this](const QString& subject, const QJsonObject& progress) {
-        _takeProgress(subject.toLongLong(), progress);
-    });
-    connect(&_poller, &Poller::activeChanged, this, &BulkSmsController::detailChanged);
+    _openTarget(center->takeOpenTarget(QStringLiteral("bulkSms")));
+}
+
+void BulkSmsController::_openTarget(const QVariantMap& target)
+{
+    const qint64 id = target.value("campaignId").toLongLong();
+    if (id > 0)
+        openDetail(id);
+}
+
+bool BulkSmsController::polling() const
+{
+    return _watched && _watched->item() && _watched->item()->running();
+}
+
+void BulkSmsController::_watch(CampaignFollow* follow)
+{
+    if (follow == _watched)
+        return;
+    if (_watched) {
+        disconnect(_watched, nullptr, this, nullptr);
+        disconnect(_watched->item(), nullptr, this, nullptr);
+        _watched->setWatched(false);
+    }
+    _watched = follow;
+    if (follow) {
+        const qint64 id = follow->id();
+        connect(follow, &CampaignFollow::progressed, this,
+                [this, id](const QJsonObject& progress) { _takeProgress(id, progress); });
+        connect(follow->item(), &ActivityItem::changed, this, &BulkSmsController::detailChanged);
+        follow->setWatched(true);
+    }
+    emit detailChanged();
 }
 
 QVariantList BulkSmsController::filters()
@@ -154,7 +203,7 @@ void BulkSmsController::openDetail(qint64 id)
     _detail = {};
     _progress = {};
     _finalSeen = false;
-    _poller.stop();
+    _watch(nullptr);
     emit detailChanged();
     setCurrentTab(2);
     refreshDetail();
@@ -197,23 +246,28 @@ void BulkSmsController::_takeProgress(qint64 id, const QJsonObject& progress)
     const bool active = progress.value("is_active").toBool(false);
     if (_finalSeen && active)
         return; // older than the final answer already shown
-    const bool wasActive = _progress.value("is_active").toBool(false);
     _progress = progress;
     if (progress.value("is_final").toBool(false)) {
         _finalSeen = true;
-        _poller.stop();
-        if (wasActive)
-            emit campaignFinished(id, _detail.value("name").toString(), progress.value("status").toString());
+        // The follow ends with it (and tells the user once), also when this screen saw the end first.
+        if (CampaignFollow* follow = _center() ? _center()->campaign(id) : nullptr)
+            follow->take(progress);
+        _watch(nullptr);
     }
     emit detailChanged();
 }
 
 void BulkSmsController::_decidePolling()
 {
-    if (_progress.value("is_active").toBool(false))
-        _poller.start(QString::number(_selectedId));
-    else
-        _poller.stop();
+    ActivityCenter* center = _center();
+    if (!center || !_progress.value("is_active").toBool(false) || _finalSeen) {
+        _watch(nullptr);
+        return;
+    }
+    QJsonObject known = _detail;
+    for (auto it = _progress.begin(); it != _progress.end(); ++it)
+        known.insert(it.key(), *it);
+    _watch(center->followCampaign(_selectedId, known));
 }
 
 void BulkSmsController::cancelSelected()
@@ -229,6 +283,8 @@ QCoro::Task<void> BulkSmsController::_cancel(qint64 id)
     if (!co_await attempt(_cancelling, std::move(request), onFailure))
         co_return;
     services()->snackBarHost()->showSuccess(qtTrId("bulkCancelSuccess"));
+    if (CampaignFollow* follow = _center()->campaign(id))
+        _center()->polls()->askSoon(follow->pollHandle());
     refreshDetail();
     reloadList();
 }

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "PagedListModel.h"
-#include "Poller.h"
 #include "ScreenController.h"
 
 #include <QJsonObject>
+#include <QPointer>
 
 namespace kalvento {
 
+class ActivityCenter;
+class CampaignFollow;
+
 // The bulk campaigns screen's state: the campaign list with its status chips and "Load more", the
-// selected campaign's detail with its progress polled every 3 seconds while it is active, and
-// cancelling. Answers about a campaign that is no longer selected are dropped, and so is an "active"
-// progress that arrives after a final one (it would bring back Cancel with polling already stopped).
+// selected campaign's detail, and cancelling. An active campaign is followed by the session's activity
+// center (so it goes on when the screen goes); while its detail is open the center asks every 3 seconds
+// outside its poll cap and this screen shows each answer. Answers about a campaign that is no longer
+// selected are dropped, and so is an "active" progress that arrives after a final one (it would bring
+// back Cancel with polling already stopped).
 class BulkSmsController : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -25,9 +30,8 @@ class BulkSmsController : public kalvento::ScreenController {
     Q_PROPERTY(bool polling READ polling NOTIFY detailChanged)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY busyChanged)
 public:
-    static constexpr std::chrono::milliseconds pollInterval{3000};
-
     explicit BulkSmsController(AppServices* services = nullptr, QObject* parent = nullptr);
+    ~BulkSmsController() override;
 
     PagedListModel* campaigns() { return &_campaigns; }
     QString filter() const { return _filter; }
@@ -37,11 +41,11 @@ public:
     bool hasSelection() const { return _selectedId > 0; }
     qint64 selectedId() const { return _selectedId; }
     QVariantMap detail() const { return effectiveDetail(_detail, _progress); }
-    bool polling() const { return _poller.active(); }
+    // The open campaign is being followed to its end.
+    bool polling() const;
     bool cancelling() const { return _cancelling; }
-    Poller& poller() { return _poller; }
 
-    void start() override { reloadList(); }
+    void start() override;
 
     Q_INVOKABLE void reloadList();
     bool reloadData() override
@@ -66,17 +70,19 @@ signals:
     void filterChanged();
     void currentTabChanged();
     void detailChanged();
-    // The selected campaign reached a final state while this screen followed it.
-    void campaignFinished(qint64 id, const QString& name, const QString& status);
 
 private:
     QCoro::Task<void> _refreshDetail(qint64 id);
     QCoro::Task<void> _cancel(qint64 id);
     void _takeProgress(qint64 id, const QJsonObject& progress);
     void _decidePolling();
+    // The follow of the shown campaign: watched while its detail is open.
+    void _watch(CampaignFollow* follow);
+    void _openTarget(const QVariantMap& target);
+    ActivityCenter* _center() const;
 
     PagedListModel _campaigns;
-    Poller _poller;
+    QPointer<CampaignFollow> _watched;
     QString _filter;
     int _currentTab = 0;
     qint64 _selectedId = 0;

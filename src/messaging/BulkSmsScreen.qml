@@ -18,25 +18,6 @@ Page {
     BulkSmsController {
         id: controller
         services: page.services
-        onCampaignFinished: (id, name, status) => {
-            // Only a window in the background needs the desktop to tell.
-            if (!page.Window.active)
-                notifier.notifyFinished(id, qsTrId("bulkNotifyFinishedTitle"),
-                                        Texts.fill("bulkNotifyFinishedBody",
-                                                   [name, controller.detail.statusLabel]))
-        }
-    }
-
-    CampaignNotifier {
-        id: notifier
-        onOpenRequested: id => {
-            const window = page.Window.window
-            if (window) {
-                window.raise()
-                window.requestActivate()
-            }
-            controller.openDetail(id)
-        }
     }
 
     header: SectionTabBar {

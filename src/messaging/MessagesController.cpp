@@ -24,7 +24,8 @@ QString exportTime(const QJsonValue& value)
 } // namespace
 
 MessagesController::MessagesController(AppServices* services, QObject* parent)
-    : ScreenController(services, parent)
+    : ScreenController(services, parent),
+      _export(QStringLiteral("messages"), UiText::fromKey(QStringLiteral("activityExportMessagesTitle")))
 {
     _messages.setEndless(true);
     _messages.setRoles({"messageId", "canOpen", "originator", "body", "statusKey", "statusText", "statusTone",
@@ -37,22 +38,19 @@ MessagesController::MessagesController(AppServices* services, QObject* parent)
     _messages.setLoader([this](std::optional<QString> cursor) {
         return this->services()->panelApi()->listSms(cursor, _statusParameter());
     });
-    // The filter as it was when the export started, for all of its pages.
+    // The filter as it was when the export started, for all of its pages; the export outlives the screen.
     _export.setLoaderMaker([this] {
-        return [this, status = _statusParameter()](std::optional<QString> cursor) {
-            return this->services()->panelApi()->listSms(cursor, status);
-        };
+        return ExportOrigin::servicePages(
+            this->services(), [status = _statusParameter()](PanelApi* api, std::optional<QString> cursor) {
+                return api->listSms(cursor, status);
+            });
     });
     _export.setHeader(&MessagesController::exportHeader);
     _export.setFormatter(&MessagesController::exportRow);
-    connect(&_export, &CsvExport::finished, this, [this](const QString&, int rows) {
-        if (this->services())
-            this->services()->snackBarHost()->showSuccess(qtTrId("messagesExportDone").arg(rows));
-    });
-    connect(&_export, &CsvExport::failed, this, [this] {
-        if (this->services())
-            this->services()->snackBarHost()->showError(_export.error().resolved());
-    });
+    _export.setSavedText([](int rows) { return qtTrId("messagesExportDone").arg(rows); });
+    _export.setServices(services);
+    connect(this, &ScreenController::servicesChanged, this,
+            [this] { _export.setServices(this->services()); });
 }
 
 QVariantList MessagesController::statusFilters() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CsvExport.h"
+#include "ExportOrigin.h"
 #include "PagedListModel.h"
 #include "ScreenController.h"
 
@@ -14,7 +14,7 @@ class MessagesController : public kalvento::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(kalvento::PagedListModel* messages READ messages CONSTANT)
-    Q_PROPERTY(kalvento::CsvExport* exporter READ exporter CONSTANT)
+    Q_PROPERTY(kalvento::ExportOrigin* exporter READ exporter CONSTANT)
     Q_PROPERTY(QString statusFilter READ statusFilter NOTIFY filterChanged)
     // The filter chips in order: {key, labelKey}.
     Q_PROPERTY(QVariantList statusFilters READ statusFilters CONSTANT)
@@ -24,7 +24,7 @@ public:
     explicit MessagesController(AppServices* services = nullptr, QObject* parent = nullptr);
 
     PagedListModel* messages() { return &_messages; }
-    CsvExport* exporter() { return &_export; }
+    ExportOrigin* exporter() { return &_export; }
     QString statusFilter() const { return _statusFilter; }
     QVariantList statusFilters() const;
 
@@ -37,7 +37,7 @@ public:
     }
     // Another filter empties the list and loads it again; the current one does nothing.
     Q_INVOKABLE void selectStatus(const QString& key);
-    // Writes the whole list under the current filter to the file.
+    // Writes the whole list under the current filter to the file, in the activity center.
     Q_INVOKABLE void exportTo(const QUrl& file) { _export.start(file); }
     // The file the save dialog offers: in the documents folder, named with the date and the filter.
     Q_INVOKABLE QUrl suggestedExportFile() const;
@@ -53,7 +53,7 @@ private:
     std::optional<QString> _statusParameter() const;
 
     PagedListModel _messages;
-    CsvExport _export;
+    ExportOrigin _export;
     QString _statusFilter = QString::fromLatin1(allStatuses);
 };
 

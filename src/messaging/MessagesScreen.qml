@@ -78,7 +78,9 @@ Page {
         // While an export runs: how far it got, and Cancel.
         ExportProgress {
             objectName: "messagesExportProgress"
-            exporter: controller.exporter
+            running: controller.exporter.running
+            rows: controller.exporter.rows
+            onCancelClicked: controller.exporter.cancel()
             progressText: qsTrId("messagesExportProgress").arg(controller.exporter.rows)
             Layout.fillWidth: true
             Layout.leftMargin: 24

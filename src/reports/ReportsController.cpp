@@ -20,7 +20,8 @@ QCoro::Task<ListPage> reportPage(QList<QJsonObject> rows)
 } // namespace
 
 ReportsController::ReportsController(AppServices* services, QObject* parent)
-    : ScreenController(services, parent)
+    : ScreenController(services, parent),
+      _export(QStringLiteral("reports"), UiText::fromKey(QStringLiteral("activityExportReportTitle")))
 {
     connect(this, &ScreenController::busyChanged, this, &ReportsController::stateChanged);
     _export.setHeader(&ReportsController::exportHeader);
@@ -28,14 +29,10 @@ ReportsController::ReportsController(AppServices* services, QObject* parent)
         return QStringList{record.value("section").toString(), record.value("item").toString(),
                            record.value("count").toString(), record.value("share").toString()};
     });
-    connect(&_export, &CsvExport::finished, this, [this](const QString&, int) {
-        if (this->services())
-            this->services()->snackBarHost()->showSuccess(qtTrId("reportsExportDone"));
-    });
-    connect(&_export, &CsvExport::failed, this, [this] {
-        if (this->services())
-            this->services()->snackBarHost()->showError(_export.error().resolved());
-    });
+    _export.setSavedText([](int) { return qtTrId("reportsExportDone"); });
+    _export.setServices(services);
+    connect(this, &ScreenController::servicesChanged, this,
+            [this] { _export.setServices(this->services()); });
 }
 
 QString ReportsController::_dayText(const std::optional<QDate>& day)
@@ -213,7 +210,8 @@ void ReportsController::exportTo(const QUrl& file)
     QList<QJsonObject> records;
     for (const QStringList& row : exportRows(*_report))
         records.append({{"section", row[0]}, {"item", row[1]}, {"count", row[2]}, {"share", row[3]}});
-    _export.setLoader([records](std::optional<QString>) { return reportPage(records); });
+    _export.setLoaderMaker(
+        [records] { return [records](std::optional<QString>) { return reportPage(records); }; });
     _export.start(file);
 }
 

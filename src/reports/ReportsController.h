@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CsvExport.h"
+#include "ExportOrigin.h"
 #include "ScreenController.h"
 
 #include <QDate>
@@ -36,7 +36,7 @@ class ReportsController : public kalvento::ScreenController {
     Q_PROPERTY(bool encodingEmpty READ encodingEmpty NOTIFY stateChanged)
     Q_PROPERTY(QVariantList topRecipients READ topRecipients NOTIFY stateChanged)
     Q_PROPERTY(QVariantList topOriginators READ topOriginators NOTIFY stateChanged)
-    Q_PROPERTY(kalvento::CsvExport* exporter READ exporter CONSTANT)
+    Q_PROPERTY(kalvento::ExportOrigin* exporter READ exporter CONSTANT)
 public:
     explicit ReportsController(AppServices* services = nullptr, QObject* parent = nullptr);
 
@@ -58,7 +58,7 @@ public:
     bool encodingEmpty() const;
     QVariantList topRecipients() const;
     QVariantList topOriginators() const;
-    CsvExport* exporter() { return &_export; }
+    ExportOrigin* exporter() { return &_export; }
 
     void start() override { load(); }
     bool reloadData() override
@@ -95,7 +95,7 @@ private:
     std::optional<QJsonObject> _report;
     std::optional<QDate> _from;
     std::optional<QDate> _to;
-    CsvExport _export;
+    ExportOrigin _export;
 };
 
 } // namespace kalvento

@@ -198,7 +198,9 @@ Page {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24
-        exporter: controller.exporter
+        running: controller.exporter.running
+        rows: controller.exporter.rows
+        onCancelClicked: controller.exporter.cancel()
         progressText: qsTrId("reportsExportRunning")
     }
 

@@ -5,15 +5,20 @@ import Kalvento.Core
 import Kalvento.Ui
 
 // While an export runs: how far it got, a progress bar (exact when the total is known) and Cancel.
+// The export itself runs in the activity center; the screen binds its state here.
 Rectangle {
     id: root
 
-    required property CsvExport exporter
+    property bool running: false
+    // The rows written so far.
+    property int rows: 0
     property string progressText
     // The number of rows the export will write, 0 when unknown.
     property int total: 0
 
-    visible: exporter.running
+    signal cancelClicked()
+
+    visible: running
     implicitHeight: exportRow.implicitHeight + 16
     radius: 8
     color: Theme.surfaceContainerHigh
@@ -35,7 +40,7 @@ Rectangle {
             indeterminate: root.total <= 0
             from: 0
             to: Math.max(1, root.total)
-            value: root.exporter.rows
+            value: root.rows
             Accessible.name: root.progressText
         }
         TextButton {
@@ -43,7 +48,7 @@ Rectangle {
             text: qsTrId("commonCancel")
             flat: true
             highlighted: true
-            onClicked: root.exporter.cancel()
+            onClicked: root.cancelClicked()
         }
     }
 }

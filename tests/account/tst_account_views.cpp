@@ -245,12 +245,7 @@ private slots:
         QCOMPARE(ui->find("paymentsAddress")->property("text").toString(), address);
         QVERIFY(ui->find("paymentsAddress")->property("selectByMouse").toBool());
         QVERIFY(ui->find("paymentsAddress")->property("readOnly").toBool());
-        QVERIFY(ui->root()
-                    ->findChild<QObject*>("paymentsController")
-                    ->property("poller")
-                    .value<QObject*>()
-                    ->property("active")
-                    .toBool());
+        QVERIFY(ui->root()->findChild<QObject*>("paymentsController")->property("polling").toBool());
         keepScreenshot(ui->window(), "payment-address-dialog");
 
         ui->click("paymentsAddressCopy"); // the clipboard still refuses: the address stays

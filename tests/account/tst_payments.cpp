@@ -1,3 +1,4 @@
+#include "ActivityCenter.h"
 #include "PanelFixture.h"
 #include "PaymentAddress.h"
 #include "PaymentsController.h"
@@ -88,9 +89,11 @@ class PaymentsTest : public QObject {
     void open(bool invoiceComplete)
     {
         f->server.on("GET", screenPath, screen(invoiceComplete));
+        ActivityCenter::of(f->services.get())
+            ->setPollIntervals(
+                {.campaign = std::chrono::milliseconds(20), .payment = std::chrono::milliseconds(20)});
         controller = std::make_unique<PaymentsController>(f->services.get());
-        controller->poller()->setInterval(std::chrono::milliseconds(20));
-        controller->loadAll();
+        controller->start();
         QVERIFY(waitUntil([&] { return !controller->loading(); }));
         QVERIFY(!controller->hasError());
     }
@@ -324,7 +327,7 @@ private slots:
         controller->startPayment();
         QTRY_VERIFY(!controller->starting());
         QCOMPARE(opened.size(), opens ? 1 : 0);
-        QCOMPARE(controller->poller()->active(), polls);
+        QCOMPARE(controller->polling(), polls);
         QString expected = qtTrId(qPrintable(snackKey));
         if (snackKey == "paymentsWaiting" || snackKey == "paymentsUrlRefused")
             expected = expected.arg(snackKey == "paymentsWaiting" ? QStringLiteral("KV-1") : url);
@@ -346,7 +349,7 @@ private slots:
         QCOMPARE(f->requestsTo(orderPath).size(), 1);
         QCOMPARE(paid.first().at(1).toString(), QStringLiteral("Start"));
         QCOMPARE(paid.first().at(2).toString(), QStringLiteral("150"));
-        QVERIFY(!controller->poller()->active());
+        QVERIFY(!controller->polling());
     }
 
     void pollStopsSilentlyAfterSixtyRounds()
@@ -356,8 +359,8 @@ private slots:
         f->server.on("GET", orderPath, order("pending"));
         QSignalSpy paid(controller.get(), &PaymentsController::paid);
         controller->startPayment();
-        QTRY_VERIFY_WITH_TIMEOUT(controller->poller()->active(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!controller->poller()->active(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->polling(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->polling(), 30000);
         QCOMPARE(f->requestsTo(orderPath).size(), PaymentsController::pollRounds);
         QCOMPARE(paid.size(), 0);
     }
@@ -397,8 +400,7 @@ private slots:
         f->server.on("POST", initPath, payment("redirect", "https://pay.example.com/1"));
         f->server.on("GET", orderPath, order(status, reason));
         controller->startPayment();
-        QTRY_VERIFY_WITH_TIMEOUT(f->requestsTo(orderPath).size() == 1 && !controller->poller()->active(),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(f->requestsTo(orderPath).size() == 1 && !controller->polling(), 5000);
         QTRY_VERIFY(f->requestsTo(historyPath).size() >= 2); // refreshed after the poll ended
         QVERIFY(snackShown(text));
     }

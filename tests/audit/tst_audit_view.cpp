@@ -222,6 +222,35 @@ private slots:
         QTRY_VERIFY(f->snackBars()->isError());
         QVERIFY2(f->snackBars()->text().contains(missing), qPrintable(f->snackBars()->text()));
     }
+
+    // The export runs in the activity center: the screen built again while it runs (F5, back to the
+    // section) shows its progress again, and Cancel there stops it without a file.
+    void runningExportShowsAgainInARebuiltScreen()
+    {
+        ScriptedAnswer slow = ScriptedAnswer::json(200, page({auditEvent("login")}, "", true, {}, 2));
+        slow.delay = std::chrono::milliseconds(800);
+        f->server.on("GET", auditPath, {{"cursor", "c2"}}, slow);
+        f->server.on("GET", auditPath,
+                     ScriptedAnswer::json(200, page({auditEvent("login")}, "c2", true, {}, 2)));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("audit.csv");
+        ui = std::make_unique<ScreenHarness>(f->services.get(), screen);
+        QTRY_COMPARE(ui->findAll("auditRow").size(), 1);
+        QObject* dialog = ui->findObject("auditExportDialog");
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
+        QMetaObject::invokeMethod(dialog, "accepted");
+        QTRY_VERIFY(ui->find("auditExportProgress")->isVisible());
+
+        ui = std::make_unique<ScreenHarness>(f->services.get(), screen);
+        QVERIFY2(ui->ready(), qPrintable(ui->errors()));
+        QTRY_VERIFY(ui->find("auditExportProgress")->isVisible());
+        QVERIFY(!ui->find("auditExport")->isEnabled());
+        ui->click(ui->find("exportCancel", ui->find("auditExportProgress")));
+        QTRY_VERIFY(!ui->find("auditExportProgress")->isVisible());
+        QVERIFY(ui->find("auditExport")->isEnabled());
+        QTest::qWait(1000); // the slow page comes and is dropped
+        QVERIFY(!QFile::exists(path));
+    }
 };
 
 QTEST_MAIN(AuditViewTest)

@@ -1,5 +1,6 @@
 // Bulk campaigns against a scripted service: the multipart request, the upload's cancel, the detail's
 // values and the progress poll's stale answers.
+#include "ActivityCenter.h"
 #include "ApiClient.h"
 #include "BulkCampaignForm.h"
 #include "BulkSmsController.h"
@@ -491,8 +492,8 @@ private slots:
     void pollingStopsOnFinalAndDropsLateActive()
     {
         f->server.on("GET", bulkPath + "/5", campaign(5));
+        ActivityCenter::of(f->services.get())->setPollIntervals({std::chrono::milliseconds(100)});
         BulkSmsController controller(f->services.get());
-        controller.poller().setInterval(std::chrono::milliseconds(100));
         f->server.on("GET", bulkPath + "/5/progress", progress(true, 10));
         controller.openDetail(5);
         QVERIFY(waitUntil([&] { return controller.polling(); }));
