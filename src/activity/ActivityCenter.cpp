@@ -219,14 +219,10 @@ QCoro::Task<void> ActivityCenter::_discover(quint64 session)
 void ActivityCenter::stopAll()
 {
     ++_session;
-    // Each stop reorders the list (and may let an old finished item go): walk a copy.
-    QList<QPointer<ActivityItem>> items;
-    for (ActivityItem* item : _items.items())
-        items.append(item);
-    for (const QPointer<ActivityItem>& item : std::as_const(items)) {
-        if (item)
-            item->stop();
-    }
+    // A copy: each stop reorders the list under the loop.
+    const QList<ActivityItem*> running = _items.items();
+    for (ActivityItem* item : running)
+        item->stop();
     _items.clear();
 }
 
