@@ -199,14 +199,18 @@ QCoro::Task<void> ActivityCenter::_discover(quint64 session)
         std::optional<QString> cursor;
         for (int page = 0; page < 5; ++page) {
             ListPage found;
+            bool failed = false;
             try {
                 const std::optional<QString> wanted = QString::fromLatin1(status);
                 found = co_await _services->panelApi()->listBulkSmsPage(cursor, wanted);
             } catch (...) {
-                break; // a failed look finds nothing now; campaigns started here are followed anyway
+                failed = true;
             }
+            // Also after a failure: the services may have gone with the center (their requests fail then).
             if (!self || session != _session)
                 co_return;
+            if (failed)
+                break; // a failed look finds nothing now; campaigns started here are followed anyway
             for (const QJsonObject& campaign : std::as_const(found.rows))
                 followCampaign(qint64(campaign.value("id").toDouble()), campaign);
             if (!found.hasMore.value_or(false) || !found.nextCursor || found.nextCursor == cursor)

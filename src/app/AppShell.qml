@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kalvento.Core
 import Kalvento.Ui
+import Kalvento.Activity
 import Kalvento.App
 
 // The signed-in main window: title bar, drawer of sections, and the current section's screen.
@@ -19,6 +20,15 @@ Page {
         id: controller
         services: shell.services
         user: shell.user
+    }
+
+    // Long work of the session, which outlives the screens that started it.
+    readonly property ActivityCenter activities: Activities.of(services)
+    // An item's Open (in the panel, a snack bar or a desktop notification) shows its section; the
+    // screen takes what to show in it from the center.
+    Connections {
+        target: shell.activities
+        function onOpenRequested(section: string) { shell.openSection(section) }
     }
 
     function openSection(name) {
@@ -75,6 +85,10 @@ Page {
             iconName: "menu"
             toolTip: qsTrId("commonMenu")
             onClicked: drawer.open()
+        }
+        ActivityButton {
+            id: activityButton
+            center: shell.activities
         }
         IconToolButton {
             objectName: "shellReloadButton"
@@ -443,6 +457,10 @@ Page {
         sequence: "F1"
         onActivated: shortcutsDialog.open()
     }
+    Shortcut {
+        sequence: "Ctrl+J"
+        onActivated: activityButton.panel.toggle()
+    }
 
     // Loads the current section's data again. A screen with filters, a search or tabs keeps them;
     // any other is built again.
@@ -580,7 +598,7 @@ Page {
             rowSpacing: 8
             Repeater {
                 model: [["Ctrl+K", "shortcutSwitchSection"], ["Ctrl+Enter", "shortcutSend"],
-                        ["Ctrl+F", "shortcutSearch"], ["F5", "shortcutReload"], ["Esc", "shortcutClose"],
+                        ["Ctrl+F", "shortcutSearch"], ["Ctrl+J", "shortcutActivities"], ["F5", "shortcutReload"], ["Esc", "shortcutClose"],
                         ["Alt+←", "shortcutBack"], ["Tab / Shift+Tab", "shortcutNextField"], ["F1", "shortcutHelp"]]
                 delegate: RowLayout {
                     id: shortcutRow
@@ -608,7 +626,10 @@ Page {
         id: logoutDialog
         objectName: "logoutDialog"
         title: qsTrId("logoutConfirmTitle")
-        body: qsTrId("logoutConfirmBody")
+        // Campaigns and payments go on at the service; only their following ends here.
+        body: shell.activities.runningCount > 0
+              ? qsTrId("logoutConfirmBody") + "\n\n" + qsTrId("activitiesStillRunning", shell.activities.runningCount)
+              : qsTrId("logoutConfirmBody")
         confirmText: qsTrId("navLogout")
         destructive: false
         onAccepted: controller.logOut()

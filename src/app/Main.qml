@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kalvento.Core
 import Kalvento.Ui
+import Kalvento.Activity
 
 // The root window: theme, the page stack driven by the Navigator, and the snack-bar host. Every page
 // it shows gets the services as its required property.
@@ -29,6 +30,30 @@ ApplicationWindow {
     Material.accent: Theme.primary
     Material.background: Theme.surface
     font.family: Theme.fontFamily
+
+    // Closing the window while long work runs asks first; campaigns and payments go on at the service,
+    // exports and uploads stop. A termination signal ends the program without asking.
+    readonly property ActivityCenter activities: Activities.of(services)
+    property bool quitConfirmed: false
+    onClosing: close => {
+        if (quitConfirmed || activities.runningCount === 0 || !pages.find(page => page.objectName === "appShell"))
+            return
+        close.accepted = false
+        quitDialog.open()
+    }
+    ConfirmDialog {
+        id: quitDialog
+        objectName: "quitDialog"
+        title: qsTrId("quitConfirmTitle")
+        body: qsTrId("activitiesStillRunning", window.activities.runningCount)
+        confirmText: qsTrId("quitConfirmYes")
+        destructive: false
+        onAccepted: {
+            window.quitConfirmed = true
+            window.activities.stopAll()
+            window.close()
+        }
+    }
 
     function withServices(properties: var): var {
         const all = Object.assign({}, properties)

@@ -1,5 +1,6 @@
 #include "ShellController.h"
 
+#include "ActivityCenter.h"
 #include "AppSection.h"
 #include "ScreenController.h"
 #include "SessionController.h"
@@ -13,6 +14,7 @@ void ShellController::setServices(AppServices* services)
         return;
     _services = services;
     _applyRole();
+    _startSession();
     emit servicesChanged();
 }
 
@@ -20,6 +22,7 @@ void ShellController::setUser(const QVariantMap& user)
 {
     _user = user;
     _applyRole();
+    _startSession();
     emit userChanged();
     emit setupNoticeChanged();
 }
@@ -40,6 +43,16 @@ void ShellController::_applyRole()
     if (_services && !_user.isEmpty())
         _services->roles()->setUser(_user.value("role", QStringLiteral("viewer")).toString(),
                                     _user.value("isSuperAdmin").toBool());
+}
+
+void ShellController::_startSession()
+{
+    // Once per shell, when both are known: campaigns that already run (another device, a restart) are
+    // looked for.
+    if (_sessionStarted || !_services || _user.isEmpty())
+        return;
+    _sessionStarted = true;
+    ActivityCenter::of(_services)->sessionStarted();
 }
 
 bool ShellController::setupNoticeWanted() const

@@ -70,11 +70,14 @@ private:
     QCoro::Task<void> _warnIfSessionExpiresSoon();
     // The services' role policy follows the signed-in user.
     void _applyRole();
+    // Tells the activity center that a signed-in session is shown.
+    void _startSession();
 
     QPointer<AppServices> _services;
     QVariantMap _user;
     int _currentIndex = 0;
     bool _noticeDismissed = false;
+    bool _sessionStarted = false;
 };
 
 } // namespace kalvento

@@ -81,4 +81,13 @@ QString AppLocalizations::text(const char* key) const
     return translated.isEmpty() ? QString::fromUtf8(key) : translated;
 }
 
+QString AppLocalizations::plural(const char* key, int n) const
+{
+    const QString translated = _translator->translate(nullptr, key, nullptr, n);
+    if (translated.isEmpty())
+        return QString::fromUtf8(key);
+    QString filled = translated;
+    return filled.replace(QLatin1String("%n"), QString::number(n));
+}
+
 } // namespace kalvento

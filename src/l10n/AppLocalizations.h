@@ -24,8 +24,10 @@ public:
     // Qt's own texts (the file dialog's labels and buttons) in this language, when the system has them.
     QTranslator* toolkitTranslator() const { return _toolkitTranslator.get(); }
 
-    // The text of a key; the key itself when the catalogue lacks it.
+    // The text of a key; the key itself when the catalogue lacks it. A counting key gives its first form.
     QString text(const char* key) const;
+    // A counting key's form for n, with %n filled in plain digits (the language's plural rules pick it).
+    QString plural(const char* key, int n) const;
 
     // Integers are inserted in plain decimal digits, without grouping.
     template <typename... Args> QString text(const char* key, const Args&... args) const

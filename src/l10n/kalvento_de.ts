@@ -3550,5 +3550,51 @@ Verbrauchte Credits: %3</translation>
         <source>activityUploadFailedBody</source>
         <translation>Die Kampagne %1 wurde nicht angelegt: %2</translation>
     </message>
+    <message id="activitiesStillRunning" numerus="yes">
+        <source>activitiesStillRunning</source>
+        <translation>
+            <numerusform>%n Vorgang läuft noch.</numerusform>
+            <numerusform>%n Vorgänge laufen noch.</numerusform>
+        </translation>
+    </message>
+    <message id="activityPanelTitle">
+        <source>activityPanelTitle</source>
+        <translation>Vorgänge</translation>
+    </message>
+    <message id="activityButtonRunning" numerus="yes">
+        <source>activityButtonRunning</source>
+        <translation>
+            <numerusform>Vorgänge: %n läuft</numerusform>
+            <numerusform>Vorgänge: %n laufen</numerusform>
+        </translation>
+    </message>
+    <message id="activityPanelEmpty">
+        <source>activityPanelEmpty</source>
+        <translation>In dieser Sitzung gab es noch keine Vorgänge.</translation>
+    </message>
+    <message id="activityCancel">
+        <source>activityCancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="activityStartedAt">
+        <source>activityStartedAt</source>
+        <translation>Gestartet: %1</translation>
+    </message>
+    <message id="activityFinishedAt">
+        <source>activityFinishedAt</source>
+        <translation>Beendet: %1</translation>
+    </message>
+    <message id="shortcutActivities">
+        <source>shortcutActivities</source>
+        <translation>Vorgänge ein- oder ausblenden</translation>
+    </message>
+    <message id="quitConfirmTitle">
+        <source>quitConfirmTitle</source>
+        <translation>Kalvento beenden?</translation>
+    </message>
+    <message id="quitConfirmYes">
+        <source>quitConfirmYes</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 </TS>

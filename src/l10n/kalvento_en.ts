@@ -3550,5 +3550,51 @@ Credits used: %3</translation>
         <source>activityUploadFailedBody</source>
         <translation>The campaign %1 was not created: %2</translation>
     </message>
+    <message id="activitiesStillRunning" numerus="yes">
+        <source>activitiesStillRunning</source>
+        <translation>
+            <numerusform>%n activity is still running.</numerusform>
+            <numerusform>%n activities are still running.</numerusform>
+        </translation>
+    </message>
+    <message id="activityPanelTitle">
+        <source>activityPanelTitle</source>
+        <translation>Activities</translation>
+    </message>
+    <message id="activityButtonRunning" numerus="yes">
+        <source>activityButtonRunning</source>
+        <translation>
+            <numerusform>Activities: %n running</numerusform>
+            <numerusform>Activities: %n running</numerusform>
+        </translation>
+    </message>
+    <message id="activityPanelEmpty">
+        <source>activityPanelEmpty</source>
+        <translation>No activities in this session.</translation>
+    </message>
+    <message id="activityCancel">
+        <source>activityCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="activityStartedAt">
+        <source>activityStartedAt</source>
+        <translation>Started: %1</translation>
+    </message>
+    <message id="activityFinishedAt">
+        <source>activityFinishedAt</source>
+        <translation>Ended: %1</translation>
+    </message>
+    <message id="shortcutActivities">
+        <source>shortcutActivities</source>
+        <translation>Show or hide the activities</translation>
+    </message>
+    <message id="quitConfirmTitle">
+        <source>quitConfirmTitle</source>
+        <translation>Quit Kalvento?</translation>
+    </message>
+    <message id="quitConfirmYes">
+        <source>quitConfirmYes</source>
+        <translation>Quit</translation>
+    </message>
 </context>
 </TS>

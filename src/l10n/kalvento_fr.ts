@@ -3550,5 +3550,51 @@ Crédits utilisés : %3</translation>
         <source>activityUploadFailedBody</source>
         <translation>La campagne %1 n'a pas été créée : %2</translation>
     </message>
+    <message id="activitiesStillRunning" numerus="yes">
+        <source>activitiesStillRunning</source>
+        <translation>
+            <numerusform>%n activité est encore en cours.</numerusform>
+            <numerusform>%n activités sont encore en cours.</numerusform>
+        </translation>
+    </message>
+    <message id="activityPanelTitle">
+        <source>activityPanelTitle</source>
+        <translation>Activités</translation>
+    </message>
+    <message id="activityButtonRunning" numerus="yes">
+        <source>activityButtonRunning</source>
+        <translation>
+            <numerusform>Activités : %n en cours</numerusform>
+            <numerusform>Activités : %n en cours</numerusform>
+        </translation>
+    </message>
+    <message id="activityPanelEmpty">
+        <source>activityPanelEmpty</source>
+        <translation>Aucune activité dans cette session.</translation>
+    </message>
+    <message id="activityCancel">
+        <source>activityCancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="activityStartedAt">
+        <source>activityStartedAt</source>
+        <translation>Démarré : %1</translation>
+    </message>
+    <message id="activityFinishedAt">
+        <source>activityFinishedAt</source>
+        <translation>Terminé : %1</translation>
+    </message>
+    <message id="shortcutActivities">
+        <source>shortcutActivities</source>
+        <translation>Afficher ou masquer les activités</translation>
+    </message>
+    <message id="quitConfirmTitle">
+        <source>quitConfirmTitle</source>
+        <translation>Quitter Kalvento ?</translation>
+    </message>
+    <message id="quitConfirmYes">
+        <source>quitConfirmYes</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 </TS>

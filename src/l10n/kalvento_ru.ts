@@ -3550,5 +3550,53 @@
         <source>activityUploadFailedBody</source>
         <translation>Кампания %1 не создана: %2</translation>
     </message>
+    <message id="activitiesStillRunning" numerus="yes">
+        <source>activitiesStillRunning</source>
+        <translation>
+            <numerusform>%n операция ещё выполняется.</numerusform>
+            <numerusform>%n операции ещё выполняются.</numerusform>
+            <numerusform>%n операций ещё выполняются.</numerusform>
+        </translation>
+    </message>
+    <message id="activityPanelTitle">
+        <source>activityPanelTitle</source>
+        <translation>Операции</translation>
+    </message>
+    <message id="activityButtonRunning" numerus="yes">
+        <source>activityButtonRunning</source>
+        <translation>
+            <numerusform>Операции: выполняется %n</numerusform>
+            <numerusform>Операции: выполняются %n</numerusform>
+            <numerusform>Операции: выполняются %n</numerusform>
+        </translation>
+    </message>
+    <message id="activityPanelEmpty">
+        <source>activityPanelEmpty</source>
+        <translation>В этом сеансе операций пока нет.</translation>
+    </message>
+    <message id="activityCancel">
+        <source>activityCancel</source>
+        <translation>Прервать</translation>
+    </message>
+    <message id="activityStartedAt">
+        <source>activityStartedAt</source>
+        <translation>Начато: %1</translation>
+    </message>
+    <message id="activityFinishedAt">
+        <source>activityFinishedAt</source>
+        <translation>Завершено: %1</translation>
+    </message>
+    <message id="shortcutActivities">
+        <source>shortcutActivities</source>
+        <translation>Показать или скрыть операции</translation>
+    </message>
+    <message id="quitConfirmTitle">
+        <source>quitConfirmTitle</source>
+        <translation>Завершить работу Kalvento?</translation>
+    </message>
+    <message id="quitConfirmYes">
+        <source>quitConfirmYes</source>
+        <translation>Завершить</translation>
+    </message>
 </context>
 </TS>

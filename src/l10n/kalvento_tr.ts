@@ -3550,5 +3550,49 @@ Kullanılacak kredi: %3</translation>
         <source>activityUploadFailedBody</source>
         <translation>%1 kampanyası oluşturulmadı: %2</translation>
     </message>
+    <message id="activitiesStillRunning" numerus="yes">
+        <source>activitiesStillRunning</source>
+        <translation>
+            <numerusform>%n işlem hâlâ sürüyor.</numerusform>
+        </translation>
+    </message>
+    <message id="activityPanelTitle">
+        <source>activityPanelTitle</source>
+        <translation>İşlemler</translation>
+    </message>
+    <message id="activityButtonRunning" numerus="yes">
+        <source>activityButtonRunning</source>
+        <translation>
+            <numerusform>İşlemler: %n işlem sürüyor</numerusform>
+        </translation>
+    </message>
+    <message id="activityPanelEmpty">
+        <source>activityPanelEmpty</source>
+        <translation>Bu oturumda henüz işlem yok.</translation>
+    </message>
+    <message id="activityCancel">
+        <source>activityCancel</source>
+        <translation>İptal et</translation>
+    </message>
+    <message id="activityStartedAt">
+        <source>activityStartedAt</source>
+        <translation>Başladı: %1</translation>
+    </message>
+    <message id="activityFinishedAt">
+        <source>activityFinishedAt</source>
+        <translation>Bitti: %1</translation>
+    </message>
+    <message id="shortcutActivities">
+        <source>shortcutActivities</source>
+        <translation>İşlemleri göster veya gizle</translation>
+    </message>
+    <message id="quitConfirmTitle">
+        <source>quitConfirmTitle</source>
+        <translation>Kalvento'dan çıkılsın mı?</translation>
+    </message>
+    <message id="quitConfirmYes">
+        <source>quitConfirmYes</source>
+        <translation>Çık</translation>
+    </message>
 </context>
 </TS>

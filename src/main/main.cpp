@@ -1,3 +1,4 @@
+#include "ActivityCenter.h"
 #include "AppServices.h"
 #include "BuildConfig.h"
 #include "EmbeddedFonts.h"
@@ -114,5 +115,8 @@ int main(int argc, char* argv[])
             window->requestActivate();
         });
     }
+    // However the program ends, exports and uploads stop without leaving half a file.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &services,
+                     [&services] { kalvento::ActivityCenter::of(&services)->stopAll(); });
     return app.exec();
 }

@@ -30,7 +30,9 @@ void quitOnTerminationSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char byte = 0;
         [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
-        QCoreApplication::quit();
+        // Not quit(): that asks the windows to close, and one may ask the user first (running work),
+        // while a signal must end the program. exit() still runs aboutToQuit, where state is kept.
+        QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

@@ -21,6 +21,8 @@ PASSWORD = "Demo1234!secure"
 SIGN_IN = "Giriş yap"
 MENU = "Menü"
 LOG_OUT = "Çıkış yap"
+# The title bar's activity button ("İşlemler", with the running count after it) and its panel's title.
+ACTIVITIES = "İşlemler"
 # Roles a user operates; each must carry a name. Static text names itself; scroll bars are not in the
 # keyboard's reach and are announced by their role.
 CONTROL_ROLES = {
@@ -212,6 +214,27 @@ def sign_in(c, problems):
     wait_for("the signed-in window's menu button", lambda: c.find(pyatspi.ROLE_PUSH_BUTTON, MENU), 30)
 
 
+def open_activities(c, problems):
+    """Opens the activity panel through the title bar's button, checks its controls' names and closes
+    it with Escape."""
+    def button():
+        return next((a for a in c.all() if alive(lambda: a.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                                  and a.name.startswith(ACTIVITIES))), None)
+
+    def title():
+        return next((a for a in c.all() if alive(lambda: a.getRole() != pyatspi.ROLE_PUSH_BUTTON
+                                                  and a.name == ACTIVITIES)), None)
+
+    press(wait_for("the activities button", button, 20), "the activities button")
+    wait_for("the activity panel", title, 10)
+    unnamed = c.unnamed_controls()
+    print(f"activity panel: {len(unnamed)} unnamed", flush=True)
+    if unnamed:
+        problems.append("activity panel: " + ", ".join(unnamed))
+    key(0xFF1B)
+    wait_for("the activity panel to close", lambda: title() is None, 10)
+
+
 def toggle_first_checkable(c):
     """Operates the section's first check box, switch or radio button through its action and puts it
     back; False if the section has none."""
@@ -278,6 +301,7 @@ def main():
     problems = []
     try:
         sign_in(c, problems)
+        open_activities(c, problems)
         count = len(section_entries(c))
         key(0xFF1B)  # Escape closes the drawer again
         time.sleep(0.5)

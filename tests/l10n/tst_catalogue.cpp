@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <stdexcept>
@@ -61,6 +62,32 @@ QString filled(const AppLocalizations& catalogue, const char* key, const QString
     qFatal("too many arguments in the test table");
 }
 
+// The forms of every counting message of one language's source catalogue, by key.
+QMap<QString, QStringList> numerusMessages(const QString& language, QString* error)
+{
+    QFile file(qEnvironmentVariable("KALVENTO_SOURCE_DIR") +
+               QStringLiteral("/src/l10n/kalvento_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(file.fileName());
+        return {};
+    }
+    QMap<QString, QStringList> found;
+    QXmlStreamReader xml(&file);
+    QString current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("message"))
+            current = xml.attributes().value("numerus") == QLatin1String("yes")
+                          ? xml.attributes().value("id").toString()
+                          : QString();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform") && !current.isEmpty())
+            found[current].append(xml.readElementText());
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1: %2").arg(file.fileName(), xml.errorString());
+    return found;
+}
+
 QString sortedList(QSet<QString> set)
 {
     QStringList list(set.begin(), set.end());
@@ -78,6 +105,9 @@ private slots:
     void everyKeyHasText_data();
     void everyKeyHasText();
     void placeholdersMatchAcrossLanguages();
+    void countingTextsHaveTheLanguagesForms();
+    void countingTextsPickTheirForm_data();
+    void countingTextsPickTheirForm();
     void quotedTexts_data();
     void quotedTexts();
     void integersAreInsertedWithoutGrouping();
@@ -151,6 +181,65 @@ void TestCatalogue::placeholdersMatchAcrossLanguages()
         }
     }
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join("\n")));
+}
+
+// A counting text has exactly as many forms as the language's plural rules tell apart, each with the
+// count in it, and is a counting text in every language.
+void TestCatalogue::countingTextsHaveTheLanguagesForms()
+{
+    const QMap<QString, int> formsOf{{"de", 2}, {"en", 2}, {"fr", 2}, {"ru", 3}, {"tr", 1}};
+    QStringList faults;
+    QSet<QString> countingKeys;
+    QMap<QString, QMap<QString, QStringList>> byLanguage;
+    for (const QString& language : AppLocalizations::supportedLanguages()) {
+        QString error;
+        byLanguage[language] = numerusMessages(language, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (auto it = byLanguage[language].cbegin(); it != byLanguage[language].cend(); ++it) {
+            countingKeys.insert(it.key());
+            if (it.value().size() != formsOf.value(language))
+                faults << QStringLiteral("%1/%2: %3 forms, not %4")
+                              .arg(language, it.key())
+                              .arg(it.value().size())
+                              .arg(formsOf.value(language));
+            for (const QString& form : it.value())
+                if (!form.contains(QLatin1String("%n")))
+                    faults
+                        << QStringLiteral("%1/%2: a form without %n: \"%3\"").arg(language, it.key(), form);
+        }
+    }
+    QVERIFY2(!countingKeys.isEmpty(), "no counting text found; the reader is broken");
+    for (const QString& key : std::as_const(countingKeys))
+        for (const QString& language : AppLocalizations::supportedLanguages())
+            if (!byLanguage[language].contains(key))
+                faults << QStringLiteral("%1/%2: not a counting text").arg(language, key);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+}
+
+void TestCatalogue::countingTextsPickTheirForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ru 1") << "ru" << 1 << "1 операция ещё выполняется.";
+    QTest::newRow("ru 3") << "ru" << 3 << "3 операции ещё выполняются.";
+    QTest::newRow("ru 5") << "ru" << 5 << "5 операций ещё выполняются.";
+    QTest::newRow("ru 11") << "ru" << 11 << "11 операций ещё выполняются.";
+    QTest::newRow("ru 21") << "ru" << 21 << "21 операция ещё выполняется.";
+    QTest::newRow("en 1") << "en" << 1 << "1 activity is still running.";
+    QTest::newRow("en 2") << "en" << 2 << "2 activities are still running.";
+    QTest::newRow("fr 0 counts as one") << "fr" << 0 << "0 activité est encore en cours.";
+    QTest::newRow("fr 2") << "fr" << 2 << "2 activités sont encore en cours.";
+    QTest::newRow("de 1000 without grouping") << "de" << 1000 << "1000 Vorgänge laufen noch.";
+    QTest::newRow("tr 4") << "tr" << 4 << "4 işlem hâlâ sürüyor.";
+}
+
+void TestCatalogue::countingTextsPickTheirForm()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QCOMPARE(AppLocalizations::lookup(language).plural("activitiesStillRunning", count), expected);
 }
 
 void TestCatalogue::quotedTexts_data()
@@ -285,6 +374,7 @@ void TestCatalogue::confirmQuestionsReadApartFromTheirDismiss()
         {"settingsKvkkConfirmTitle", "settingsKvkkConfirmYes"},
         {"waQrTitle", "waQrDisconnect"},
         {"logoutConfirmTitle", "navLogout"},
+        {"quitConfirmTitle", "quitConfirmYes"},
         {"sendSmsConfirmLargeTitle", "sendSmsConfirmLargeAccept"},
         {"contactsDeleteTitle", "commonDelete"},
         {"templatesDeleteTitle", "commonDelete"},
