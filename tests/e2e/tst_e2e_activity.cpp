@@ -113,6 +113,45 @@ private slots:
         QCOMPARE(desktop.notices().size(), 1);
     }
 
+    void aCampaignStartedElsewhereIsFollowedAndItsNoticeOpensIt()
+    {
+        // Started on another device before this sign-in.
+        const QByteArray boundary = "activity-boundary";
+        QByteArray body;
+        for (const auto& [name, value] : {std::pair<QByteArray, QByteArray>{"name", "Baska cihaz"},
+                                          {"body", "Merhaba"},
+                                          {"source_type", "manual"},
+                                          {"manual_recipients", "5321110001\n5321110002"}})
+            body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
+                    value + "\r\n";
+        body += "--" + boundary + "--\r\n";
+        const Answer created =
+            demo->callRaw("POST", "/v1/panel/bulk-sms", body, "multipart/form-data; boundary=" + boundary,
+                          demo->signIn("admin@kalvento.test"));
+        QCOMPARE(created.status, 201);
+        const qint64 id = created.data().value("id").toInteger();
+
+        ActivityCenter* center = signedInInTheBackground();
+        QVERIFY(center);
+        const QString key = ActivityItem::keyOf(ActivityItem::campaignKind, QString::number(id));
+        QTRY_VERIFY_WITH_TIMEOUT(center->find(key), 10000);
+        openSection("contacts");
+        advanceDemoClock(120);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.notices().size(), 1, 15000);
+        QCOMPARE(desktop.notices().first().body,
+                 UiText::fill(qtTrId("activityCampaignEnded"),
+                              {"Baska cihaz", qtTrId("bulkListStatCompleted"), "2", "2", "0"}));
+
+        // A click on it brings the campaign's detail.
+        QTest::qWait(200); // the notice's id comes back to the client
+        QVERIFY(desktop.activateLast());
+        QTRY_COMPARE_WITH_TIMEOUT(currentSection(), QStringLiteral("bulkSms"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(find("bulkDetailTab") && find("bulkDetailTab")->isVisible(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(textOf("bulkDetailTotal"), QStringLiteral("2"), 10000);
+        QCOMPARE(textOf("bulkDetailStatus"), qtTrId("bulkListStatCompleted"));
+        QCOMPARE(desktop.notices().size(), 1);
+    }
+
     void aPaymentPaidWhileTheUserIsElsewhere()
     {
         ActivityCenter* center = signedInInTheBackground();
