@@ -414,9 +414,11 @@ void ScriptedServer::_answer(QTcpSocket* socket, const ReceivedRequest& request,
     if (answer.neverAnswer)
         return;
     QPointer<QTcpSocket> target(socket);
-    auto respond = [target, answer, close] {
+    auto respond = [self = QPointer<ScriptedServer>(this), target, answer, close] {
         if (!target)
             return;
+        if (self)
+            emit self->answerSent();
         if (answer.closeWithoutAnswer) {
             target->abort();
             return;

@@ -119,6 +119,8 @@ public:
 
 signals:
     void requestReceived();
+    // An answer goes out (after its delay); with requestReceived it tells how many wait at the server.
+    void answerSent();
 
 private:
     void _onNewConnection();
