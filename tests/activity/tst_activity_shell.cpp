@@ -1,16 +1,20 @@
 // A campaign created in the Bulk SMS section outlives it: the user moves through other sections,
 // reloads, the network goes and comes back, and the campaign's end is still told once with its counts.
 #include "ActivityCenter.h"
+#include "ExternalLink.h"
 #include "FakeNotifications.h"
 #include "FakeReachability.h"
 #include "MemorySecureStore.h"
+#include "PaymentFollow.h"
 #include "ScreenHarness.h"
 #include "ScriptedServer.h"
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace kalvento;
@@ -152,6 +156,72 @@ private slots:
         QTest::qWait(800);
         QCOMPARE(desktop.notices().size(), 1);
         QVERIFY(requestsTo(progressPath) <= polls + 1);
+    }
+    // A payment paid while the user is elsewhere in an active window: one snack bar, no paid dialog
+    // there, and its Open shows the history with the order paid.
+    void aPaymentPaidElsewhereIsToldOnceAndListed()
+    {
+        ActivityCenter* center = ActivityCenter::of(services.get());
+        center->setWindowActiveProbe([] { return true; });
+        ExternalLink::Opener defaultOpener = ExternalLink::opener;
+        ExternalLink::opener = [](QUrl) -> QCoro::Task<bool> { co_return true; };
+        const auto restoreOpener = qScopeGuard([&] { ExternalLink::opener = defaultOpener; });
+        const QJsonArray packages{
+            QJsonObject{{"id", 7}, {"name", "Start"}, {"sms_count", 1000}, {"price_total", 15000}}};
+        const QJsonArray providers{QJsonObject{{"id", 2}, {"label", "P"}, {"is_default", true}}};
+        server->on("GET", "/v1/panel/payments",
+                   ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"packages", packages},
+                                                                              {"providers", providers},
+                                                                              {"invoice_complete", true}}}}));
+        server->on("GET", "/v1/panel/payments/history",
+                   ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{}}}));
+        server->on(
+            "GET", "/v1/panel/payments/invoice-info",
+            ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"invoice_info", QJsonObject{}}}}}));
+        const QJsonObject page{{"type", "redirect"}, {"url", "https://pay.example.com/1"}};
+        server->on("POST", "/v1/panel/payments/init",
+                   ScriptedAnswer::json(
+                       200, QJsonObject{{"data", QJsonObject{{"order_ref", "KV-1"}, {"payment", page}}}}));
+        const auto order = [](const QString& status) {
+            const QJsonObject known{
+                {"status", status}, {"amount_tl", 150}, {"package", QJsonObject{{"name", "Start"}}}};
+            return ScriptedAnswer::json(200, QJsonObject{{"data", QJsonObject{{"order", known}}}});
+        };
+        server->on("GET", "/v1/panel/payments/KV-1", order("pending"));
+
+        openSection("payments");
+        QTRY_VERIFY(ui->find("paymentsStart") && ui->find("paymentsStart")->isVisible());
+        ui->click("paymentsStart");
+        QTRY_VERIFY(center->payment("KV-1"));
+        openSection("contacts");
+
+        const QJsonObject paid{
+            {"order_ref", "KV-1"}, {"status", "paid"}, {"amount_tl", 150}, {"package_name", "Start"}};
+        server->on("GET", "/v1/panel/payments/history",
+                   ScriptedAnswer::json(200, QJsonObject{{"data", QJsonArray{paid}}}));
+        server->on("GET", "/v1/panel/payments/KV-1", order("paid"));
+        const QString paidText = UiText::fill(qtTrId("paymentsPaidBody"), {"Start", "150"});
+        int told = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1500) {
+            SnackBarHost* host = services->snackBarHost();
+            if (host->visible()) {
+                told += host->text() == paidText ? 1 : 0;
+                host->dismissCurrent();
+            }
+            QTest::qWait(20);
+        }
+        QCOMPARE(told, 1);
+        QVERIFY(desktop.bodies().isEmpty());
+        QVERIFY(!center->payment("KV-1")->item()->running());
+        QObject* dialog = ui->findObject("paymentsPaidDialog");
+        QVERIFY(!dialog || !dialog->property("visible").toBool());
+
+        center->payment("KV-1")->item()->open();
+        QTRY_VERIFY(ui->find("paymentsTabs") &&
+                    ui->find("paymentsTabs")->property("currentIndex").toInt() == 1);
+        QTRY_VERIFY(!ui->findAll("paymentsHistoryTitle").isEmpty());
     }
 };
 
