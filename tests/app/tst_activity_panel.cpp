@@ -241,7 +241,8 @@ private slots:
         QTRY_VERIFY(panelGone());
         QTRY_COMPARE(ui->text("shellTitle"), QString("Payment"));
         // The payments screen took the target: it shows its history tab.
-        QTRY_COMPARE(ui->root()->findChild<QObject*>("paymentsController")->property("currentTab").toInt(), 1);
+        QTRY_COMPARE(ui->root()->findChild<QObject*>("paymentsController")->property("currentTab").toInt(),
+                     1);
         QVERIFY(center()->takeOpenTarget("payments").isEmpty());
 
         // From anywhere else (a notification's click), the same.
