@@ -56,6 +56,8 @@ void ActivityListModel::add(ActivityItem* item)
         beginRemoveRows({}, int(row), int(row));
         _items.removeAt(row);
         endRemoveRows();
+        // Work under the same key that still runs is ended, so nothing goes on unseen.
+        old->stop();
         old->deleteLater();
         break;
     }

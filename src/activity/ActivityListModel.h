@@ -30,8 +30,8 @@ public:
     const QList<ActivityItem*>& items() const { return _items; }
     Q_INVOKABLE kalvento::ActivityItem* at(int row) const { return _items.value(row); }
 
-    // Takes the item (it becomes the item's parent); an item with the same key that finished is
-    // replaced, so one piece of work shows once.
+    // Takes the item (it becomes the item's parent); an item with the same key is replaced (stopped
+    // first when it still runs), so one piece of work shows once.
     void add(ActivityItem* item);
     // Removes and deletes every item.
     void clear();

@@ -307,6 +307,13 @@ private slots:
         QCOMPARE(center->items()->at(1)->id(), QStringLiteral("b"));
         QCOMPARE(center->items()->count(), 21);
         QVERIFY(center->find("export:6") && !center->find("export:5"));
+
+        // Running work replaced under its key is stopped, not left going on unseen.
+        int stops = 0;
+        center->find("export:24")->setStopHandler([&stops] { ++stops; });
+        center->add(new ActivityItem(ActivityItem::exportKind, "24"));
+        QCOMPARE(stops, 1);
+        QCOMPARE(center->runningCount(), 1);
     }
 
     void aClickOnTheNoticeOpensTheItem_data()
