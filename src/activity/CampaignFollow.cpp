@@ -41,6 +41,8 @@ CampaignFollow::CampaignFollow(ActivityCenter* center, ActivityItem* item, qint6
         if (_center)
             _center->polls()->remove(_poll);
     });
+    if (center && center->services())
+        connect(center->services()->roles(), &RolePolicy::changed, this, &CampaignFollow::_present);
     _present();
 }
 
@@ -139,8 +141,10 @@ void CampaignFollow::_present()
         return;
     }
     shown->setStateText(statusText, QStringLiteral("neutral"));
-    // Cancel is offered while the service says the campaign is still being worked on.
-    shown->setCancelAllowed(!_cancelling &&
+    // Cancel is offered while the service says the campaign is still being worked on, to a role that
+    // may send.
+    AppServices* services = _center ? _center->services() : nullptr;
+    shown->setCancelAllowed(!_cancelling && services && services->roles()->maySend() &&
                             (_progress.value("is_active").toBool(false) ||
                              status == QLatin1String("queued") || status == QLatin1String("processing")));
 }

@@ -124,6 +124,18 @@ private slots:
         disconnect(&f->server, nullptr, this, nullptr);
     }
 
+    // Cancel is offered on a running campaign only to a role that may send, and follows a change of role.
+    void cancelFollowsTheRole()
+    {
+        f->server.on("GET", progressPath(5), answer(progress("processing", 10, 0), 0ms));
+        ActivityItem* shown = followRunning(5)->item();
+        QVERIFY(shown->canCancel()); // the fixture signs in an admin
+        f->services->roles()->setUser(QStringLiteral("viewer"));
+        QVERIFY(!shown->canCancel());
+        f->services->roles()->setUser(QStringLiteral("operator"));
+        QVERIFY(shown->canCancel());
+    }
+
     void aCampaignsEndIsAnnouncedOnce_data()
     {
         QTest::addColumn<bool>("active");
