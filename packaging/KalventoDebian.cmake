@@ -89,6 +89,17 @@ install(FILES ${debian_out}/demo/copyright ${debian_out}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalvento-demo-service COMPONENT demo)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/kalvento-demo-service.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demo)
+# Stripping keeps the compiler's .comment section; Debian's own packages drop it as well.
+foreach(program client:${CMAKE_INSTALL_BINDIR}/kalvento demo:${CMAKE_INSTALL_BINDIR}/kalvento-demo-service
+                demo:${KALVENTO_XLS_READER_DIR}/kalvento-xls-reader)
+  string(REPLACE ":" ";" program ${program})
+  list(GET program 0 component)
+  list(GET program 1 path)
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${path}\" COMMAND_ERROR_IS_FATAL ANY)
+endif()" COMPONENT ${component})
+endforeach()
 install(FILES ${debian_in}/kalvento.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME kalvento COMPONENT client)
 install(FILES ${debian_in}/kalvento-demo-service.lintian-overrides
