@@ -30,8 +30,8 @@ QByteArray greyPng(int side, const QByteArray& rows)
     uLongf packedSize = compressBound(uLong(rows.size()));
     QByteArray packed(qsizetype(packedSize), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                  reinterpret_cast<const Bytef*>(rows.constData()), uLong(rows.size()), Z_BEST_COMPRESSION)
-        != Z_OK)
+                  reinterpret_cast<const Bytef*>(rows.constData()), uLong(rows.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
         return {};
     packed.truncate(qsizetype(packedSize));
 

@@ -53,8 +53,8 @@ void answerHelpOrVersionWithoutDisplay(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     addClientOptions(parser);
-    const bool wanted = parser.parse(arguments) && (parser.isSet(QStringLiteral("help")) ||
-                                                    parser.isSet(QStringLiteral("version")));
+    const bool wanted = parser.parse(arguments) &&
+                        (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")));
     if (!wanted)
         return;
     QCoreApplication core(argc, argv);
