@@ -23,10 +23,9 @@
 
 namespace {
 
-// The build's addresses, or all of them at one root given with --service-url or KALVENTO_SERVICE_URL.
-std::optional<kalvento::ServiceEndpoints> endpointsFromArguments(const QGuiApplication& app)
+// The client's options; --help and --version come with the parser.
+QCommandLineOption addClientOptions(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Kalvento SMS gateway client"));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -35,6 +34,40 @@ std::optional<kalvento::ServiceEndpoints> endpointsFromArguments(const QGuiAppli
                                                  "for example the local demo service."),
                                   QStringLiteral("url"));
     parser.addOption(serviceUrl);
+    return serviceUrl;
+}
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Kalvento"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kalvento"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kalvento::build::version));
+}
+
+// --help and --version are answered with Qt Core alone, so that they work without a display (a
+// terminal over ssh, a packager's check); the window's application would abort there. Command lines
+// the parser does not accept on its own (Qt's window options) go on to the window's application.
+void answerHelpOrVersionWithoutDisplay(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    addClientOptions(parser);
+    const bool wanted = parser.parse(arguments) &&
+                        (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")));
+    if (!wanted)
+        return;
+    QCoreApplication core(argc, argv);
+    nameApplication();
+    parser.process(core); // prints the answer and exits
+}
+
+// The build's addresses, or all of them at one root given with --service-url or KALVENTO_SERVICE_URL.
+std::optional<kalvento::ServiceEndpoints> endpointsFromArguments(const QGuiApplication& app)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption serviceUrl = addClientOptions(parser);
     parser.process(app);
 
     QString root = parser.value(serviceUrl);
@@ -75,15 +108,14 @@ int main(int argc, char* argv[])
 {
     // Before anything can log: no token or password ever reaches the terminal or the journal.
     kalvento::installLogRedaction();
+    answerHelpOrVersionWithoutDisplay(argc, argv);
     const bool placedByCommandLine = geometryGiven(argc, argv);
     // The desktop's own file chooser where the session offers one; Qt reads the theme while building app.
     const bool portalTheme = kalvento::FileChooserTheme::selectBeforeApplication(argc, argv);
     QGuiApplication app(argc, argv);
     if (portalTheme)
         kalvento::FileChooserTheme::restoreEnvironment();
-    QGuiApplication::setApplicationName(QStringLiteral("Kalvento"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Kalvento"));
-    QGuiApplication::setApplicationVersion(QString::fromLatin1(kalvento::build::version));
+    nameApplication();
     // Ties the window to the installed launcher and its icon (Wayland, task bars, notifications).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kalvento::build::appId));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kalvento::build::appId)));

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <qrencode.h>
+
+#include <vector>
+
 using namespace kalvento::demo;
 
 namespace {
@@ -236,14 +240,50 @@ private slots:
         QCOMPARE(f->scalar("SELECT count(*) FROM channel_messages").toInt(), 0);
     }
 
+    void qrCodeIsARealPng_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("moduleSize");
+        QTest::newRow("pairing code") << QStringLiteral("kalvento-demo-pairing:abc:0") << 8;
+        QTest::newRow("one pixel a module") << QStringLiteral("x") << 1;
+        QTest::newRow("long text, large version") << QString(600, QLatin1Char('k')) << 3;
+        QTest::newRow("not ASCII") << QStringLiteral("çğışöü-€") << 5;
+    }
+
+    // Decoded by an image library, the PNG shows exactly libqrencode's modules inside a white quiet
+    // zone of four modules.
     void qrCodeIsARealPng()
     {
-        const QImage image = QImage::fromData(qrCodePng("kalvento-demo-pairing:abc:0"));
+        QFETCH(QString, text);
+        QFETCH(int, moduleSize);
+        const QImage image = QImage::fromData(qrCodePng(text, moduleSize), "PNG");
         QVERIFY(!image.isNull());
-        QCOMPARE(image.width(), image.height());
-        // The quiet zone is white, the finder pattern's corner dark.
-        QCOMPARE(qGray(image.pixel(0, 0)), 255);
-        QCOMPARE(qGray(image.pixel(4 * 8 + 1, 4 * 8 + 1)), 0);
+        const QByteArray utf8 = text.toUtf8();
+        QRcode* code = QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_M);
+        QVERIFY(code);
+        const int modules = code->width;
+        std::vector<bool> dark(size_t(modules) * size_t(modules));
+        for (int i = 0; i < modules * modules; ++i)
+            dark[size_t(i)] = code->data[i] & 1;
+        QRcode_free(code);
+        QCOMPARE(image.width(), (modules + 8) * moduleSize);
+        QCOMPARE(image.height(), image.width());
+        int wrong = 0;
+        for (int py = 0; py < image.height(); ++py) {
+            for (int px = 0; px < image.width(); ++px) {
+                const int mx = px / moduleSize - 4, my = py / moduleSize - 4;
+                const bool inside = mx >= 0 && my >= 0 && mx < modules && my < modules;
+                const int expected = inside && dark[size_t(my * modules + mx)] ? 0 : 255;
+                wrong += qGray(image.pixel(px, py)) != expected;
+            }
+        }
+        QCOMPARE(wrong, 0);
+    }
+
+    void qrCodeOfTooMuchTextIsEmpty()
+    {
+        QVERIFY(qrCodePng(QString(4000, QLatin1Char('k'))).isEmpty());
+        QVERIFY(qrCodeDataUrl(QString(4000, QLatin1Char('k'))).isEmpty());
     }
 
     void pairingFollowsTheClockAndTheDemoSwitches()
