@@ -1,4 +1,5 @@
 #include "KeychainSecureStore.h"
+#include "SecretServiceProbe.h"
 #include "TestSupport.h"
 #include "TokenStorage.h"
 
@@ -44,12 +45,20 @@ private slots:
     void valueSurvivesIntoANewProcess();
     void missingKeyIsAbsentAndRemovable();
     void sessionsOfTwoServicesInTheKeyring();
+    void probeFindsTheKeyring();
 };
 
 void KeychainStoreTest::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         QSKIP("needs a D-Bus session with an unlocked Secret Service");
+}
+
+// The keyring of this session runs (its name is owned); on a desktop where it would only be started on
+// demand it is activatable, which counts as present too.
+void KeychainStoreTest::probeFindsTheKeyring()
+{
+    QCOMPARE(waitForTask(SecretServiceProbe::probe()), SecretServiceProbe::Result::present);
 }
 
 void KeychainStoreTest::valueSurvivesIntoANewProcess()
