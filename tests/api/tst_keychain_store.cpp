@@ -46,6 +46,7 @@ private slots:
     void missingKeyIsAbsentAndRemovable();
     void sessionsOfTwoServicesInTheKeyring();
     void probeFindsTheKeyring();
+    void callsEndWhileDeferredDeletesRunEarly();
 };
 
 void KeychainStoreTest::initTestCase()
@@ -59,6 +60,24 @@ void KeychainStoreTest::initTestCase()
 void KeychainStoreTest::probeFindsTheKeyring()
 {
     QCOMPARE(waitForTask(SecretServiceProbe::probe()), SecretServiceProbe::Result::present);
+}
+
+// A window's render loop deletes deferred objects between other events: each keyring call still ends.
+void KeychainStoreTest::callsEndWhileDeferredDeletesRunEarly()
+{
+    QTimer renderLoop;
+    renderLoop.setInterval(0);
+    connect(&renderLoop, &QTimer::timeout,
+            [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
+    renderLoop.start();
+    KeychainSecureStore store;
+    const QString value = QStringLiteral("v");
+    for (int round = 0; round < 5; ++round) {
+        const QString key = testKey();
+        waitForTask(store.write(key, value), std::chrono::seconds(5));
+        QCOMPARE(waitForTask(store.read(key), std::chrono::seconds(5)), std::optional<QString>(value));
+        waitForTask(store.remove(key), std::chrono::seconds(5));
+    }
 }
 
 void KeychainStoreTest::valueSurvivesIntoANewProcess()
