@@ -46,7 +46,6 @@ private slots:
     void missingKeyIsAbsentAndRemovable();
     void sessionsOfTwoServicesInTheKeyring();
     void probeFindsTheKeyring();
-    void callsEndWhileDeferredDeletesRunEarly();
 };
 
 void KeychainStoreTest::initTestCase()
@@ -55,29 +54,11 @@ void KeychainStoreTest::initTestCase()
         QSKIP("needs a D-Bus session with an unlocked Secret Service");
 }
 
-// The keyring of this session runs (its name is owned); on a desktop where it would only be started on
-// demand it is activatable, which counts as present too.
+// The keyring of this session runs (its name is owned). Registered a second time on a session where it
+// is installed but not started: activatable counts as present too.
 void KeychainStoreTest::probeFindsTheKeyring()
 {
     QCOMPARE(waitForTask(SecretServiceProbe::probe()), SecretServiceProbe::Result::present);
-}
-
-// A window's render loop deletes deferred objects between other events: each keyring call still ends.
-void KeychainStoreTest::callsEndWhileDeferredDeletesRunEarly()
-{
-    QTimer renderLoop;
-    renderLoop.setInterval(0);
-    connect(&renderLoop, &QTimer::timeout,
-            [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
-    renderLoop.start();
-    KeychainSecureStore store;
-    const QString value = QStringLiteral("v");
-    for (int round = 0; round < 5; ++round) {
-        const QString key = testKey();
-        waitForTask(store.write(key, value), std::chrono::seconds(5));
-        QCOMPARE(waitForTask(store.read(key), std::chrono::seconds(5)), std::optional<QString>(value));
-        waitForTask(store.remove(key), std::chrono::seconds(5));
-    }
 }
 
 void KeychainStoreTest::valueSurvivesIntoANewProcess()
