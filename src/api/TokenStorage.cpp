@@ -18,6 +18,12 @@ TokenStorage::TokenStorage(std::shared_ptr<SecureStore> store, SessionKeys keys)
     : _store(std::move(store)), _keys(std::move(keys))
 {}
 
+void TokenStorage::switchStore(std::shared_ptr<SecureStore> store)
+{
+    _formerStores.push_back(std::move(_store));
+    _store = std::move(store);
+}
+
 QCoro::Task<std::optional<QString>> TokenStorage::getToken()
 {
     co_return co_await _store->read(_keys.token);

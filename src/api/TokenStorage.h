@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace kalvento {
 
@@ -27,6 +28,10 @@ public:
     explicit TokenStorage(std::shared_ptr<SecureStore> store, SessionKeys keys = SessionKeys::own());
 
     const SessionKeys& keys() const { return _keys; }
+
+    // From now on the values live in `store`; the one before is kept until the end, so that calls still
+    // waiting on it finish safely. Nothing is carried over.
+    void switchStore(std::shared_ptr<SecureStore> store);
 
     QCoro::Task<std::optional<QString>> getToken();
     QCoro::Task<void> setToken(QString token);
@@ -49,6 +54,7 @@ private:
     QCoro::Task<void> _writeQueue(QStringList queue);
 
     std::shared_ptr<SecureStore> _store;
+    std::vector<std::shared_ptr<SecureStore>> _formerStores;
     SessionKeys _keys;
     // Queue updates read, change and write back the whole queue; without this two of them lose one.
     AsyncMutex _queueMutex;

@@ -6,6 +6,7 @@
 #include "ApiClient.h"
 #include "AuthApi.h"
 #include "ExternalLink.h"
+#include "InMemorySecureStore.h"
 #include "KeychainSecureStore.h"
 #include "LocaleState.h"
 #include "PanelApi.h"
@@ -19,8 +20,15 @@ namespace kalvento {
 
 AppServices::AppServices(AppConfig config, QObject* parent) : QObject(parent), _config(std::move(config))
 {
-    if (!_config.secureStoreFactory)
+    if (!_config.secureStoreFactory) {
         _config.secureStoreFactory = [] { return std::make_shared<KeychainSecureStore>(); };
+        if (!_config.secretServiceProbe)
+            _config.secretServiceProbe = [] { return SecretServiceProbe::probe(); };
+    }
+    if (!_config.secretServiceProbe)
+        _config.secretServiceProbe = []() -> QCoro::Task<SecretServiceProbe::Result> {
+            co_return SecretServiceProbe::Result::present;
+        };
 }
 
 AppServices::~AppServices() = default;
@@ -149,6 +157,23 @@ UpdatePrompt* AppServices::updatePrompt()
         _updatePrompt =
             new UpdatePrompt(new UpdateChecker(_config.endpoints.web, this), snackBarHost(), this);
     return _updatePrompt;
+}
+
+QCoro::Task<SecretServiceProbe::Result> AppServices::probeSecretService()
+{
+    return _config.secretServiceProbe();
+}
+
+void AppServices::keepSessionInMemory()
+{
+    if (_sessionInMemory)
+        return;
+    // The language chosen so far goes along: each request names it.
+    const QHash<QString, QString> initial{
+        {QString::fromLatin1(TokenStorage::localeKey), localeState()->locale()}};
+    tokenStorage()->switchStore(std::make_shared<InMemorySecureStore>(initial));
+    _sessionInMemory = true;
+    emit sessionInMemoryChanged();
 }
 
 void AppServices::start()

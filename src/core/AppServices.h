@@ -6,6 +6,7 @@
 #include "Navigator.h"
 #include "NetworkStatus.h"
 #include "RolePolicy.h"
+#include "SecretServiceProbe.h"
 #include "ServiceEndpoints.h"
 #include "SessionController.h"
 #include "SnackBarHost.h"
@@ -35,6 +36,9 @@ struct AppConfig {
     std::function<NetworkStatus*(QObject* parent)> networkStatusFactory = {};
     // The service whose session keeps the keyring's plain names; any other API root keeps its own.
     QUrl ownServiceRoot = ServiceEndpoints::fromBuild().api;
+    // Whether the desktop has a keyring at all. By default: asked on the session bus when the store is
+    // the keyring; a store of the caller's own needs none.
+    std::function<QCoro::Task<SecretServiceProbe::Result>()> secretServiceProbe = {};
 };
 
 // The composition root: each shared service is created once, on first use, and lives for the run.
@@ -54,6 +58,8 @@ class AppServices : public QObject {
     Q_PROPERTY(kalvento::AppearanceSettings* appearance READ appearance CONSTANT)
     Q_PROPERTY(kalvento::NetworkStatus* networkStatus READ networkStatus CONSTANT)
     Q_PROPERTY(kalvento::RolePolicy* roles READ roles CONSTANT)
+    // The session lives in memory for this run only (a desktop without a keyring, by the user's choice).
+    Q_PROPERTY(bool sessionInMemory READ sessionInMemory NOTIFY sessionInMemoryChanged)
 public:
     explicit AppServices(AppConfig config, QObject* parent = nullptr);
     ~AppServices() override;
@@ -78,14 +84,25 @@ public:
     // What the signed-in user's role may change; the shell feeds it the user.
     RolePolicy* roles();
 
+    // Whether a Secret Service is on the session bus; never blocks.
+    QCoro::Task<SecretServiceProbe::Result> probeSecretService();
+    bool sessionInMemory() const { return _sessionInMemory; }
+    // From now on the session (token, expiry, revocation queue, language) is kept in memory only and
+    // never written anywhere; the next start asks again.
+    void keepSessionInMemory();
+
     // Shows the first page.
     Q_INVOKABLE void start();
     // A web panel page (path such as "/register") opened in the browser.
     Q_INVOKABLE void openPanelPage(const QString& path);
     Q_INVOKABLE QString webAddress(const QString& path) const;
 
+signals:
+    void sessionInMemoryChanged();
+
 private:
     AppConfig _config;
+    bool _sessionInMemory = false;
     Navigator* _navigator = nullptr;
     SnackBarHost* _snackBarHost = nullptr;
     std::unique_ptr<TokenStorage> _tokenStorage;

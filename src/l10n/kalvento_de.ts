@@ -2652,6 +2652,30 @@
         <source>signInStorageFailed</source>
         <translation>Die Anmeldung konnte nicht abgeschlossen werden, weil Ihre Sitzungsdaten auf diesem Gerät nicht gespeichert werden konnten. Bitte prüfen Sie die Sicherheitseinstellungen Ihres Geräts (Bildschirmsperre, Speicherberechtigung) und versuchen Sie es erneut.</translation>
     </message>
+    <message id="keyringMissingTitle">
+        <source>keyringMissingTitle</source>
+        <translation>Kein Schlüsselbund auf diesem Desktop</translation>
+    </message>
+    <message id="keyringMissingBody">
+        <source>keyringMissingBody</source>
+        <translation>Kalvento bewahrt Ihre Sitzung im Schlüsselbund des Desktops (einem Secret Service) auf, doch dieser Desktop hat keinen. Damit Sie zwischen zwei Starts angemeldet bleiben, installieren Sie einen, zum Beispiel GNOME Keyring, KeePassXC mit seiner Secret-Service-Integration oder KWallet, und starten Sie Kalvento dann neu.</translation>
+    </message>
+    <message id="keyringRunOnlyOffer">
+        <source>keyringRunOnlyOffer</source>
+        <translation>Sie können auch angemeldet bleiben, bis Sie Kalvento beenden: Ihre Sitzung wird dann nur im Arbeitsspeicher gehalten, nirgends gespeichert, und beim nächsten Start melden Sie sich erneut an.</translation>
+    </message>
+    <message id="keyringRunOnlyAccept">
+        <source>keyringRunOnlyAccept</source>
+        <translation>Bis zum Beenden angemeldet bleiben</translation>
+    </message>
+    <message id="keyringRunOnlyDecline">
+        <source>keyringRunOnlyDecline</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message id="keyringRunOnlyNote">
+        <source>keyringRunOnlyNote</source>
+        <translation>Ihre Sitzung wird nur im Arbeitsspeicher gehalten, bis Sie Kalvento beenden. Beim nächsten Start melden Sie sich erneut an.</translation>
+    </message>
     <message id="smsDetailCost">
         <source>smsDetailCost</source>
         <translation>Kosten</translation>

@@ -2652,6 +2652,30 @@
         <source>signInStorageFailed</source>
         <translation>Sign-in could not be completed because your session details could not be stored on this device. Please check your device's security settings (screen lock, storage permission) and try again.</translation>
     </message>
+    <message id="keyringMissingTitle">
+        <source>keyringMissingTitle</source>
+        <translation>No keyring on this desktop</translation>
+    </message>
+    <message id="keyringMissingBody">
+        <source>keyringMissingBody</source>
+        <translation>Kalvento keeps your session in the desktop's keyring (a Secret Service), and this desktop has none. To stay signed in between starts, install one, for example GNOME Keyring, KeePassXC with its Secret Service integration, or KWallet, then start Kalvento again.</translation>
+    </message>
+    <message id="keyringRunOnlyOffer">
+        <source>keyringRunOnlyOffer</source>
+        <translation>You can also stay signed in until you quit Kalvento: your session is then kept in memory only, never written anywhere, and you sign in again at the next start.</translation>
+    </message>
+    <message id="keyringRunOnlyAccept">
+        <source>keyringRunOnlyAccept</source>
+        <translation>Stay signed in until I quit</translation>
+    </message>
+    <message id="keyringRunOnlyDecline">
+        <source>keyringRunOnlyDecline</source>
+        <translation>Not now</translation>
+    </message>
+    <message id="keyringRunOnlyNote">
+        <source>keyringRunOnlyNote</source>
+        <translation>Your session is kept in memory only until you quit Kalvento. You will sign in again at the next start.</translation>
+    </message>
     <message id="smsDetailCost">
         <source>smsDetailCost</source>
         <translation>Cost</translation>

@@ -2652,6 +2652,30 @@
         <source>signInStorageFailed</source>
         <translation>La connexion n'a pas pu aboutir car les informations de session n'ont pas pu être enregistrées sur cet appareil. Veuillez vérifier les paramètres de sécurité de votre appareil (verrouillage de l'écran, autorisation de stockage) et réessayer.</translation>
     </message>
+    <message id="keyringMissingTitle">
+        <source>keyringMissingTitle</source>
+        <translation>Aucun trousseau sur ce bureau</translation>
+    </message>
+    <message id="keyringMissingBody">
+        <source>keyringMissingBody</source>
+        <translation>Kalvento conserve votre session dans le trousseau du bureau (un Secret Service), et ce bureau n'en a aucun. Pour rester connecté d'un démarrage à l'autre, installez-en un, par exemple GNOME Keyring, KeePassXC avec son intégration Secret Service ou KWallet, puis redémarrez Kalvento.</translation>
+    </message>
+    <message id="keyringRunOnlyOffer">
+        <source>keyringRunOnlyOffer</source>
+        <translation>Vous pouvez aussi rester connecté jusqu'à ce que vous quittiez Kalvento : votre session est alors gardée en mémoire seulement, jamais écrite nulle part, et vous vous reconnectez au prochain démarrage.</translation>
+    </message>
+    <message id="keyringRunOnlyAccept">
+        <source>keyringRunOnlyAccept</source>
+        <translation>Rester connecté jusqu'à la fermeture</translation>
+    </message>
+    <message id="keyringRunOnlyDecline">
+        <source>keyringRunOnlyDecline</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message id="keyringRunOnlyNote">
+        <source>keyringRunOnlyNote</source>
+        <translation>Votre session est gardée en mémoire seulement jusqu'à ce que vous quittiez Kalvento. Vous vous reconnecterez au prochain démarrage.</translation>
+    </message>
     <message id="smsDetailCost">
         <source>smsDetailCost</source>
         <translation>Coût</translation>

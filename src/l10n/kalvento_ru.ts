@@ -2652,6 +2652,30 @@
         <source>signInStorageFailed</source>
         <translation>Не удалось завершить вход: данные сеанса не удалось сохранить на этом устройстве. Проверьте настройки безопасности устройства (блокировка экрана, доступ к хранилищу) и повторите попытку.</translation>
     </message>
+    <message id="keyringMissingTitle">
+        <source>keyringMissingTitle</source>
+        <translation>На этом рабочем столе нет связки ключей</translation>
+    </message>
+    <message id="keyringMissingBody">
+        <source>keyringMissingBody</source>
+        <translation>Kalvento хранит сеанс в связке ключей рабочего стола (Secret Service), а на этом рабочем столе её нет. Чтобы оставаться в системе между запусками, установите её, например GNOME Keyring, KeePassXC с интеграцией Secret Service или KWallet, и запустите Kalvento снова.</translation>
+    </message>
+    <message id="keyringRunOnlyOffer">
+        <source>keyringRunOnlyOffer</source>
+        <translation>Можно также оставаться в системе до выхода из Kalvento: сеанс тогда хранится только в памяти, нигде не записывается, а при следующем запуске нужно войти снова.</translation>
+    </message>
+    <message id="keyringRunOnlyAccept">
+        <source>keyringRunOnlyAccept</source>
+        <translation>Оставаться в системе до выхода</translation>
+    </message>
+    <message id="keyringRunOnlyDecline">
+        <source>keyringRunOnlyDecline</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message id="keyringRunOnlyNote">
+        <source>keyringRunOnlyNote</source>
+        <translation>Сеанс хранится только в памяти до выхода из Kalvento. При следующем запуске нужно будет войти снова.</translation>
+    </message>
     <message id="smsDetailCost">
         <source>smsDetailCost</source>
         <translation>Стоимость</translation>

@@ -2652,6 +2652,30 @@
         <source>signInStorageFailed</source>
         <translation>Oturum bilgileriniz bu cihazda saklanamadığı için giriş tamamlanamadı. Lütfen cihazınızın güvenlik ayarlarını (ekran kilidi, depolama izni) kontrol edip tekrar deneyin.</translation>
     </message>
+    <message id="keyringMissingTitle">
+        <source>keyringMissingTitle</source>
+        <translation>Bu masaüstünde anahtarlık yok</translation>
+    </message>
+    <message id="keyringMissingBody">
+        <source>keyringMissingBody</source>
+        <translation>Kalvento oturumunuzu masaüstünün anahtarlığında (Secret Service) saklar; bu masaüstünde ise anahtarlık yok. Açılışlar arasında oturumunuzun açık kalması için bir anahtarlık kurun, örneğin GNOME Keyring, Secret Service tümleştirmesiyle KeePassXC ya da KWallet; ardından Kalvento'yu yeniden başlatın.</translation>
+    </message>
+    <message id="keyringRunOnlyOffer">
+        <source>keyringRunOnlyOffer</source>
+        <translation>Dilerseniz yalnızca Kalvento kapanana kadar oturumunuz açık kalabilir: oturumunuz yalnızca bellekte tutulur, hiçbir yere yazılmaz ve bir sonraki açılışta yeniden giriş yaparsınız.</translation>
+    </message>
+    <message id="keyringRunOnlyAccept">
+        <source>keyringRunOnlyAccept</source>
+        <translation>Kapanana kadar oturumu açık tut</translation>
+    </message>
+    <message id="keyringRunOnlyDecline">
+        <source>keyringRunOnlyDecline</source>
+        <translation>Şimdi değil</translation>
+    </message>
+    <message id="keyringRunOnlyNote">
+        <source>keyringRunOnlyNote</source>
+        <translation>Oturumunuz yalnızca Kalvento kapanana kadar bellekte tutuluyor. Bir sonraki açılışta yeniden giriş yapacaksınız.</translation>
+    </message>
     <message id="smsDetailCost">
         <source>smsDetailCost</source>
         <translation>Maliyet</translation>

@@ -43,8 +43,40 @@ void LoginController::submit(const QString& email, const QString& password)
     });
 }
 
+void LoginController::start()
+{
+    _probeKeyring();
+}
+
+QCoro::Task<void> LoginController::_probeKeyring()
+{
+    QPointer<LoginController> self(this);
+    QPointer<AppServices> services = this->services();
+    if (!services || services->sessionInMemory())
+        co_return;
+    const SecretServiceProbe::Result result = co_await services->probeSecretService();
+    if (!self || !services || services->sessionInMemory() || result != SecretServiceProbe::Result::missing)
+        co_return;
+    _keyringMissing = true;
+    emit keyringMissingChanged();
+    emit runOnlySessionOffered();
+}
+
+void LoginController::keepSessionForThisRun()
+{
+    if (!services())
+        return;
+    services()->keepSessionInMemory();
+    // The storage failure of an earlier attempt no longer holds.
+    if (_storageFailureShown) {
+        _storageFailureShown = false;
+        setError({});
+    }
+}
+
 void LoginController::showFailure(const Failure& failure)
 {
+    _storageFailureShown = false;
     if (failure.api && failure.api->isAccountBlocked()) {
         _notice = SignInFlow::noticeForBlockedCode(failure.api->code.value_or(QString()));
         emit noticeChanged();
@@ -52,6 +84,11 @@ void LoginController::showFailure(const Failure& failure)
         return;
     }
     showErrorLine(failure, QStringLiteral("loginGenericError"));
+    // Declined before, the session could not be kept: the desktop still has no keyring, so ask again.
+    const auto* interrupted = failure.as<SignInInterruptedException>();
+    _storageFailureShown = interrupted && interrupted->storageFailure;
+    if (_storageFailureShown && _keyringMissing && services() && !services()->sessionInMemory())
+        emit runOnlySessionOffered();
 }
 
 } // namespace kalvento

@@ -17,6 +17,7 @@ Page {
         id: controller
         services: page.services
         notice: page.notice
+        onRunOnlySessionOffered: keyringDialog.open()
     }
 
     function submit() { controller.submit(emailField.text, passwordField.text) }
@@ -52,6 +53,14 @@ Page {
 
             Item { Layout.preferredHeight: 24 }
 
+            NoticeBox {
+                objectName: "loginRunOnlyNote"
+                Layout.fillWidth: true
+                visible: page.services.sessionInMemory
+                tone: "info"
+                icon: "info"
+                message: qsTrId("keyringRunOnlyNote")
+            }
             SessionNoticeBanner {
                 objectName: "loginNoticeBanner"
                 Layout.fillWidth: true
@@ -118,5 +127,18 @@ Page {
                 onClicked: page.services.openPanelPage("/register")
             }
         }
+    }
+
+    // A desktop without a keyring: what to install, and a session kept in memory for this run.
+    ConfirmDialog {
+        id: keyringDialog
+        objectName: "keyringMissingDialog"
+        title: qsTrId("keyringMissingTitle")
+        body: qsTrId("keyringMissingBody") + "\n\n" + qsTrId("keyringRunOnlyOffer")
+        confirmText: qsTrId("keyringRunOnlyAccept")
+        cancelText: qsTrId("keyringRunOnlyDecline")
+        destructive: false
+        implicitWidth: 480
+        onAccepted: controller.keepSessionForThisRun()
     }
 }

@@ -1,4 +1,5 @@
 #include "KeychainSecureStore.h"
+#include "SecretServiceProbe.h"
 #include "TestSupport.h"
 #include "TokenStorage.h"
 
@@ -44,12 +45,20 @@ private slots:
     void valueSurvivesIntoANewProcess();
     void missingKeyIsAbsentAndRemovable();
     void sessionsOfTwoServicesInTheKeyring();
+    void probeFindsTheKeyring();
 };
 
 void KeychainStoreTest::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         QSKIP("needs a D-Bus session with an unlocked Secret Service");
+}
+
+// The keyring of this session runs (its name is owned). Registered a second time on a session where it
+// is installed but not started: activatable counts as present too.
+void KeychainStoreTest::probeFindsTheKeyring()
+{
+    QCOMPARE(waitForTask(SecretServiceProbe::probe()), SecretServiceProbe::Result::present);
 }
 
 void KeychainStoreTest::valueSurvivesIntoANewProcess()

@@ -5,6 +5,7 @@
 #include "SessionController.h"
 #include "SignInFixture.h"
 #include "SplashController.h"
+#include "TokenStorage.h"
 #include "TwoFactorController.h"
 
 #include <QSignalSpy>
@@ -24,6 +25,32 @@ class SignInFlowTest : public QObject {
 
 private slots:
     void init() { ApiMessages::setLocale("en"); }
+
+    // A session for this run only: the sign-in's token and the language chosen before live in memory;
+    // the store that stands for the keyring is never touched again.
+    void runOnlySessionNeverReachesTheStore()
+    {
+        ClientFixture f("de");
+        f.server.on("POST", "/v1/auth/login", ScriptedAnswer::json(200, tokenAnswer("tok")));
+        f.server.on("GET", "/v1/auth/me", ScriptedAnswer::json(200, SignInFixture::user()));
+        const int writesBefore = f.store->writeCount;
+        const int removesBefore = f.store->removeCount;
+        f.services->keepSessionInMemory();
+        QVERIFY(f.services->sessionInMemory());
+        LoginController login;
+        login.setServices(f.services.get());
+
+        login.submit("ayse@demo.test", "pw");
+
+        QVERIFY(waitUntil([&] { return f.services->navigator()->currentPage() == Navigator::shellPage(); }));
+        QCOMPARE(waitForTask(f.services->tokenStorage()->getToken()), std::optional<QString>("tok"));
+        const ReceivedRequest me = f.requestsTo("/v1/auth/me").value(0);
+        QCOMPARE(me.header("authorization"), QByteArray("Bearer tok"));
+        QCOMPARE(me.header("accept-language"), QByteArray("de"));
+        QCOMPARE(f.store->writeCount, writesBefore);
+        QCOMPARE(f.store->removeCount, removesBefore);
+        QVERIFY(!f.store->values.contains("kalvento_token"));
+    }
 
     void passwordStepOpensShell()
     {
