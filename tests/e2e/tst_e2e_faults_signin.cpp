@@ -63,13 +63,27 @@ private slots:
             replaceText("twoFactorCode", demo->currentCode());
             press("twoFactorSubmit");
         };
+        // A dropped answer may have come after the service accepted the code and ended that sign-in
+        // step; then only a new sign-in goes on, which the page offers. (Whether the code was taken
+        // depends on where the clock stood, so the test does not rely on either.)
+        const auto signInAgain = [this, withFreshCode] {
+            press("twoFactorBack");
+            QVERIFY(waitForPage(Navigator::loginPage()));
+            replaceText("loginEmail", "twofactor@kalvento.test");
+            replaceText("loginPassword", demoPassword);
+            press("loginSubmit");
+            QVERIFY(waitForPage(Navigator::twoFactorPage()));
+            withFreshCode();
+        };
+        const std::function<void()> retry = row.name == u"dropped" ? std::function<void()>(signInAgain)
+                                                                   : std::function<void()>(withFreshCode);
         actionSurvives(row, {[this] { replaceText("twoFactorCode", demo->currentCode()); },
                              "twoFactorSubmit",
                              {"twoFactorCode"},
                              onPage(Navigator::shellPage()),
                              false,
                              countdownTexts(),
-                             withFreshCode});
+                             retry});
         if (QTest::currentTestFailed())
             return;
         signOut();
