@@ -20,7 +20,7 @@ class CommitGroup : public QObject {
 public:
     struct Limits {
         int maxUnits = 64;
-        int maxAgeMs = 4;
+        int maxAgeMs = 10;
     };
     // What the group has done so far, for tests and benchmarks.
     struct Stats {
