@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <zip.h>
 
@@ -202,15 +204,24 @@ bool runPhase(const Call& call, quint16 port, const QList<QByteArray>& tokens, i
         clients.push_back(std::make_unique<LoadClient>(port, requestBytes(call, token), tally));
     QElapsedTimer elapsed;
     elapsed.start();
-    QTest::qWait(seconds * 1000);
+    // A real event loop: QTest::qWait sleeps 10 ms between its turns, and every answer would wait for
+    // the next turn, which the latencies would then show.
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
     for (auto& client : clients)
         client->stop();
     // Answers still on their way count; the time they took does too.
-    (void)QTest::qWaitFor(
-        [&clients] {
-            return std::none_of(clients.begin(), clients.end(), [](const auto& c) { return c->busy(); });
-        },
-        10000);
+    QElapsedTimer draining;
+    draining.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (draining.elapsed() > 10000 ||
+            std::none_of(clients.begin(), clients.end(), [](const auto& c) { return c->busy(); }))
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
     const double spent = double(elapsed.nsecsElapsed()) / 1e9;
 
     std::sort(tally.latenciesNs.begin(), tally.latenciesNs.end());

@@ -16,12 +16,19 @@ QString Delivery::outcome(const QString& msisdn)
     return QStringLiteral("delivered");
 }
 
-void Delivery::run(const QDateTime& now)
+bool Delivery::run(const QDateTime& now, int limit)
 {
-    for (qint64 id : m_store.messages().dueScheduled(now))
+    const QList<qint64> fired = m_store.messages().dueScheduled(now, limit);
+    for (qint64 id : fired)
         fire(id, now);
-    for (qint64 id : m_store.messages().deliveryDue(now))
+    const qsizetype left = limit - fired.size();
+    if (left <= 0)
+        return true;
+    // A send fired just now is due for delivery later, not in this run.
+    const QList<qint64> due = m_store.messages().deliveryDue(now, int(left));
+    for (qint64 id : due)
         advance(id, now);
+    return due.size() == left;
 }
 
 void Delivery::fire(qint64 id, const QDateTime& now)

@@ -20,8 +20,9 @@ public:
 
     explicit Delivery(DemoStore& store) : m_store(store) {}
 
-    // Everything that is due at `now`; harmless to run again.
-    void run(const QDateTime& now);
+    // At most `limit` of the messages that are due at `now`, oldest first; true when more may be due.
+    // Harmless to run again.
+    bool run(const QDateTime& now, int limit);
 
     // The final state of a recipient: "delivered", "failed" or "expired".
     static QString outcome(const QString& msisdn);

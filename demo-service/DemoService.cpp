@@ -14,6 +14,9 @@
 #include <QTextStream>
 
 namespace kalvento::demo {
+namespace {
+constexpr int deliveryBatch = 50;
+} // namespace
 
 DemoService::DemoService(DemoOptions options, QObject* parent)
     : QObject(parent), m_options(std::move(options)),
@@ -68,7 +71,9 @@ bool DemoService::start(QString* error)
     m_dueWork = std::make_unique<DueWork>(m_clock, *m_commits);
     m_dueWork->add([this](const QDateTime& now) { m_store->tokens().removeExpired(now); });
     addBulkCampaignWork(*m_dueWork, *this);
-    m_dueWork->add([this](const QDateTime& now) { Delivery(*m_store).run(now); });
+    // In batches: a second's worth of sends moves on without holding up the requests meanwhile.
+    m_dueWork->addBatched(
+        [this](const QDateTime& now) { return Delivery(*m_store).run(now, deliveryBatch); });
 
     XlsReader reader = XlsReader::installed();
     if (!m_options.workbookReader.isEmpty())

@@ -44,6 +44,8 @@ public:
     qint64 clockOffsetMs() const { return m_clock.offsetMs(); }
     // Moves the service's time forward and runs what has fallen due by then.
     void advanceClock(qint64 ms);
+    // How the requests shared their commits so far; for tests.
+    const CommitGroup::Stats& commitStats() const { return m_commits->stats(); }
     // A line on standard output, for the person running the demo.
     void printLine(const QString& line) const;
 

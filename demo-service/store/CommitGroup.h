@@ -2,6 +2,7 @@
 
 #include "Database.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <functional>
@@ -12,10 +13,24 @@ namespace kalvento::demo {
 // a savepoint of its own, and the transaction commits once the loop has nothing else to do. One sync
 // to the disk then serves them all. Answers wait for that commit, so a change the service answered is
 // on disk; a request that fails rolls back to its savepoint and leaves nothing of itself behind.
+// A group is bounded: when it already holds `maxUnits` requests or has been open for `maxAgeMs`, it
+// commits before the next request starts, so that a long pass does not hold early answers back.
 class CommitGroup : public QObject {
     Q_OBJECT
 public:
-    explicit CommitGroup(Database& db, QObject* parent = nullptr);
+    struct Limits {
+        int maxUnits = 64;
+        int maxAgeMs = 10;
+    };
+    // What the group has done so far, for tests and benchmarks.
+    struct Stats {
+        qint64 commits = 0; // transactions committed
+        qint64 units = 0;   // requests (and due work) in them
+        qint64 failed = 0;  // transactions that did not commit
+    };
+
+    explicit CommitGroup(Database& db, QObject* parent = nullptr) : CommitGroup(db, Limits(), parent) {}
+    CommitGroup(Database& db, Limits limits, QObject* parent = nullptr);
     ~CommitGroup() override;
 
     // Runs `work` in its own savepoint of the open transaction (begun when none is open). A
@@ -34,6 +49,8 @@ public:
 
     // Commits now and runs the waiting deliveries.
     void commit();
+
+    const Stats& stats() const { return m_stats; }
 
 private:
     class Savepoint {
@@ -56,6 +73,11 @@ private:
     void scheduleCommit();
 
     Database& m_db;
+    Limits m_limits;
+    Stats m_stats;
+    QElapsedTimer m_age;   // since BEGIN
+    int m_units = 0;       // top-level savepoints in the open transaction
+    int m_depth = 0;       // savepoints open right now
     bool m_open = false;   // a transaction is running
     bool m_broken = false; // a failure ended the transaction early: nothing of it will commit
     bool m_scheduled = false;

@@ -180,11 +180,12 @@ void MessageStore::setStatus(qint64 id, const QString& status)
     Sql(m_db, "UPDATE messages SET status = ? WHERE id = ?", {status, id});
 }
 
-QList<qint64> MessageStore::dueScheduled(const QDateTime& now)
+QList<qint64> MessageStore::dueScheduled(const QDateTime& now, int limit)
 {
     Sql rows(m_db,
-             "SELECT id FROM messages WHERE status = 'scheduled' AND scheduled_at <= ? ORDER BY scheduled_at",
-             {timeValue(now)});
+             "SELECT id FROM messages WHERE status = 'scheduled' AND scheduled_at <= ? ORDER BY scheduled_at"
+             " LIMIT ?",
+             {timeValue(now), limit});
     QList<qint64> ids;
     while (rows.next())
         ids.append(rows.integer(0));
@@ -197,12 +198,12 @@ void MessageStore::release(qint64 id, const QDateTime& deliveryDueAt)
         {timeValue(deliveryDueAt), id});
 }
 
-QList<qint64> MessageStore::deliveryDue(const QDateTime& now)
+QList<qint64> MessageStore::deliveryDue(const QDateTime& now, int limit)
 {
     Sql rows(m_db,
              "SELECT id FROM messages WHERE delivery_due_at IS NOT NULL AND delivery_due_at <= ?"
-             " ORDER BY delivery_due_at",
-             {timeValue(now)});
+             " ORDER BY delivery_due_at LIMIT ?",
+             {timeValue(now), limit});
     QList<qint64> ids;
     while (rows.next())
         ids.append(rows.integer(0));

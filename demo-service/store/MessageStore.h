@@ -39,12 +39,12 @@ public:
                          const QDateTime& runAt);
     void setStatus(qint64 id, const QString& status);
 
-    // Ids of the scheduled messages whose time has come.
-    QList<qint64> dueScheduled(const QDateTime& now);
+    // Ids of the scheduled messages whose time has come, at most `limit`, the earliest first.
+    QList<qint64> dueScheduled(const QDateTime& now, int limit);
     // Starts a message on its way through the gateway.
     void release(qint64 id, const QDateTime& deliveryDueAt);
-    // Ids of the messages whose recipients the gateway moves on by now.
-    QList<qint64> deliveryDue(const QDateTime& now);
+    // Ids of the messages whose recipients the gateway moves on by now, at most `limit`, the earliest first.
+    QList<qint64> deliveryDue(const QDateTime& now, int limit);
     // Stores a message's new delivery state: its status, times and every recipient.
     void saveDelivery(const Message& message);
 

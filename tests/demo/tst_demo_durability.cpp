@@ -14,6 +14,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace kalvento::demo;
 
@@ -135,8 +138,10 @@ void TestDemoDurability::acknowledgedSendsSurviveAKill()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString stateFile = dir.filePath("state.db");
-    constexpr int wanted = 60;
-    constexpr int inFlight = 6;
+    constexpr int wanted = 120;
+    // Several connection pools, so that many sends share each commit group.
+    constexpr int pools = 4;
+    constexpr int inFlight = 6; // per pool
 
     QSet<qint64> acknowledged;
     QString token;
@@ -144,31 +149,36 @@ void TestDemoDurability::acknowledgedSendsSurviveAKill()
         ServiceProcess service(stateFile);
         const QString base = service.waitUntilListening();
         QVERIFY(!base.isEmpty());
-        Client client(base);
-        token = client.signIn();
-        QVERIFY(!token.isEmpty());
-
-        // Keep several sends in flight and kill the service the moment enough were answered, so the
-        // kill also meets sends that are half-way through.
-        int open = 0;
-        std::function<void()> sendOne = [&] {
-            ++open;
+        // Keep many sends in flight and kill the service the moment enough were answered, right after
+        // the last answer: the kill also meets sends whose group is still being committed.
+        bool killed = false;
+        std::function<void(Client&)> sendOne = [&](Client& client) {
             QNetworkReply* reply = client.post(
                 "/v1/sms/send", {{"recipients", QJsonArray{"905321112233"}}, {"body", "Kalıcı mı?"}}, token);
             QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply] {
-                --open;
                 reply->deleteLater();
+                if (killed)
+                    return;
                 const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
                 if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200)
                     acknowledged.insert(answer.value("data").toObject().value("id").toInteger());
-                if (acknowledged.size() < wanted)
-                    sendOne();
+                if (acknowledged.size() >= wanted) {
+                    killed = true;
+                    service.killHard();
+                    return;
+                }
+                sendOne(client);
             });
         };
-        for (int i = 0; i < inFlight; ++i)
-            sendOne();
-        QVERIFY(QTest::qWaitFor([&] { return acknowledged.size() >= wanted; }, 60000));
-        service.killHard();
+        std::vector<std::unique_ptr<Client>> clients;
+        for (int i = 0; i < pools; ++i)
+            clients.push_back(std::make_unique<Client>(base));
+        token = clients.front()->signIn();
+        QVERIFY(!token.isEmpty());
+        for (auto& client : clients)
+            for (int i = 0; i < inFlight; ++i)
+                sendOne(*client);
+        QVERIFY(QTest::qWaitFor([&] { return killed; }, 60000));
         QCOMPARE(service.exitStatus(), QProcess::CrashExit);
     }
 

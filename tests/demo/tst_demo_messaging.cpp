@@ -1,8 +1,11 @@
 #include "DemoFixture.h"
 
 #include <QJsonArray>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <algorithm>
 #include <limits>
 
 // The demo service's message history, scheduled sends and templates over HTTP, with time moved by
@@ -165,6 +168,75 @@ private slots:
                      .toString(),
                  QStringLiteral("90532*****33"));
         QCOMPARE(demo->call("GET", "/v1/panel/sms/999999", {}, admin).status, 404);
+    }
+
+    // Sends that arrive together share commits, each is answered, and more of them than one batch of
+    // the gateway's work all move on when the clock does.
+    void concurrentSendsShareCommitsAndAllMoveOn()
+    {
+        constexpr int clients = 60;
+        kalvento::demo::DemoOptions options = DemoFixture::testOptions();
+        options.sendRateLimit = options.rateLimit = 1000;
+        demo = std::make_unique<DemoFixture>(options);
+        QVERIFY(demo->started());
+        admin = demo->signIn("admin@kalvento.test");
+        const QByteArray body = R"({"recipients":["905321112233"],"body":"Toplu"})";
+        const QByteArray request =
+            "POST /v1/sms/send HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + admin.toUtf8() +
+            "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
+            "\r\n\r\n" + body;
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int i = 0; i < clients; ++i) {
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            sockets.back()->connectToHost(QHostAddress::LocalHost, demo->service().port());
+        }
+        // The service runs on this thread: the loop must turn for it to take the connections in.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return std::all_of(sockets.begin(), sockets.end(), [](const auto& socket) {
+                    return socket->state() == QAbstractSocket::ConnectedState;
+                });
+            },
+            10000));
+        QTest::qWait(50);
+        const qint64 firstId = demo->scalar("SELECT max(id) FROM messages").toLongLong() + 1;
+        const auto before = demo->service().commitStats();
+        // All at once: the service finds them waiting in one pass of its loop.
+        for (auto& socket : sockets) {
+            socket->write(request);
+            socket->flush();
+        }
+        auto answered = [&] {
+            return std::all_of(sockets.begin(), sockets.end(), [](const auto& socket) {
+                const QByteArray seen = socket->peek(socket->bytesAvailable());
+                const qsizetype headEnd = seen.indexOf("\r\n\r\n");
+                const qsizetype at = seen.toLower().indexOf("content-length:");
+                return headEnd > 0 && at > 0 &&
+                       seen.size() >= headEnd + 4 +
+                                          seen.mid(at + 15, headEnd - at - 15)
+                                              .split('\r')
+                                              .first()
+                                              .trimmed()
+                                              .toLongLong();
+            });
+        };
+        QVERIFY(QTest::qWaitFor(answered, 30000));
+        for (auto& socket : sockets)
+            QVERIFY2(socket->readAll().startsWith("HTTP/1.1 200"), "every send is answered with success");
+        const auto after = demo->service().commitStats();
+        QVERIFY(after.units - before.units >= clients); // the service's ticker may add its own work
+        QVERIFY2(
+            after.commits - before.commits < clients / 2,
+            qPrintable(
+                QStringLiteral("%1 commits for %2 sends").arg(after.commits - before.commits).arg(clients)));
+        QCOMPARE(after.failed, before.failed);
+
+        advance(3);
+        advance(3);
+        QCOMPARE(
+            demo->scalar("SELECT count(*) FROM messages WHERE id >= ? AND status = 'delivered'", {firstId})
+                .toInt(),
+            clients);
     }
 
     void scheduledSendFiresEditsAndCancels()

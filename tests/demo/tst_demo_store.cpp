@@ -51,6 +51,9 @@ private slots:
     void stateFileIsPrivateAndMustBeADatabase();
     void ledgerRowsCarryTheBalanceAndPageByKey();
     void groupAnswersOnlyWhatIsCommitted();
+    void groupCommitsWhenFullOrOld_data();
+    void groupCommitsWhenFullOrOld();
+    void failedCommitAnswersTheWholeGroupWithAFailure();
     void runningStatementSurvivesManyNewOnes();
     void olderRowsAreBroughtUpToDate();
 };
@@ -214,6 +217,105 @@ void TestDemoStore::groupAnswersOnlyWhatIsCommitted()
 
     // The commit comes by itself once the event loop is free; only then do the answers leave.
     QTRY_COMPARE(events, QStringList({"one 1", "two 1"}));
+}
+
+void TestDemoStore::groupCommitsWhenFullOrOld_data()
+{
+    QTest::addColumn<int>("maxUnits");
+    QTest::addColumn<int>("maxAgeMs");
+    QTest::addColumn<int>("pauseMs"); // inside each request, without a turn of the event loop
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("commits");
+    // Each entry: the rows the reader saw when a request's answer left (two per request), "-" while
+    // the answer waits.
+    QTest::newRow("three per group") << 3 << 60'000 << 0 << QStringList{"6", "6", "6", "-", "-"} << 2;
+    QTest::newRow("older than 30 ms") << 1000 << 30 << 40 << QStringList{"2", "4", "6", "8", "-"} << 5;
+    QTest::newRow("neither: one pass") << 1000 << 60'000 << 0 << QStringList{"-", "-", "-", "-", "-"} << 1;
+}
+
+// A long pass of the event loop commits in bounded groups; a request is never split between two.
+void TestDemoStore::groupCommitsWhenFullOrOld()
+{
+    QFETCH(int, maxUnits);
+    QFETCH(int, maxAgeMs);
+    QFETCH(int, pauseMs);
+    QFETCH(QStringList, expected);
+    QFETCH(int, commits);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("bounded.db");
+    QString error;
+    auto writer = Database::open(path, Database::Sync::Full, &error);
+    QVERIFY2(writer, qPrintable(error));
+    QVERIFY(migrate(*writer, {first}, &error));
+    auto reader = Database::open(path, Database::Sync::Full, &error);
+    QVERIFY(reader);
+
+    CommitGroup group(*writer, {maxUnits, maxAgeMs});
+    QStringList seen(expected.size(), QStringLiteral("-"));
+    for (int i = 0; i < expected.size(); ++i) {
+        group.atomically([&] {
+            Sql(*writer, "INSERT INTO first (id) VALUES (?)", {2 * i + 1});
+            QTest::qSleep(pauseMs);
+            // A request's own savepoints never close the group half-way through it.
+            group.atomically([&] {
+                return Sql(*writer, "INSERT INTO first (id) VALUES (?)", {2 * i + 2}).rowsAffected();
+            });
+            return true;
+        });
+        group.afterCommit([&, i] { seen[i] = QString::number(count(*reader, "SELECT count(*) FROM first")); },
+                          [&, i] { seen[i] = QStringLiteral("failed"); });
+    }
+    QCOMPARE(seen, expected);
+
+    // The rest goes once the loop is free.
+    QTRY_VERIFY(!seen.contains(QStringLiteral("-")));
+    QCOMPARE(seen.last(), QString::number(2 * expected.size()));
+    QCOMPARE(group.stats().units, expected.size());
+    QCOMPARE(group.stats().commits, commits);
+}
+
+// When COMMIT itself fails, no request of the group is answered as if it had succeeded, and nothing
+// of the group is on disk; the next group starts clean.
+void TestDemoStore::failedCommitAnswersTheWholeGroupWithAFailure()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("failing.db");
+    QString error;
+    auto writer = Database::open(path, Database::Sync::Full, &error);
+    QVERIFY2(writer, qPrintable(error));
+    const Migration parentAndChild{"parent and child",
+                                   {"CREATE TABLE parent (id INTEGER PRIMARY KEY)",
+                                    "CREATE TABLE child (id INTEGER PRIMARY KEY, parent_id INTEGER NOT NULL"
+                                    " REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)"}};
+    QVERIFY2(migrate(*writer, {parentAndChild}, &error), qPrintable(error));
+    auto reader = Database::open(path, Database::Sync::Full, &error);
+    QVERIFY(reader);
+
+    CommitGroup group(*writer);
+    QStringList answers;
+    auto answerAfterCommit = [&](const QString& name) {
+        group.afterCommit([&, name] { answers.append(name + " ok"); },
+                          [&, name] { answers.append(name + " error"); });
+    };
+    group.atomically([&] { return Sql(*writer, "INSERT INTO parent (id) VALUES (1)").rowsAffected(); });
+    answerAfterCommit("one");
+    // Checked only at COMMIT: this request itself goes through, and its group cannot commit.
+    group.atomically(
+        [&] { return Sql(*writer, "INSERT INTO child (id, parent_id) VALUES (1, 99)").rowsAffected(); });
+    answerAfterCommit("two");
+    group.commit();
+    QCOMPARE(answers, QStringList({"one error", "two error"}));
+    QCOMPARE(count(*reader, "SELECT count(*) FROM parent"), 0);
+    QCOMPARE(group.stats().failed, 1);
+    QCOMPARE(group.stats().commits, 0);
+
+    answers.clear();
+    group.atomically([&] { return Sql(*writer, "INSERT INTO parent (id) VALUES (2)").rowsAffected(); });
+    answerAfterCommit("three");
+    QTRY_COMPARE(answers, QStringList({"three ok"}));
+    QCOMPARE(count(*reader, "SELECT count(*) FROM parent"), 1);
 }
 
 // A statement still being read while the code under it prepares many new ones (the cache grows).
