@@ -27,12 +27,18 @@ int main(int argc, char* argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    const bool printResident = QCoreApplication::arguments().contains(QStringLiteral("--rss"));
-    QObject::connect(window, &QQuickWindow::afterAnimating, &app, [&] {
-        if (printResident)
-            QTextStream(stdout) << "resident-kb " << kalvento::bench::residentKb() << Qt::endl;
-        QTimer::singleShot(0, &app, &QGuiApplication::quit);
-    });
+    // For memory, the figure once the first frame is on screen and the window has settled.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--rss"))) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+            QTimer::singleShot(500, &app, [&] {
+                QTextStream(stdout) << "resident-kb " << kalvento::bench::residentKb() << Qt::endl;
+                QGuiApplication::quit();
+            });
+        }, Qt::SingleShotConnection);
+    } else {
+        QObject::connect(window, &QQuickWindow::afterAnimating, &app,
+                         [&] { QTimer::singleShot(0, &app, &QGuiApplication::quit); });
+    }
     QTimer::singleShot(30000, &app, [] { std::exit(2); });
     return app.exec();
 }
