@@ -31,7 +31,8 @@ public:
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         _process.start(program, {"--port", "0", "--state", _dir.filePath("bench.db"), "--quiet",
                                  "--demo-password", demoPassword});
-        static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
+        static const QRegularExpression listening(
+            QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
         QByteArray printed;
         while (_port == 0 && _process.waitForReadyRead(30000)) {
             printed += _process.readAllStandardOutput();

@@ -29,12 +29,15 @@ int main(int argc, char* argv[])
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     // For memory, the figure once the first frame is on screen and the window has settled.
     if (QCoreApplication::arguments().contains(QStringLiteral("--rss"))) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
-            QTimer::singleShot(500, &app, [&] {
-                QTextStream(stdout) << "resident-kb " << kalvento::bench::residentKb() << Qt::endl;
-                QGuiApplication::quit();
-            });
-        }, Qt::SingleShotConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [&] {
+                QTimer::singleShot(500, &app, [&] {
+                    QTextStream(stdout) << "resident-kb " << kalvento::bench::residentKb() << Qt::endl;
+                    QGuiApplication::quit();
+                });
+            },
+            Qt::SingleShotConnection);
     } else {
         QObject::connect(window, &QQuickWindow::afterAnimating, &app,
                          [&] { QTimer::singleShot(0, &app, &QGuiApplication::quit); });

@@ -104,7 +104,8 @@ int main(int argc, char* argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    if (!QTest::qWaitFor([&] { return services->navigator()->currentPage() == Navigator::shellPage(); }, 30000) ||
+    if (!QTest::qWaitFor([&] { return services->navigator()->currentPage() == Navigator::shellPage(); },
+                         30000) ||
         !waitUntilSettled(window)) {
         QTextStream(stderr) << "the dashboard did not open" << Qt::endl;
         return 2;
@@ -112,8 +113,10 @@ int main(int argc, char* argv[])
     QObject* shell = shellController(window);
     if (!shell)
         return 2;
+    QTest::qWait(1500);
     const qint64 signedInKb = residentKb();
-    out << "signed in (dashboard):  " << megabytes(signedInKb) << "  " << ratio(signedInKb, bareKb) << Qt::endl;
+    out << "signed in (dashboard):  " << megabytes(signedInKb) << "  " << ratio(signedInKb, bareKb)
+        << Qt::endl;
 
     qint64 firstRoundKb = 0;
     qint64 previousKb = 0;
@@ -122,15 +125,14 @@ int main(int argc, char* argv[])
         for (const AppSectionInfo& section : appSections()) {
             const QString name = QString::fromLatin1(section.name);
             QMetaObject::invokeMethod(shell, "open", Q_ARG(QString, name));
-            const bool opened =
-                QTest::qWaitFor([&] { return shell->property("currentSection").toMap().value("name") == name; },
-                                10000);
+            const bool opened = QTest::qWaitFor(
+                [&] { return shell->property("currentSection").toMap().value("name") == name; }, 10000);
             if (!opened || !waitUntilSettled(window))
                 QTextStream(stderr) << "round " << round << ": " << name << " did not settle" << Qt::endl;
         }
-        // What the last screens left behind is deleted on the next pass of the loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(200);
+        // Read at rest, as a user who stays on the last screen a moment: the shell gives back what was
+        // left once the user has stayed a second.
+        QTest::qWait(1500);
         lastKb = residentKb();
         out << "after round " << round << ":          " << megabytes(lastKb) << "  " << ratio(lastKb, bareKb);
         if (round > 1)
@@ -141,9 +143,10 @@ int main(int argc, char* argv[])
         previousKb = lastKb;
     }
     const double growthMb = double(lastKb - firstRoundKb) / 1024.0 / (rounds - 1);
-    out << "growth per round (rounds 2-" << rounds << "): " << QString::number(growthMb, 'f', 2) << " MB" << Qt::endl;
-    // One line for scripts/bench, which takes the median over runs.
-    out << "summary " << bareKb << ' ' << signedInKb << ' ' << lastKb << ' ' << QString::number(growthMb, 'f', 3)
+    out << "growth per round (rounds 2-" << rounds << "): " << QString::number(growthMb, 'f', 2) << " MB"
         << Qt::endl;
+    // One line for scripts/bench, which takes the median over runs.
+    out << "summary " << bareKb << ' ' << signedInKb << ' ' << lastKb << ' '
+        << QString::number(growthMb, 'f', 3) << Qt::endl;
     return 0;
 }

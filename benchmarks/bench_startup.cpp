@@ -69,12 +69,15 @@ int main(int argc, char* argv[])
             return;
         }
         // For memory, as bench_bare_window measures: once that frame is on screen and the window has settled.
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
-            QTimer::singleShot(500, &app, [&] {
-                QTextStream(stdout) << "resident-kb " << kalvento::bench::residentKb() << Qt::endl;
-                QGuiApplication::quit();
-            });
-        }, Qt::SingleShotConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [&] {
+                QTimer::singleShot(500, &app, [&] {
+                    QTextStream(stdout) << "resident-kb " << kalvento::bench::residentKb() << Qt::endl;
+                    QGuiApplication::quit();
+                });
+            },
+            Qt::SingleShotConnection);
     });
     QTimer::singleShot(30000, &app, [] { std::exit(2); });
     return app.exec();
