@@ -6,6 +6,8 @@
 #include "SessionController.h"
 #include "TokenStorage.h"
 
+#include <QQmlEngine>
+
 namespace kalvento {
 
 void ShellController::setServices(AppServices* services)
@@ -16,6 +18,8 @@ void ShellController::setServices(AppServices* services)
     _applyRole();
     _startSession();
     emit servicesChanged();
+    // What signing in left behind (the login pages) goes once the first screen is shown.
+    _idleTrim->schedule(qmlEngine(this));
 }
 
 void ShellController::setUser(const QVariantMap& user)
@@ -70,6 +74,7 @@ bool ShellController::open(const QString& sectionName)
             return false;
         _currentIndex = i;
         emit currentIndexChanged();
+        _idleTrim->schedule(qmlEngine(this));
         return true;
     }
     return false;

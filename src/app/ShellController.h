@@ -2,6 +2,7 @@
 
 #include "AppSection.h"
 #include "AppServices.h"
+#include "IdleTrim.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -76,6 +77,8 @@ private:
     QPointer<AppServices> _services;
     QVariantMap _user;
     int _currentIndex = 0;
+    // The screen just left is given back once the user stays on the next one.
+    IdleTrim* _idleTrim = new IdleTrim(std::chrono::seconds(1), this);
     bool _noticeDismissed = false;
     bool _sessionStarted = false;
 };

@@ -1,10 +1,14 @@
 #include "AppLocalizations.h"
 #include "AppSection.h"
 #include "AppServices.h"
+#include "IdleTrim.h"
 #include "MemorySecureStore.h"
 #include "ShellController.h"
 #include "TestSupport.h"
 
+#include <QJSEngine>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kalvento;
@@ -55,6 +59,41 @@ private slots:
         QCOMPARE(shell.currentSection().value("labelKey").toString(), QString("navBalance"));
         QVERIFY(!shell.open("nonsense"));
         QCOMPARE(shell.currentSection().value("name").toString(), QString("balance"));
+    }
+
+    // A burst of section changes costs one pass, which collects what the left screens' scripts held.
+    void idleTrimCollectsOnceAfterABurst()
+    {
+        QJSEngine engine;
+        // A script's object that nothing refers to any longer, as a left screen's are.
+        QPointer<QObject> dropped = new QObject;
+        {
+            const QJSValue wrapper = engine.newQObject(dropped);
+        }
+        IdleTrim trim(std::chrono::milliseconds(100));
+        QSignalSpy trimmed(&trim, &IdleTrim::trimmed);
+        for (int i = 0; i < 3; ++i) {
+            trim.schedule(&engine);
+            QTest::qWait(30);
+        }
+        QVERIFY(!dropped.isNull());
+        QVERIFY(trimmed.wait(2000));
+        QTest::qWait(300);
+        QCOMPARE(trimmed.count(), 1);
+        // Released on the next pass of the loop after the collection.
+        QTRY_VERIFY(dropped.isNull());
+    }
+
+    void leavingASectionSchedulesATrim()
+    {
+        ShellController shell;
+        auto* trim = shell.findChild<IdleTrim*>();
+        QVERIFY(trim);
+        QSignalSpy trimmed(trim, &IdleTrim::trimmed);
+        QVERIFY(!shell.open("dashboard"));
+        QVERIFY(!trimmed.wait(1500));
+        QVERIFY(shell.open("balance"));
+        QVERIFY(trimmed.wait(3000));
     }
 
     // The switcher's order in the catalogue's own labels: the whole name, then a name or a word that
