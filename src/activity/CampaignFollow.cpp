@@ -3,6 +3,7 @@
 #include "ActivityCenter.h"
 #include "ApiDates.h"
 #include "AppServices.h"
+#include "JsonValues.h"
 #include "PanelApi.h"
 #include "StatusTable.h"
 
@@ -10,18 +11,9 @@ namespace kalvento {
 
 namespace {
 
-qint64 whole(const QJsonValue& value)
-{
-    return value.isDouble() ? qint64(value.toDouble()) : 0;
-}
-
 QString toneOf(const QString& status)
 {
-    const Tone tone = statusTables::bulkCampaignStatuses().tone(status);
-    return tone == Tone::success   ? QStringLiteral("success")
-           : tone == Tone::error   ? QStringLiteral("error")
-           : tone == Tone::warning ? QStringLiteral("warning")
-                                   : QStringLiteral("neutral");
+    return toneName(statusTables::bulkCampaignStatuses().tone(status));
 }
 
 } // namespace
@@ -125,9 +117,9 @@ void CampaignFollow::_present()
     const UiText statusText = !labelKey.isEmpty() ? UiText::fromKey(labelKey)
                               : status.isEmpty()  ? UiText::fromKey("activityWaiting")
                                                   : UiText::received(status);
-    const qint64 total = whole(_state.value("total_recipients"));
-    const qint64 sent = whole(_state.value("sent_count"));
-    const qint64 failed = whole(_state.value("failed_count"));
+    const qint64 total = jsonCount(_state.value("total_recipients"));
+    const qint64 sent = jsonCount(_state.value("sent_count"));
+    const qint64 failed = jsonCount(_state.value("failed_count"));
     shown->setDetail(UiText::fromKey(
         "activityCampaignCounts", {QString::number(sent), QString::number(total), QString::number(failed)}));
     const QJsonValue percent = _progress.value("progress_percent");
@@ -157,9 +149,9 @@ void CampaignFollow::_finish()
     const QString name = _state.value("name").toString();
     const QString status = _state.value("status").toString();
     const QString labelKey = statusTables::bulkCampaignStatuses().labelKey(status);
-    const QString sent = QString::number(whole(_state.value("sent_count")));
-    const QString total = QString::number(whole(_state.value("total_recipients")));
-    const QString failed = QString::number(whole(_state.value("failed_count")));
+    const QString sent = QString::number(jsonCount(_state.value("sent_count")));
+    const QString total = QString::number(jsonCount(_state.value("total_recipients")));
+    const QString failed = QString::number(jsonCount(_state.value("failed_count")));
     const qint64 id = _id;
     ActivityCenter::Announcement announcement;
     announcement.title = [] { return qtTrId("bulkNotifyFinishedTitle"); };

@@ -59,4 +59,9 @@ std::optional<qint64> jsonWholeNumber(const QJsonValue& value)
     return std::nullopt;
 }
 
+qint64 jsonCount(const QJsonValue& value)
+{
+    return value.isDouble() ? jsonWholeNumber(value).value_or(0) : 0;
+}
+
 } // namespace kalvento

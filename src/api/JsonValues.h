@@ -15,6 +15,10 @@ QString jsonTextForm(const QJsonValue& value);
 // a text trimmed and parsed as a decimal whole number; anything else (or a number out of range) gives none.
 std::optional<qint64> jsonWholeNumber(const QJsonValue& value);
 
+// A count read from a JSON number, truncated toward zero; anything that is not a number, or a number out
+// of range, counts as 0.
+qint64 jsonCount(const QJsonValue& value);
+
 // A decimal whole number in a text (surrounding blanks allowed); none when it does not parse.
 std::optional<qint64> parseWholeNumber(QStringView text);
 

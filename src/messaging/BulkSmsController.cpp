@@ -14,11 +14,6 @@ namespace kalvento {
 
 namespace {
 
-qint64 whole(const QJsonValue& value)
-{
-    return value.isDouble() ? qint64(value.toDouble()) : 0;
-}
-
 // The progress's value when it has one, else the campaign's.
 QJsonValue latest(const QJsonObject& campaign, const QJsonObject& progress, const char* key)
 {
@@ -126,9 +121,9 @@ int BulkSmsController::percentOf(qint64 done, qint64 total)
 
 QVariantMap BulkSmsController::presentCampaign(const QJsonObject& c)
 {
-    const qint64 total = whole(c.value("total_recipients"));
-    const qint64 sent = whole(c.value("sent_count"));
-    QVariantMap row{{"campaignId", whole(c.value("id"))},
+    const qint64 total = jsonCount(c.value("total_recipients"));
+    const qint64 sent = jsonCount(c.value("sent_count"));
+    QVariantMap row{{"campaignId", jsonCount(c.value("id"))},
                     {"name", c.value("name").toString()},
                     {"total", total},
                     {"sent", sent},
@@ -141,8 +136,8 @@ QVariantMap BulkSmsController::presentCampaign(const QJsonObject& c)
 
 QVariantMap BulkSmsController::effectiveDetail(const QJsonObject& campaign, const QJsonObject& progress)
 {
-    const qint64 total = whole(latest(campaign, progress, "total_recipients"));
-    const qint64 sent = whole(latest(campaign, progress, "sent_count"));
+    const qint64 total = jsonCount(latest(campaign, progress, "total_recipients"));
+    const qint64 sent = jsonCount(latest(campaign, progress, "sent_count"));
     const QJsonValue percent = progress.value("progress_percent");
     const QString originator = campaign.value("originator").toString();
     QVariantMap detail{
@@ -150,7 +145,7 @@ QVariantMap BulkSmsController::effectiveDetail(const QJsonObject& campaign, cons
         {"status", latest(campaign, progress, "status").toString()},
         {"total", total},
         {"sent", sent},
-        {"failed", whole(latest(campaign, progress, "failed_count"))},
+        {"failed", jsonCount(latest(campaign, progress, "failed_count"))},
         {"percent", percent.isDouble() ? int(percent.toDouble()) : percentOf(sent, total)},
         {"isActive", progress.value("is_active").toBool(false)},
         {"errorText", progress.value("error_text").toString()},

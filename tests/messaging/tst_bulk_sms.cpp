@@ -467,6 +467,10 @@ private slots:
             << QJsonObject{{"total_recipients", 200}, {"sent_count", 40}, {"status", "queued"}}
             << QJsonObject{{"progress_percent", 57}, {"status", "odd"}} << 57 << "messagesStatusAll"
             << UiText::received("odd").toMap();
+        QTest::newRow("count out of range counts as none")
+            << QJsonObject{{"total_recipients", 1e30}, {"sent_count", 40}, {"status", "processing"}}
+            << QJsonObject() << 0 << "bulkListStatProcessing"
+            << UiText::fromKey("bulkListStatProcessing").toMap();
         QTest::newRow("completed") << QJsonObject{{"status", "completed"}} << QJsonObject() << 0
                                    << "bulkListStatCompleted"
                                    << UiText::fromKey("bulkListStatCompleted").toMap();
@@ -483,6 +487,7 @@ private slots:
         QFETCH(QVariantMap, statusLabel);
         const QVariantMap detail = BulkSmsController::effectiveDetail(campaign, progress);
         QCOMPARE(detail.value("percent").toInt(), percent);
+        QVERIFY(detail.value("total").toLongLong() >= 0); // a count is never below none
         QCOMPARE(detail.value("statusKey").toString(), statusKey);
         QCOMPARE(detail.value("statusLabel").toMap(), statusLabel);
     }
